@@ -1,0 +1,14 @@
+include(GoogleTest)
+
+# plenwick_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One test executable per library; cases are registered with ctest one by one.
+function(plenwick_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    PLENWICK_ASSET_DIR="${PLENWICK_ASSET_DIR}"
+    PLENWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    PLENWICK_BINARY="$<TARGET_FILE:plenwick>")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
