@@ -1,0 +1,56 @@
+#pragma once
+// Facts about the device and the screen, and the app's folders.
+#include <string>
+
+namespace eng {
+
+struct SafeArea {
+  double top = 0, left = 0, bottom = 0, right = 0;  // content units
+  bool any() const { return top + left + bottom + right > 0; }
+};
+
+struct DeviceFacts {
+  std::string platform = "linux";  // android, ios, macos, win32, linux
+  std::string model = "Desktop";
+  std::string deviceId;            // the platform's device identifier
+  std::string advertisingId;       // empty where the platform has none
+  std::string vendorId;            // identifier for vendor; empty where none
+  std::string appName = "Plenwick Solitaire";
+  std::string appVersion;
+  std::string uiLanguage = "English";
+  std::string localeCountry;       // two-letter code, may be empty
+  std::string targetStore = "none";
+  int pixelWidth = 768;
+  int pixelHeight = 1024;
+  SafeArea safeArea;               // in pixels as given; converted by the runtime
+};
+
+struct Folders {
+  std::string documents, caches, temporary, assets;
+};
+
+// The content area: 768 units on the short side, the long side following the screen's aspect.
+struct ContentArea {
+  double width = 768, height = 1024;
+  double scale = 1;                // pixels per content unit
+  double originX = 0, originY = 0; // screen origin in content units (letterbox; zero when the aspect fits)
+  bool portrait() const { return height >= width; }
+};
+
+inline ContentArea contentAreaFor(int pixelW, int pixelH) {
+  ContentArea c;
+  if (pixelW <= 0 || pixelH <= 0) return c;
+  double shortSide = 768;
+  if (pixelW <= pixelH) {
+    c.width = shortSide;
+    c.height = shortSide * pixelH / pixelW;
+    c.scale = pixelW / shortSide;
+  } else {
+    c.height = shortSide;
+    c.width = shortSide * pixelW / pixelH;
+    c.scale = pixelH / shortSide;
+  }
+  return c;
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// Input and app events delivered on the event thread.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class DisplayObject;
+
+enum class Phase { Began, Moved, Ended, Cancelled, Completed };
+const char* phaseName(Phase p);
+
+struct TouchEvent {
+  Phase phase = Phase::Began;
+  double x = 0, y = 0;            // content units
+  double xStart = 0, yStart = 0;  // where the touch began
+  DisplayObject* target = nullptr;
+  int id = 0;
+  double time = 0;                // ms on the app clock
+};
+
+struct TapEvent {
+  int numTaps = 1;
+  double x = 0, y = 0;
+  DisplayObject* target = nullptr;
+  double time = 0;
+};
+
+struct KeyEvent {
+  std::string keyName;   // "back"
+  std::string phase;     // "down" or "up"
+};
+
+// Named app-wide events carrying a JSON record, like an event dispatcher object.
+class EventDispatcher {
+ public:
+  using Listener = std::function<void(const nlohmann::json&)>;
+  int addEventListener(const std::string& name, Listener fn) {
+    int id = nextId_++;
+    listeners_[name].push_back({id, std::move(fn)});
+    return id;
+  }
+  void removeEventListener(int id) {
+    for (auto& [_, list] : listeners_)
+      std::erase_if(list, [id](const auto& e) { return e.first == id; });
+  }
+  void dispatchEvent(const std::string& name, const nlohmann::json& event) {
+    auto it = listeners_.find(name);
+    if (it == listeners_.end()) return;
+    auto copy = it->second;  // listeners may add or remove listeners
+    for (auto& [_, fn] : copy) fn(event);
+  }
+  std::size_t listenerCount(const std::string& name) const {
+    auto it = listeners_.find(name);
+    return it == listeners_.end() ? 0 : it->second.size();
+  }
+
+ private:
+  std::map<std::string, std::vector<std::pair<int, Listener>>> listeners_;
+  int nextId_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,154 @@
+#pragma once
+// The engine's event loop state: the stage, the clock, timers, tweens, scenes, input routing
+// and screen-wide listeners. One thread runs it all, one frame at a time.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/device.h"
+#include "engine/core/display.h"
+#include "engine/core/events.h"
+#include "engine/core/scenes.h"
+#include "engine/core/services.h"
+#include "engine/core/timers.h"
+#include "engine/core/tweens.h"
+
+namespace eng {
+
+struct Services {
+  TextEngine* text = nullptr;
+  ImageInfo* images = nullptr;
+  Audio* audio = nullptr;
+  Native* native = nullptr;
+};
+
+class Runtime {
+ public:
+  static constexpr double kFrameMs = 1000.0 / 60.0;
+
+  Runtime(DeviceFacts facts, Folders folders, Services services, double startEpochSeconds);
+  ~Runtime();
+
+  // ---- clock
+  double now() const { return now_; }                 // ms since start
+  long long frameCount() const { return frames_; }
+  // Whole seconds since the Unix epoch on the app clock.
+  long long epochSeconds() const;
+  double startEpochSeconds() const { return startEpoch_; }
+
+  // ---- screen
+  Group& stage() { return *stage_; }
+  const std::shared_ptr<Group>& stagePtr() const { return stage_; }
+  const ContentArea& content() const { return content_; }
+  SafeArea safeAreaContent() const;   // insets in content units
+  DeviceFacts& device() { return facts_; }
+  const Folders& folders() const { return folders_; }
+  // "@2x" when the screen is more than 960 pixels high, else "".
+  std::string imageSuffix() const { return facts_.pixelHeight > 960 ? "@2x" : ""; }
+
+  // ---- facilities
+  TimerService& timers() { return timers_; }
+  TweenService& tweens() { return tweens_; }
+  SceneManager& scenes() { return scenes_; }
+  EventDispatcher& events() { return events_; }
+  TextEngine& text() const { return *services_.text; }
+  ImageInfo& images() const { return *services_.images; }
+  Audio& audio() const { return *services_.audio; }
+  Native& native() const { return *services_.native; }
+
+  // ---- display factories: the object is inserted into parent, or into the stage without one.
+  std::shared_ptr<Group> newGroup(Group* parent = nullptr);
+  std::shared_ptr<Container> newContainer(Group* parent, double w, double h);
+  std::shared_ptr<Rect> newRect(Group* parent, double x, double y, double w, double h);
+  std::shared_ptr<RoundedRect> newRoundedRect(Group* parent, double x, double y, double w, double h, double r);
+  std::shared_ptr<Circle> newCircle(Group* parent, double x, double y, double r);
+  std::shared_ptr<Line> newLine(Group* parent, double x1, double y1, double x2, double y2);
+  // An image at its natural size (nullptr when the file is unknown) or at a given size.
+  std::shared_ptr<Image> newImage(Group* parent, const std::string& path);
+  std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, double w, double h);
+  std::shared_ptr<Image> newImageFrame(Group* parent, std::shared_ptr<ImageSheet> sheet, int frame);
+  std::shared_ptr<Sprite> newSprite(Group* parent, std::shared_ptr<ImageSheet> sheet,
+                                    std::shared_ptr<const SequenceTable> sequences);
+  std::shared_ptr<Text> newText(Group* parent, const std::string& text, double x, double y, TextStyle style);
+  std::shared_ptr<Text> newEmbossedText(Group* parent, const std::string& text, double x, double y, TextStyle style);
+
+  // ---- screen-wide listeners; ids are shared by all kinds.
+  int addTouchListener(std::function<bool(TouchEvent&)> fn);
+  int addTapListener(std::function<bool(TapEvent&)> fn);
+  int addKeyListener(std::function<bool(const KeyEvent&)> fn);
+  int addEnterFrameListener(std::function<void(double now)> fn);
+  int addOrientationListener(std::function<void(const std::string& type)> fn);
+  int addResizeListener(std::function<void()> fn);
+  void removeListener(int id);
+  // Receives every exception that escapes a handler; returns true when it dealt with it.
+  void setErrorHandler(std::function<bool(const std::string& message)> fn) { errorHandler_ = std::move(fn); }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  // Touches go to the focused object alone while it exists.
+  void setFocus(DisplayObject* object);
+  DisplayObject* focus() const;
+
+  // ---- input, in content units
+  void touch(Phase phase, double x, double y);
+  void key(const std::string& name);
+  // The screen's new pixel size; crossing between portrait and landscape turns the device.
+  void resize(int pixelW, int pixelH);
+
+  // ---- loop
+  void step(double dtMs = kFrameMs);
+  // Runs `fn`, handing an escaping exception to the error handler.
+  void guarded(const std::function<void()>& fn);
+
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+  bool idleTimerDisabled() const { return idleTimerDisabled_; }
+  void setIdleTimerDisabled(bool v) { idleTimerDisabled_ = v; }
+  const std::string& orientation() const { return orientation_; }
+
+ private:
+  template <class F>
+  struct Entry {
+    int id;
+    F fn;
+  };
+  void dispatchTap(double x, double y, int count);
+  void reportError(const std::string& message);
+
+  DeviceFacts facts_;
+  Folders folders_;
+  Services services_;
+  double startEpoch_;
+  ContentArea content_;
+  std::shared_ptr<Group> stage_;
+  TimerService timers_;
+  TweenService tweens_;
+  SceneManager scenes_;
+  EventDispatcher events_;
+  double now_ = 0;
+  long long frames_ = 0;
+  long long evenFrames_ = 0;
+  double evenBase_ = 0;
+  bool quit_ = false;
+  bool idleTimerDisabled_ = false;
+  std::string orientation_;
+
+  int nextId_ = 1;
+  std::vector<Entry<std::function<bool(TouchEvent&)>>> touchListeners_;
+  std::vector<Entry<std::function<bool(TapEvent&)>>> tapListeners_;
+  std::vector<Entry<std::function<bool(const KeyEvent&)>>> keyListeners_;
+  std::vector<Entry<std::function<void(double)>>> frameListeners_;
+  std::vector<Entry<std::function<void(const std::string&)>>> orientationListeners_;
+  std::vector<Entry<std::function<void()>>> resizeListeners_;
+  std::function<bool(const std::string&)> errorHandler_;
+  std::vector<std::string> errors_;
+
+  std::weak_ptr<DisplayObject> focus_;
+  // the touch in progress and the last taps, for tap counting
+  bool touching_ = false;
+  double touchStartX_ = 0, touchStartY_ = 0, touchStartTime_ = 0;
+  double lastTapX_ = 0, lastTapY_ = 0, lastTapTime_ = -1e9;
+  int tapCount_ = 0;
+};
+
+}  // namespace eng

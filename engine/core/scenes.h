@@ -1,0 +1,70 @@
+#pragma once
+// Named scenes with create, show, hide and destroy phases and entry effects.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/display.h"
+
+namespace eng {
+
+class TweenService;
+
+enum class ScenePhase { Will, Did };
+
+class Scene {
+ public:
+  virtual ~Scene() = default;
+  virtual void create(Group& view, const nlohmann::json& params) = 0;
+  virtual void show(ScenePhase, const nlohmann::json&) {}
+  virtual void hide(ScenePhase) {}
+  virtual void destroy() {}
+  const std::shared_ptr<Group>& view() const { return view_; }
+
+ private:
+  friend class SceneManager;
+  std::shared_ptr<Group> view_;
+};
+
+enum class SceneEffect { None, Fade, CrossFade, SlideLeft, SlideRight, SlideUp, SlideDown };
+std::optional<SceneEffect> sceneEffectByName(const std::string& name);
+
+struct GotoOptions {
+  SceneEffect effect = SceneEffect::None;
+  double time = 500;
+  nlohmann::json params = nlohmann::json::object();
+};
+
+class SceneManager {
+ public:
+  using Factory = std::function<std::unique_ptr<Scene>()>;
+  SceneManager(Group& stage, TweenService& tweens, std::function<double()> width, std::function<double()> height)
+      : stage_(stage), tweens_(tweens), width_(std::move(width)), height_(std::move(height)) {}
+
+  void registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+  // Builds the scene when it has no view yet, then shows it with the effect. Unknown names are ignored.
+  bool gotoScene(const std::string& name, GotoOptions options = {});
+  // Destroys a scene and its view; the current scene may be removed too.
+  void removeScene(const std::string& name);
+  void removeHidden();
+  const std::string& currentName() const { return current_; }
+  const std::string& previousName() const { return previous_; }
+  Scene* get(const std::string& name) const;
+  bool transitioning() const { return transitioning_ > 0; }
+
+ private:
+  Group& stage_;
+  TweenService& tweens_;
+  std::function<double()> width_, height_;
+  std::map<std::string, Factory> factories_;
+  std::map<std::string, std::unique_ptr<Scene>> scenes_;
+  std::string current_, previous_;
+  int transitioning_ = 0;
+  unsigned generation_ = 0;
+};
+
+}  // namespace eng
