@@ -28,8 +28,6 @@ class Translation {
   const std::string& lang() const { return (*this)["lang"]; }
   const std::string& countryLang() const { return (*this)["country_lang"]; }
 
-  const std::map<std::string, std::string, std::less<>>& entries() const { return entries_; }
-
  private:
   std::map<std::string, std::string, std::less<>> entries_;
 };
