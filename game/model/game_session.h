@@ -1,0 +1,128 @@
+#pragma once
+// The model of one game screen, from its build until it is left: the table, the moves the
+// player makes, undo, score, clock, the counters and the victory. The screen animates and
+// draws; it asks this class what is allowed and tells it what the player did.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/setting_value.h"
+#include "game/model/deal.h"
+#include "game/model/game_options.h"
+#include "game/model/game_service.h"
+#include "game/model/move_rules.h"
+#include "game/model/pick_up.h"
+#include "game/model/saved_game.h"
+#include "game/model/table.h"
+#include "game/model/undo_history.h"
+
+namespace plenwick::model {
+
+struct FoundationMove {
+  int cardIndex = 0;
+  int column = 0;
+  int slot = 0;
+
+  bool operator==(const FoundationMove&) const = default;
+};
+
+struct RealignResult {
+  std::vector<int> exposed;  // column cards that opened in this pass
+  int pointsEarned = 0;      // exposure points added to the score
+  bool gameCounted = false;  // `games` grew in this pass
+  bool won = false;          // the victory is to start now
+  TablePickUp pickUp;
+};
+
+enum class LeaveBy { backKey, menu, restart, newGame };
+
+class GameSession {
+ public:
+  // Builds the screen's model: seeds the random source, counts the deal, reads and checks
+  // "lastGame" (an unusable record is cleared and a new game will be dealt), reads the
+  // settings, creates the 52 cards in the deck and shuffles them, and sets the starting
+  // score and clock. `warnAvailableMoves` is raised when a run over the move limit is dropped.
+  GameSession(SettingsPort& settings, std::uint32_t seed,
+              std::function<void()> warnAvailableMoves = {});
+
+  bool isResumed() const { return resumed_.has_value(); }
+  const GameOptions& options() const { return options_; }
+  const Table& table() const { return table_; }
+  const UndoHistory& undoHistory() const { return undo_; }
+  // The same source that shuffled, for the screen's other random choices.
+  DealRandom& random() { return random_; }
+
+  // The deal step: deals a new game and returns its cards in dealing order, or lays out the
+  // saved game and returns nothing. Runs once.
+  std::vector<DealtCard> deal();
+  // Writes the record once the deal has settled: a new deal to "restartGame", a resumed game
+  // to "lastGame".
+  void writeDealRecord() { saveGame(!isResumed()); }
+  // Writes the table with the current time and score ("score" 0 in cumulative Vegas). A won
+  // game is never written to "lastGame".
+  void saveGame(bool isRestart);
+
+  int countAvailableMoves() const;
+  MoveCapacity capacity() const { return countCapacity(table_, options_.columns); }
+
+  // Drops the card, with every card on it, on column 1..columns. Returns whether it moved.
+  bool dropOnColumn(int cardIndex, int target);
+  // Drops a single card (a pile's top) on stash slot 1..8. Returns whether it moved.
+  bool dropOnStash(int cardIndex, int slot);
+  // Sends the column's top card to its foundation; returns that foundation, or nothing
+  // (and one more failure of the column) when none takes it.
+  std::optional<int> doubleTap(int columnNumber);
+  // Four sweeps over columns 1..8, double-tapping each column top until a column has failed
+  // twice. Returns the moves made, one undo step each.
+  std::vector<FoundationMove> bgDoubleTap();
+
+  bool canUndo() const;
+  // Takes the newest step back; returns it so the cards can glide and the deal sound play
+  // once per card.
+  std::optional<UndoStep> undo();
+
+  // The re-evaluation pass: exposure update and its points, the games counter, the win test
+  // and which cards can be picked up.
+  RealignResult realignCards();
+
+  // One clock tick; the clock stands still from the victory on. Returns whether it moved.
+  bool tick();
+  std::int64_t time() const { return time_; }
+  std::string clockText() const;
+  std::int64_t score() const { return score_; }
+  bool isScoreShown() const { return model::isScoreShown(options_.scoring); }
+
+  // Counts the win, clears the saved game, carries the Vegas score and reports the results to
+  // the game service (nullptr when not signed in). Runs once, and only on a won table; the
+  // bonus goes into the reported results, not into score().
+  std::optional<VictoryResults> gameOver(GameServicePort* signedInService,
+                                         const GameServiceIds& ids = {});
+  bool fireworksActive() const { return fireworksActive_; }
+
+  // Bookkeeping of leaving the screen: cumulative Vegas stores its score; the back key, a
+  // restart and a new game end the winning streak.
+  void leave(LeaveBy how);
+
+ private:
+  bool moveAndRecord(const PileRef& from, std::size_t count, const PileRef& to);
+  bool isRunFrom(int cardIndex) const;
+
+  SettingsPort& settings_;
+  std::function<void()> warnAvailableMoves_;
+  DealRandom random_;
+  GameOptions options_;
+  std::optional<SavedGame> resumed_;
+  Table table_;
+  UndoHistory undo_;
+  std::int64_t score_ = 0;
+  std::int64_t time_ = 0;
+  std::array<int, kColumnCount> skipColumn_{};
+  bool dealt_ = false;
+  bool gameCounted_ = false;
+  bool fireworksActive_ = false;
+};
+
+}  // namespace plenwick::model
