@@ -1,0 +1,57 @@
+#pragma once
+// The automation commands: one command a line, each answered with a JSON record.
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/runtime.h"
+
+namespace eng {
+
+// What the commands need from the mode the app runs in.
+class AutomationHost {
+ public:
+  virtual ~AutomationHost() = default;
+  // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
+  virtual void advance(double ms) = 0;
+  virtual bool screenshot(const std::string& path, std::string* error) = 0;
+  // Waits in real time, at most maxMs, until no network request is in flight.
+  virtual void settle(double maxMs) = 0;
+};
+
+struct CommandResult {
+  bool ok = true;
+  std::string error;
+  nlohmann::json data = nlohmann::json::object();
+  bool quit = false;
+  nlohmann::json toJson() const;
+};
+
+class Automation {
+ public:
+  Automation(Runtime& runtime, AutomationHost& host) : rt_(runtime), host_(host) {}
+
+  // Adds a member to every dump, e.g. the app's globals or the table.
+  void addDumpProvider(const std::string& key, std::function<nlohmann::json()> fn) { providers_[key] = std::move(fn); }
+  // Receives the text of `type` commands (a focused text field); false when none takes it.
+  void setTextInput(std::function<bool(const std::string&)> fn) { textInput_ = std::move(fn); }
+
+  CommandResult execute(const std::string& line);
+  nlohmann::json dump() const;
+  static nlohmann::json dumpTree(const DisplayObject& o);
+
+ private:
+  Runtime& rt_;
+  AutomationHost& host_;
+  std::map<std::string, std::function<nlohmann::json()>> providers_;
+  std::function<bool(const std::string&)> textInput_;
+};
+
+// Runs a script's lines; errors name their line. Returns the number of failed commands.
+int runScript(Automation& automation, std::istream& in, std::ostream& log, bool* quit);
+// Reads commands from `in` and answers each with one JSON line on `out`, until the input ends or `quit`.
+void runControl(Automation& automation, std::istream& in, std::ostream& out);
+
+}  // namespace eng

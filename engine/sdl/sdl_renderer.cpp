@@ -1,0 +1,306 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+
+SDL_BlendMode sdlBlend(Blend b) {
+  switch (b) {
+    case Blend::Add: return SDL_BLENDMODE_ADD;
+    case Blend::Multiply: return SDL_BLENDMODE_MUL;
+    case Blend::Normal: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
+
+// Luminance-preserving hue rotation of an RGB colour by `deg` degrees.
+Color rotateHue(Color c, double deg) {
+  double r = deg * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
+  double m[9] = {0.213 + cs * 0.787 - sn * 0.213, 0.715 - cs * 0.715 - sn * 0.715, 0.072 - cs * 0.072 + sn * 0.928,
+                 0.213 - cs * 0.213 + sn * 0.143, 0.715 + cs * 0.285 + sn * 0.140, 0.072 - cs * 0.072 - sn * 0.283,
+                 0.213 - cs * 0.213 - sn * 0.787, 0.715 - cs * 0.715 + sn * 0.715, 0.072 + cs * 0.928 + sn * 0.072};
+  auto cl = [](double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); };
+  return {cl(m[0] * c.r + m[1] * c.g + m[2] * c.b), cl(m[3] * c.r + m[4] * c.g + m[5] * c.b),
+          cl(m[6] * c.r + m[7] * c.g + m[8] * c.b), c.a};
+}
+
+// A hue effect under half a degree is not worth its own texture.
+bool hueVisible(const DisplayObject& o) { return o.hueEffect && std::fabs(o.hueAngle) >= 0.5; }
+
+struct TextTexture {
+  SDL_Texture* tex = nullptr;
+  std::string key;
+  ~TextTexture() {
+    if (tex) SDL_DestroyTexture(tex);
+  }
+};
+
+std::vector<Point> roundedRectOutline(double w, double h, double r) {
+  r = std::clamp(r, 0.0, std::min(w, h) / 2);
+  std::vector<Point> pts;
+  const int steps = 8;
+  Point centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
+  for (int corner = 0; corner < 4; ++corner) {
+    double startAngle = -M_PI / 2 + corner * M_PI / 2;
+    for (int i = 0; i <= steps; ++i) {
+      double a = startAngle + (M_PI / 2) * i / steps;
+      pts.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+    }
+  }
+  return pts;
+}
+
+std::vector<Point> circleOutline(double radius) {
+  std::vector<Point> pts;
+  int steps = std::clamp(static_cast<int>(radius), 16, 96);
+  for (int i = 0; i < steps; ++i) {
+    double a = 2 * M_PI * i / steps;
+    pts.push_back({radius + radius * std::cos(a), radius + radius * std::sin(a)});
+  }
+  return pts;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetRoot, const SdlTextEngine& text)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)), text_(text) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [_, t] : textures_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+}
+
+std::string SdlRenderer::resolve(const std::string& file) const {
+  if (!suffix_.empty()) {
+    auto dot = file.find_last_of('.');
+    std::string hi = dot == std::string::npos ? file + suffix_ : file.substr(0, dot) + suffix_ + file.substr(dot);
+    if (std::filesystem::exists(assetRoot_ + "/" + hi)) return hi;
+  }
+  return file;
+}
+
+const SdlRenderer::Texture* SdlRenderer::texture(const std::string& file, double hueAngle) {
+  int hue = static_cast<int>(std::lround(hueAngle));
+  std::string key = hue ? file + "|hue" + std::to_string(hue) : file;
+  auto it = textures_.find(key);
+  if (it != textures_.end()) return it->second.tex ? &it->second : nullptr;
+  Texture t;
+  std::string path = assetRoot_ + "/" + resolve(file);
+  if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (s && hue) {
+      // the hue effect on a picture: every pixel's colour rotated, alpha kept
+      SDL_LockSurface(s);
+      for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+          Uint32 p = row[x];
+          Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f, (p & 255) / 255.f, 1};
+          Color r = rotateHue(c, hue);
+          row[x] = (p & 0xFF000000u) | (Uint32(byte(r.r)) << 16) | (Uint32(byte(r.g)) << 8) | byte(r.b);
+        }
+      }
+      SDL_UnlockSurface(s);
+    }
+    if (s) {
+      t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+      t.w = s->w;
+      t.h = s->h;
+      SDL_FreeSurface(s);
+    }
+  }
+  auto& slot = textures_[key];
+  slot = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+void SdlRenderer::draw(const Group& stage, const ContentArea& content) {
+  scale_ = content.scale;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
+  SDL_RenderClear(renderer_);
+  Affine toPixels = Affine::scale(content.scale, content.scale) * Affine::translate(-content.originX, -content.originY);
+  for (const auto& child : stage.children()) drawNode(*child, toPixels, 1.0f);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1,
+                              double v1, SDL_Color c, Blend blend) {
+  Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+  float uv[4][2] = {{float(u0), float(v0)}, {float(u1), float(v0)}, {float(u1), float(v1)}, {float(u0), float(v1)}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i)
+    v[i] = SDL_Vertex{SDL_FPoint{float(p[i].x), float(p[i].y)}, c, SDL_FPoint{uv[i][0], uv[i][1]}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureBlendMode(t.tex, sdlBlend(blend));
+  SDL_RenderGeometry(renderer_, t.tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
+  if (pts.size() < 3) return;
+  // fan around the centroid: every outline the engine draws is convex
+  Point centre{0, 0};
+  for (auto& p : pts) centre.x += p.x / pts.size(), centre.y += p.y / pts.size();
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  Point mc = m.apply(centre);
+  v.push_back({SDL_FPoint{float(mc.x), float(mc.y)}, c, SDL_FPoint{0, 0}});
+  for (auto& p : pts) {
+    Point q = m.apply(p);
+    v.push_back({SDL_FPoint{float(q.x), float(q.y)}, c, SDL_FPoint{0, 0}});
+  }
+  int n = static_cast<int>(pts.size());
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::strokePolyline(const std::vector<Point>& pts, bool closed, double width, const Affine& m,
+                                 SDL_Color c, Blend blend) {
+  if (pts.size() < 2 || width <= 0) return;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  std::size_t segments = closed ? pts.size() : pts.size() - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    Point a = pts[i], b = pts[(i + 1) % pts.size()];
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) continue;
+    double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    Point q[4] = {m.apply({a.x + nx, a.y + ny}), m.apply({b.x + nx, b.y + ny}), m.apply({b.x - nx, b.y - ny}),
+                  m.apply({a.x - nx, a.y - ny})};
+    int base = static_cast<int>(v.size());
+    for (auto& p : q) v.push_back({SDL_FPoint{float(p.x), float(p.y)}, c, SDL_FPoint{0, 0}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+  if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::drawText(const Text& t, const Affine& m, SDL_Color c) {
+  if (t.text().empty()) return;
+  // the texture is drawn at the screen's pixel density; its key says when it must be redrawn
+  std::string key = t.text() + '\x1f' + t.style().font + '\x1f' + std::to_string(t.style().size) + '\x1f' +
+                    std::to_string(t.style().wrapWidth) + '\x1f' + std::to_string(int(t.style().align)) + '\x1f' +
+                    std::to_string(scale_);
+  auto cache = std::static_pointer_cast<TextTexture>(t.renderCache);
+  if (!cache || cache->key != key) {
+    cache = std::make_shared<TextTexture>();
+    cache->key = key;
+    if (SDL_Surface* s = text_.render(t.text(), t.style(), scale_)) {
+      cache->tex = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+    }
+    t.renderCache = cache;
+  }
+  if (!cache->tex) return;
+  Texture tex{cache->tex, 0, 0};
+  auto draw = [&](double dx, double dy, SDL_Color col) {
+    drawTexture(tex, m * Affine::translate(dx, dy), t.width(), t.height(), 0, 0, 1, 1, col, t.blend);
+  };
+  if (t.embossed()) {
+    draw(1, 1, SDL_Color{255, 255, 255, Uint8(c.a * 0.25)});
+    draw(-1, -1, SDL_Color{0, 0, 0, Uint8(c.a * 0.25)});
+  }
+  draw(0, 0, c);
+}
+
+void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha) {
+  if (!o.isVisible || o.alpha <= 0) return;
+  float alpha = parentAlpha * static_cast<float>(o.alpha);
+  Affine m = parent * o.localTransform();
+  Color fill = hueVisible(o) && o.kind() != Kind::Image && o.kind() != Kind::Sprite ? rotateHue(o.fill, o.hueAngle)
+                                                                                     : o.fill;
+  SDL_Color c{byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a * alpha)};
+
+  switch (o.kind()) {
+    case Kind::Group:
+    case Kind::Container: {
+      auto& g = static_cast<const Group&>(o);
+      std::optional<SDL_Rect> saved = clip_;
+      if (o.kind() == Kind::Container) {
+        Bounds b = o.localBox();
+        Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
+        SDL_Rect r{int(std::floor(px.xMin)), int(std::floor(px.yMin)), int(std::ceil(px.xMax) - std::floor(px.xMin)),
+                   int(std::ceil(px.yMax) - std::floor(px.yMin))};
+        if (clip_) {
+          SDL_Rect both;
+          if (!SDL_IntersectRect(&r, &*clip_, &both)) both = SDL_Rect{0, 0, 0, 0};
+          r = both;
+        }
+        if (r.w <= 0 || r.h <= 0) return;
+        clip_ = r;
+        SDL_RenderSetClipRect(renderer_, &r);
+      }
+      for (const auto& child : g.children()) drawNode(*child, m, alpha);
+      if (o.kind() == Kind::Container) {
+        clip_ = saved;
+        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+      }
+      return;
+    }
+    case Kind::Image: {
+      auto& img = static_cast<const Image&>(o);
+      double hue = hueVisible(o) ? o.hueAngle : 0;
+      if (img.sheet()) {
+        const SheetFrame* f = img.sheet()->frame(img.frame());
+        const Texture* t = f ? texture(img.sheet()->imageFile(), hue) : nullptr;
+        if (!t) return;
+        double ku = 1.0 / img.sheet()->contentWidth(), kv = 1.0 / img.sheet()->contentHeight();
+        drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku,
+                    (f->y + f->height) * kv, c, o.blend);
+      } else if (const Texture* t = texture(img.path(), hue)) {
+        drawTexture(*t, m, o.width(), o.height(), 0, 0, 1, 1, c, o.blend);
+      }
+      return;
+    }
+    case Kind::Sprite: {
+      auto& sp = static_cast<const Sprite&>(o);
+      const ImageSheet* sheet = sp.currentSheet();
+      const SheetFrame* f = sheet ? sheet->frame(sp.currentFrame()) : nullptr;
+      const Texture* t = f ? texture(sheet->imageFile(), hueVisible(o) ? o.hueAngle : 0) : nullptr;
+      if (!t) return;
+      double ku = 1.0 / sheet->contentWidth(), kv = 1.0 / sheet->contentHeight();
+      drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku, (f->y + f->height) * kv,
+                  c, o.blend);
+      return;
+    }
+    case Kind::Text:
+      drawText(static_cast<const Text&>(o), m, c);
+      return;
+    case Kind::Rect:
+    case Kind::RoundedRect:
+    case Kind::Circle: {
+      std::vector<Point> outline;
+      if (o.kind() == Kind::Rect) outline = {{0, 0}, {o.width(), 0}, {o.width(), o.height()}, {0, o.height()}};
+      else if (o.kind() == Kind::RoundedRect)
+        outline = roundedRectOutline(o.width(), o.height(), static_cast<const RoundedRect&>(o).cornerRadius);
+      else outline = circleOutline(static_cast<const Circle&>(o).radius);
+      if (o.hasFill && c.a > 0) fillPolygon(outline, m, c, o.blend);
+      if (o.strokeWidth > 0) {
+        const Color& s = o.strokeColor;
+        strokePolyline(outline, true, o.strokeWidth, m, SDL_Color{byte(s.r), byte(s.g), byte(s.b), byte(s.a * alpha)},
+                       o.blend);
+      }
+      return;
+    }
+    case Kind::Line: {
+      auto& line = static_cast<const Line&>(o);
+      const Color& s = o.strokeColor;
+      strokePolyline(line.points, false, o.strokeWidth, m,
+                     SDL_Color{byte(s.r), byte(s.g), byte(s.b), byte(s.a * alpha)}, o.blend);
+      return;
+    }
+  }
+}
+
+}  // namespace eng

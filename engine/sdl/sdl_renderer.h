@@ -1,0 +1,54 @@
+#pragma once
+// Draws a display tree with an SDL renderer: textured and coloured triangles for every object,
+// textures loaded on first use.
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/device.h"
+#include "engine/core/display.h"
+#include "engine/sdl/sdl_text_engine.h"
+
+namespace eng {
+
+class SdlRenderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, std::string assetRoot, const SdlTextEngine& text);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // "@2x" picks the double-resolution files where they exist.
+  void setImageSuffix(std::string suffix) { suffix_ = std::move(suffix); }
+  // Clears to black and draws the tree; the caller presents or reads the pixels.
+  void draw(const Group& stage, const ContentArea& content);
+  SDL_Renderer* sdl() const { return renderer_; }
+  std::size_t textureCount() const { return textures_.size(); }
+
+ private:
+  struct Texture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+  };
+  const Texture* texture(const std::string& file, double hueAngle = 0);
+  std::string resolve(const std::string& file) const;
+  void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
+  void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
+                   SDL_Color c, Blend blend);
+  void drawText(const Text& t, const Affine& m, SDL_Color c);
+  void fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend);
+  void strokePolyline(const std::vector<Point>& pts, bool closed, double width, const Affine& m, SDL_Color c,
+                      Blend blend);
+
+  SDL_Renderer* renderer_;
+  std::string assetRoot_;
+  const SdlTextEngine& text_;
+  std::string suffix_;
+  double scale_ = 1;
+  std::map<std::string, Texture> textures_;
+  std::optional<SDL_Rect> clip_;
+};
+
+}  // namespace eng

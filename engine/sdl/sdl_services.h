@@ -1,0 +1,61 @@
+#pragma once
+// Sound, picture sizes and native dialogs on SDL, with the silent and scripted forms of headless mode.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/services.h"
+
+namespace eng {
+
+class SdlAudio : public Audio {
+ public:
+  // Opens the mixer; when no device can be opened the effects are recorded but silent.
+  SdlAudio(std::string assetRoot, bool silent);
+  ~SdlAudio() override;
+  int load(const std::string& path) override;
+  void play(int handle) override;
+  const std::vector<std::string>& played() const override { return played_; }
+  bool open() const { return open_; }
+
+ private:
+  std::string assetRoot_;
+  bool open_ = false;
+  std::vector<std::pair<std::string, Mix_Chunk*>> chunks_;
+  std::vector<std::string> played_;
+};
+
+class SdlImageInfo : public ImageInfo {
+ public:
+  explicit SdlImageInfo(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+  bool size(const std::string& path, double* w, double* h) const override;
+
+ private:
+  std::string assetRoot_;
+  mutable std::map<std::string, std::pair<int, int>> cache_;
+};
+
+// Alerts wait for an answer: a native message box in a window, the automation when headless.
+class SdlNative : public Native {
+ public:
+  explicit SdlNative(bool headless) : headless_(headless) {}
+  int showAlert(Alert alert) override;
+  void cancelAlert(int id) override;
+  const Alert* openAlert() const override { return open_.empty() ? nullptr : &open_.front(); }
+  bool answerAlert(const AlertResult& result) override;
+  void openURL(const std::string& url) override;
+  const std::vector<std::string>& openedURLs() const override { return urls_; }
+  // In a window: shows the next waiting alert as a message box and answers it.
+  void showPending(SDL_Window* window);
+
+ private:
+  bool headless_;
+  int nextId_ = 1;
+  std::vector<Alert> open_;
+  std::vector<std::string> urls_;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// Text measuring and drawing on SDL_ttf, with per-glyph fallback to other faces (symbols, CJK).
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/services.h"
+#include "engine/sdl/font_table.h"
+
+namespace eng {
+
+struct TextRun {
+  std::string faceName;
+  std::string utf8;
+  double x = 0, width = 0;  // in the layout's units
+};
+
+struct TextLine {
+  std::vector<TextRun> runs;
+  double width = 0;
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  double lineHeight = 0, ascent = 0;
+  double width = 0, height = 0;
+};
+
+class SdlTextEngine : public TextEngine {
+ public:
+  SdlTextEngine(std::string assetRoot, FontTable table);
+  ~SdlTextEngine() override;
+
+  TextSize measure(const std::string& text, const TextStyle& style) const override;
+  void setLanguage(const std::string& lang) override { language_ = lang; }
+
+  // Lays out the text with fonts of `pixelSize`; positions are in pixels of that size.
+  TextLayout layout(const std::string& text, const TextStyle& style, int pixelSize, double wrapPixels) const;
+  // Draws the text white on transparent at `scale` pixels per content unit (null on failure).
+  SDL_Surface* render(const std::string& text, const TextStyle& style, double scale) const;
+
+ private:
+  TTF_Font* font(const std::string& faceName, int pixelSize) const;
+  std::string faceFor(const std::string& requested) const;
+  // The face that draws codepoint cp: the requested one when it has the glyph, else a fallback.
+  std::string faceForGlyph(const std::string& primary, Uint32 cp, int pixelSize) const;
+
+  std::string assetRoot_;
+  FontTable table_;
+  std::string language_;
+  mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace eng
