@@ -8,7 +8,9 @@ function(plenwick_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     PLENWICK_ASSET_DIR="${PLENWICK_ASSET_DIR}"
-    PLENWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    PLENWICK_BINARY="$<TARGET_FILE:plenwick>")
+    PLENWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(NOT "app" IN_LIST PLENWICK_SKIP)
+    target_compile_definitions(${name} PRIVATE PLENWICK_BINARY="$<TARGET_FILE:plenwick>")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
