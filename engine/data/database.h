@@ -1,0 +1,82 @@
+#pragma once
+// A thin SQLite connection. Every value reaches the statement as a bound parameter, never as
+// part of the SQL text. Failures never throw: a statement reports false (or no rows) and the
+// connection keeps the error text, so callers that ignore outcomes simply carry on.
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace eng {
+
+// One column value, in SQLite's own storage class: NULL, INTEGER, REAL or TEXT (a BLOB reads
+// as its bytes in a text).
+using DbValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using DbRow = std::vector<DbValue>;
+using DbRows = std::vector<DbRow>;
+
+inline bool isNull(const DbValue& v) { return std::holds_alternative<std::monostate>(v); }
+
+// Conversions of C++ values into parameters.
+inline DbValue toDbValue(std::nullptr_t) { return std::monostate{}; }
+inline DbValue toDbValue(std::monostate) { return std::monostate{}; }
+inline DbValue toDbValue(const DbValue& v) { return v; }
+inline DbValue toDbValue(const std::string& s) { return s; }
+inline DbValue toDbValue(std::string_view s) { return std::string(s); }
+inline DbValue toDbValue(const char* s) { return std::string(s); }
+template <std::integral T>
+DbValue toDbValue(T v) { return static_cast<std::int64_t>(v); }
+template <std::floating_point T>
+DbValue toDbValue(T v) { return static_cast<double>(v); }
+template <class T>
+DbValue toDbValue(const std::optional<T>& v) { return v ? toDbValue(*v) : DbValue{}; }
+
+class Database {
+ public:
+  // A closed connection: every statement fails.
+  Database() = default;
+  // Opens the file for reading and writing, creating it when absent. A file that cannot be
+  // opened leaves the connection closed, with the reason in lastError().
+  explicit Database(const std::filesystem::path& file);
+  ~Database();
+  Database(Database&& other) noexcept;
+  Database& operator=(Database&& other) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+
+  // Runs one statement with its parameters bound in order (?1, ?2, ...); true on success.
+  template <class... Params>
+  bool exec(std::string_view sql, const Params&... params) {
+    return execValues(sql, {toDbValue(params)...});
+  }
+  // Runs one statement and returns its rows; no rows when it fails.
+  template <class... Params>
+  DbRows query(std::string_view sql, const Params&... params) {
+    return queryValues(sql, {toDbValue(params)...});
+  }
+  bool execValues(std::string_view sql, const std::vector<DbValue>& params);
+  DbRows queryValues(std::string_view sql, const std::vector<DbValue>& params);
+
+  // Whether the last statement succeeded, and why not when it did not ("" after a success).
+  bool ok() const { return lastError_.empty(); }
+  const std::string& lastError() const { return lastError_; }
+
+  std::int64_t lastInsertId() const;
+
+ private:
+  bool run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows);
+  void close();
+
+  sqlite3* db_ = nullptr;
+  std::string lastError_;
+};
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+// The local game database, "data.db": the card collection (one row per copy of a card) and a
+// small name-value table for the online services and one-time prompts. Failed statements are
+// ignored: a failed read gives 0 or no rows, a failed write is lost.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/setting_value.h"
+#include "engine/data/database.h"
+
+namespace plenwick {
+
+// A collection row's card and hash.
+struct CollectionCard {
+  std::int64_t card = 0;
+  std::string hash;
+  bool operator==(const CollectionCard&) const = default;
+};
+
+// A collection row's card and deck type.
+struct CollectionKey {
+  std::int64_t card = 0;
+  std::int64_t type = 0;
+  bool operator==(const CollectionKey&) const = default;
+};
+
+class GameDatabase {
+ public:
+  static constexpr const char* kFileName = "data.db";
+
+  // Opens (or creates) data.db in documentsFolder with both of its tables.
+  explicit GameDatabase(const std::filesystem::path& documentsFolder);
+
+  // The value of the last row named name: a number, or a text that does not read as one; the
+  // integer 0 when there is no row or its value is empty.
+  SettingValue getSetting(const std::string& name);
+  // Writes value to every row named name, or inserts one when there is none. The column's
+  // integer affinity turns a text such as "57" into the number 57.
+  void setSetting(const std::string& name, const SettingValue& value);
+
+  // Collection rows, oldest first.
+  void addCard(std::int64_t card, std::int64_t type, const std::string& hash, std::int64_t date);
+  std::vector<CollectionCard> cardsOfType(std::int64_t type);
+  std::vector<CollectionKey> distinctCards();
+  std::vector<CollectionKey> allCards();
+  void clearCollection();
+
+  // The open connection, for statements of the collection's own.
+  eng::Database& database() { return db_; }
+
+ private:
+  eng::Database db_;
+};
+
+}  // namespace plenwick

@@ -1,0 +1,100 @@
+#include "storage/settings_store.h"
+
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+#include "storage/language_detection.h"
+#include "storage/stored_value.h"
+
+namespace plenwick {
+namespace {
+
+constexpr const char* kCreateTable =
+    R"(CREATE TABLE IF NOT EXISTS settings ()"
+    R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))";
+
+// Column names cannot be parameters, so each column has its own fixed statements.
+const char* selectColumn(ValueColumn column) {
+  return column == ValueColumn::Text ? R"(SELECT "text" FROM settings WHERE "key" = ? ORDER BY id)"
+                                     : R"(SELECT "int" FROM settings WHERE "key" = ? ORDER BY id)";
+}
+const char* insertInto(ValueColumn column) {
+  return column == ValueColumn::Text ? R"(INSERT INTO settings ("key", "text") VALUES (?, ?))"
+                                     : R"(INSERT INTO settings ("key", "int") VALUES (?, ?))";
+}
+const char* updateColumn(ValueColumn column) {
+  return column == ValueColumn::Text ? R"(UPDATE settings SET "text" = ? WHERE "key" = ?)"
+                                     : R"(UPDATE settings SET "int" = ? WHERE "key" = ?)";
+}
+
+ValueColumn columnOf(const SettingValue& value) { return isText(value) ? ValueColumn::Text : ValueColumn::Int; }
+
+// The first start's value where it does not follow the catalogue.
+constexpr std::int64_t kDeckTypeOutsideRussian = 3;
+constexpr std::int64_t kBackOutsideRussian = 13;
+
+eng::Database openIn(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return eng::Database(folder / SettingsStore::kFileName);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const std::filesystem::path& documentsFolder, std::string_view uiLanguage,
+                             SettingsCatalogue catalogue)
+    : db_(openIn(documentsFolder)), catalogue_(std::move(catalogue)) {
+  db_.exec(kCreateTable);
+  language_ = detectLanguage(uiLanguage, catalogue_.languages);
+  fillDefaults();
+}
+
+SettingValue SettingsStore::firstStartValue(const SettingsEntry& entry) const {
+  if (entry.key == "lang") return language_;
+  if (entry.key == "decktype" && language_ != "ru") return kDeckTypeOutsideRussian;
+  if (entry.key == "back" && language_ != "ru") return kBackOutsideRussian;
+  return entry.defaultValue;
+}
+
+void SettingsStore::fillDefaults() {
+  for (const auto& group : catalogue_.groups) {
+    for (const auto& entry : group.settings) {
+      const eng::DbRows rows = db_.query(selectColumn(entry.var), entry.key);
+      if (!rows.empty()) {
+        // The last row is the one get reads. An empty column leaves the key without a value.
+        if (const auto value = columnValue(rows.back().at(0))) {
+          settingsArray_[entry.key] = *value;
+        } else {
+          settingsArray_.erase(entry.key);
+        }
+        continue;
+      }
+      const SettingValue value = firstStartValue(entry);
+      db_.exec(insertInto(entry.var), entry.key, toDbValue(value));
+      settingsArray_[entry.key] = value;
+    }
+  }
+}
+
+SettingValue SettingsStore::get(const std::string& key) {
+  SettingValue result = std::int64_t{0};
+  for (const auto& row : db_.query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key)) {
+    if (const auto text = nonEmptyValue(row.at(0))) result = *text;
+    if (const auto number = nonEmptyValue(row.at(1))) result = *number;
+  }
+  return result;
+}
+
+void SettingsStore::set(const std::string& key, const SettingValue& value) {
+  const ValueColumn column = columnOf(value);
+  const bool exists = !db_.query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();
+  settingsArray_[key] = value;
+  if (exists) {
+    db_.exec(updateColumn(column), toDbValue(value), key);
+  } else {
+    db_.exec(insertInto(column), key, toDbValue(value));
+  }
+}
+
+}  // namespace plenwick

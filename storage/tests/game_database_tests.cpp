@@ -1,0 +1,187 @@
+#include "storage/game_database.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "storage/tests/store_test_support.h"
+
+namespace plenwick {
+namespace {
+
+using eng::DbRows;
+using eng::DbValue;
+using ::testing::ElementsAre;
+using testing::countRows;
+using testing::TempDir;
+
+SettingValue num(std::int64_t v) { return SettingValue{v}; }
+SettingValue txt(const char* v) { return SettingValue{std::string(v)}; }
+
+class GameDatabaseTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  GameDatabase data{dir.path()};
+  eng::Database raw() { return eng::Database(dir / "data.db"); }
+};
+
+TEST_F(GameDatabaseTest, AnUnwrittenNameReadsZero) {
+  EXPECT_EQ(data.getSetting("pushID"), num(0));
+}
+
+TEST_F(GameDatabaseTest, StoringZeroCreatesTheRow) {
+  data.setSetting("user_id", num(0));
+  EXPECT_EQ(data.getSetting("user_id"), num(0));
+  auto db = raw();
+  EXPECT_EQ(db.query(R"(SELECT "var", "text", "int", "hash" FROM settings)"),
+            (DbRows{{DbValue{"user_id"}, DbValue{}, DbValue{std::int64_t{0}}, DbValue{}}}));
+}
+
+struct AffinityCase {
+  const char* name;
+  SettingValue written;
+  SettingValue read;
+};
+
+// The value column has integer affinity: what reads as an integer becomes one.
+const AffinityCase kAffinity[] = {
+    {"countryCode", txt("NO"), txt("NO")},
+    {"zeroText", txt("0"), num(0)},
+    {"numericText", txt("57"), num(57)},
+    {"negativeText", txt("-3"), num(-3)},
+    {"word", txt("ab"), txt("ab")},
+    {"integer", num(123456789012), num(123456789012)},
+    {"emptyText", txt(""), num(0)},
+    {"pushToken", txt("a1b2c3d4e5f6"), txt("a1b2c3d4e5f6")},
+};
+
+class GameDatabaseAffinity : public GameDatabaseTest, public ::testing::WithParamInterface<AffinityCase> {};
+
+TEST_P(GameDatabaseAffinity, ReadsBackWhatTheColumnKept) {
+  data.setSetting("selected_country", GetParam().written);
+  EXPECT_EQ(data.getSetting("selected_country"), GetParam().read);
+  EXPECT_EQ(GameDatabase(dir.path()).getSetting("selected_country"), GetParam().read) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GameDatabaseAffinity, ::testing::ValuesIn(kAffinity),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDatabaseTest, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
+  auto db = raw();
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "text", "int", "hash") VALUES )"
+                      R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))"));
+  EXPECT_EQ(data.getSetting("user_id"), num(2));
+  data.setSetting("user_id", num(77));
+  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings ORDER BY id)"),
+            (DbRows{{DbValue{"keep"}, DbValue{std::int64_t{77}}, DbValue{"h"}},
+                    {DbValue{}, DbValue{std::int64_t{77}}, DbValue{}}}));
+}
+
+TEST_F(GameDatabaseTest, LastRowWithAnEmptyValueReadsZero) {
+  auto db = raw();
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "int") VALUES ('pushID', 'tok'), ('pushID', NULL))"));
+  EXPECT_EQ(data.getSetting("pushID"), num(0));
+}
+
+TEST_F(GameDatabaseTest, RepeatedSetsKeepOneRow) {
+  data.setSetting("allow_notifications_request", num(1));
+  data.setSetting("allow_notifications_request", num(1));
+  data.setSetting("pushID", txt("tok"));
+  auto db = raw();
+  EXPECT_EQ(countRows(db, "SELECT count(*) FROM settings"), 2);
+  EXPECT_EQ(data.getSetting("allow_notifications_request"), num(1));
+}
+
+TEST_F(GameDatabaseTest, NamesAndValuesWithSqlAreStoredVerbatim) {
+  const std::string name = R"(x'); DROP TABLE settings; --)";
+  data.setSetting(name, txt("it's \"fine\""));
+  EXPECT_EQ(data.getSetting(name), txt("it's \"fine\""));
+  EXPECT_EQ(data.getSetting("x"), num(0));
+}
+
+TEST_F(GameDatabaseTest, TablesHaveExactlyTheirColumns) {
+  auto db = raw();
+  auto columns = [&](const char* table) {
+    std::vector<std::string> described;
+    for (const auto& row : db.query(std::string("PRAGMA table_info(") + table + ")")) {
+      described.push_back(std::get<std::string>(row[1]) + " " + std::get<std::string>(row[2]) +
+                          (std::get<std::int64_t>(row[5]) ? " pk" : ""));
+    }
+    return described;
+  };
+  EXPECT_THAT(columns("collection"),
+              ElementsAre("id INTEGER pk", "card INT", "type INT", "date INT", "hash TEXT"));
+  EXPECT_THAT(columns("settings"), ElementsAre("id INTEGER pk", "var TEXT", "text TEXT", "int INTEGER", "hash TEXT"));
+  const auto sql = db.query("SELECT sql FROM sqlite_master WHERE name = 'collection'");
+  ASSERT_EQ(sql.size(), 1u);
+  EXPECT_THAT(std::get<std::string>(sql[0][0]), ::testing::HasSubstr("AUTOINCREMENT"));
+}
+
+TEST_F(GameDatabaseTest, DuplicateAwardsAreSeparateRows) {
+  data.addCard(113, 3, "", 1700000000);
+  data.addCard(113, 3, "", 1700000001);
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{113, 3}, CollectionKey{113, 3}));
+  EXPECT_THAT(data.distinctCards(), ElementsAre(CollectionKey{113, 3}));
+  auto db = raw();
+  EXPECT_EQ(db.query(R"(SELECT "card", "type", "date", "hash" FROM collection ORDER BY id)"),
+            (DbRows{{DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000000}},
+                     DbValue{""}},
+                    {DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000001}},
+                     DbValue{""}}}));
+}
+
+TEST_F(GameDatabaseTest, CollectionQueriesSelectByTypeAndPair) {
+  data.addCard(11, 1, "", 10);
+  data.addCard(52, 2, "sync", 11);
+  data.addCard(410, 1, "sync", 12);
+  data.addCard(11, 3, "", 13);
+  data.addCard(11, 1, "", 14);
+  EXPECT_THAT(data.cardsOfType(1),
+              ElementsAre(CollectionCard{11, ""}, CollectionCard{410, "sync"}, CollectionCard{11, ""}));
+  EXPECT_THAT(data.cardsOfType(2), ElementsAre(CollectionCard{52, "sync"}));
+  EXPECT_TRUE(data.cardsOfType(6).empty());
+  EXPECT_THAT(data.distinctCards(),
+              ::testing::UnorderedElementsAre(CollectionKey{11, 1}, CollectionKey{410, 1}, CollectionKey{52, 2},
+                                              CollectionKey{11, 3}));
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{11, 1}, CollectionKey{52, 2}, CollectionKey{410, 1},
+                                           CollectionKey{11, 3}, CollectionKey{11, 1}));
+}
+
+TEST_F(GameDatabaseTest, ClearingTheCollectionLeavesTheNameValueTable) {
+  data.addCard(11, 1, "", 10);
+  data.setSetting("user_id", num(5));
+  data.clearCollection();
+  EXPECT_TRUE(data.allCards().empty());
+  EXPECT_EQ(data.getSetting("user_id"), num(5));
+  data.addCard(12, 1, "sync", 20);
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{12, 1}));
+}
+
+TEST_F(GameDatabaseTest, ReopeningKeepsEveryRow) {
+  data.addCard(19, 4, "", 10);
+  data.setSetting("user_id", txt("123"));
+  GameDatabase again(dir.path());
+  EXPECT_THAT(again.allCards(), ElementsAre(CollectionKey{19, 4}));
+  EXPECT_EQ(again.getSetting("user_id"), num(123));
+}
+
+TEST_F(GameDatabaseTest, TheConnectionIsOpenForTheCollectionsOwnStatements) {
+  data.addCard(11, 2, "", 10);
+  EXPECT_EQ(countRows(data.database(), "SELECT count(*) FROM collection"), 1);
+}
+
+TEST(GameDatabaseFailure, AnUnusableFolderFailsQuietly) {
+  TempDir dir;
+  std::ofstream(dir / "blocked") << "not a folder";
+  GameDatabase data(dir / "blocked");
+  data.setSetting("user_id", num(5));
+  data.addCard(11, 1, "", 1);
+  EXPECT_EQ(data.getSetting("user_id"), num(0));
+  EXPECT_TRUE(data.allCards().empty());
+  EXPECT_TRUE(data.cardsOfType(1).empty());
+}
+
+}  // namespace
+}  // namespace plenwick
