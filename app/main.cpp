@@ -1,1 +1,181 @@
-int main() { return 0; }
+// plenwick: the game binary. Parses the options, builds the platform and the runtime, starts
+// the app and then runs the window or the automation.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "app/app_fonts.h"
+#include "app/options.h"
+#include "engine/core/automation.h"
+#include "engine/data/preferences.h"
+#include "engine/sdl/sdl_platform.h"
+#include "shell/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string envOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : fallback;
+}
+
+// The interface language and country from $LANG ("ru_RU.UTF-8" -> "ru_RU", "RU").
+eng::DeviceFacts desktopDefaults() {
+  eng::DeviceFacts d;
+  d.appVersion = PLENWICK_VERSION;
+  std::string lang = envOr("LC_ALL", envOr("LANG", ""));
+  lang = lang.substr(0, lang.find('.'));
+  if (lang.empty() || lang == "C" || lang == "POSIX") lang = "English";
+  d.uiLanguage = lang;
+  if (auto u = lang.find('_'); u != std::string::npos && lang.size() >= u + 3) d.localeCountry = lang.substr(u + 1, 2);
+  return d;
+}
+
+std::string xdgFolder(const char* var, const std::string& homeRelative) {
+  std::string base = envOr(var, envOr("HOME", "/tmp") + "/" + homeRelative);
+  return base + "/plenwick";
+}
+
+std::string randomHex(int n) {
+  std::random_device rd;
+  std::string out;
+  const char* digits = "0123456789abcdef";
+  for (int i = 0; i < n; ++i) out += digits[rd() % 16];
+  return out;
+}
+
+std::string assetRootBesideBinary() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "assets";
+  return (exe.parent_path().parent_path() / "assets").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  plenwick::ParseResult parsed = plenwick::parseOptions(args, desktopDefaults());
+  if (!parsed.error.empty()) {
+    std::cerr << "plenwick: " << parsed.error << "\n";
+    return 2;
+  }
+  plenwick::Options& opt = parsed.options;
+  if (opt.help) {
+    std::cout << plenwick::helpText();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << "plenwick " << PLENWICK_VERSION << "\n";
+    return 0;
+  }
+
+  eng::Folders folders;
+  folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
+  folders.caches = opt.caches.value_or(xdgFolder("XDG_CACHE_HOME", ".cache"));
+  folders.temporary = opt.temp.value_or(envOr("TMPDIR", "/tmp") + "/plenwick-" + std::to_string(getuid()));
+  folders.assets = opt.assets.value_or(assetRootBesideBinary());
+  for (const auto& dir : {folders.documents, folders.caches, folders.temporary}) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+      std::cerr << "plenwick: cannot create folder " << dir << ": " << ec.message() << "\n";
+      return 1;
+    }
+  }
+
+  // On the desktop the device identifier is made at first start and kept with the preferences.
+  eng::Preferences preferences(fs::path(folders.documents) / "preferences.json");
+  if (opt.deviceId) {
+    opt.device.deviceId = *opt.deviceId;
+  } else if (auto stored = preferences.get("device_identifier"); stored && std::holds_alternative<std::string>(*stored)) {
+    opt.device.deviceId = std::get<std::string>(*stored);
+  } else {
+    opt.device.deviceId = randomHex(32);
+    preferences.set("device_identifier", opt.device.deviceId);
+  }
+
+  eng::PlatformOptions popt;
+  popt.headless = opt.headless;
+  popt.assetRoot = folders.assets;
+  popt.fonts = plenwick::appFontTable();
+  popt.pixelWidth = opt.device.pixelWidth;
+  popt.pixelHeight = opt.device.pixelHeight;
+  popt.title = "Plenwick Solitaire";
+  popt.offscreenRenderer = opt.renderer;
+  eng::SdlPlatform platform(popt);
+  if (!platform.ok()) {
+    std::cerr << "plenwick: " << platform.error() << (opt.headless ? "" : " (without a display, try --headless)")
+              << "\n";
+    return 1;
+  }
+
+  double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
+  eng::Runtime runtime(opt.device, folders, platform.services(), epoch);
+  platform.attach(runtime);
+
+  plenwick::App app(runtime, preferences);
+  runtime.guarded([&] { app.start(); });
+
+  eng::Automation automation(runtime, platform);
+  automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
+  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
+  automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
+
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::cerr << "plenwick: cannot read script " << opt.script << "\n";
+      return 2;
+    }
+    bool quit = false;
+    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
+    if (opt.headless || quit) return failures ? 1 : 0;
+  } else if (opt.control && opt.headless) {
+    eng::runControl(automation, std::cin, std::cout);
+    return 0;
+  }
+
+  if (opt.control) {
+    // in a window the commands arrive on a reader thread and run between frames
+    std::mutex m;
+    std::vector<std::string> lines;
+    bool ended = false;
+    std::thread reader([&] {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        std::lock_guard<std::mutex> lock(m);
+        lines.push_back(line);
+      }
+      std::lock_guard<std::mutex> lock(m);
+      ended = true;
+    });
+    reader.detach();
+    int number = 0;
+    platform.runWindow([&] {
+      std::vector<std::string> batch;
+      {
+        std::lock_guard<std::mutex> lock(m);
+        batch.swap(lines);
+      }
+      for (const auto& line : batch) {
+        eng::CommandResult r = automation.execute(line);
+        ++number;
+        if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
+        std::cout << r.toJson().dump() << std::endl;
+        if (r.quit) runtime.requestQuit();
+      }
+    });
+    return 0;
+  }
+  platform.runWindow();
+  return 0;
+}

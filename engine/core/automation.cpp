@@ -211,7 +211,7 @@ CommandResult Automation::execute(const std::string& rawLine) {
   return fail("unknown command '" + cmd + "'");
 }
 
-int runScript(Automation& automation, std::istream& in, std::ostream& log, bool* quit) {
+int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit) {
   std::string line;
   int number = 0, failures = 0;
   while (std::getline(in, line)) {
@@ -221,7 +221,7 @@ int runScript(Automation& automation, std::istream& in, std::ostream& log, bool*
       ++failures;
       log << "script line " << number << ": " << r.error << "\n";
     }
-    if (r.ok && r.data.contains("dump")) log << r.data["dump"].dump() << "\n";
+    if (r.ok && r.data.contains("dump")) out << r.data["dump"].dump() << "\n";
     if (r.quit) {
       if (quit) *quit = true;
       break;

@@ -49,8 +49,9 @@ class Automation {
   std::function<bool(const std::string&)> textInput_;
 };
 
-// Runs a script's lines; errors name their line. Returns the number of failed commands.
-int runScript(Automation& automation, std::istream& in, std::ostream& log, bool* quit);
+// Runs a script's lines; dumps go to `out`, errors (naming their line) to `log`. Returns the
+// number of failed commands.
+int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit);
 // Reads commands from `in` and answers each with one JSON line on `out`, until the input ends or `quit`.
 void runControl(Automation& automation, std::istream& in, std::ostream& out);
 

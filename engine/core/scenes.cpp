@@ -2,6 +2,8 @@
 
 #include "engine/core/tweens.h"
 
+#include <algorithm>
+
 namespace eng {
 
 std::optional<SceneEffect> sceneEffectByName(const std::string& name) {
@@ -33,9 +35,14 @@ bool SceneManager::gotoScene(const std::string& name, GotoOptions options) {
     incoming = scene.get();
     scenes_[name] = std::move(scene);
     stage_.insert(incoming->view_);
+    creating_.push_back(name);
     incoming->create(*incoming->view_, options.params);
-    // a scene that moves on to another while being built (the loader) is done
-    if (generation_ != generation || get(name) != incoming) return true;
+    creating_.pop_back();
+    // a scene that moves on to another while being built (a loader) has done its work
+    if (generation_ != generation || get(name) != incoming) {
+      if (current_ != name) removeScene(name);
+      return true;
+    }
   } else {
     stage_.insert(incoming->view_);
   }
@@ -115,6 +122,8 @@ bool SceneManager::gotoScene(const std::string& name, GotoOptions options) {
 }
 
 void SceneManager::removeScene(const std::string& name) {
+  // a scene cannot be taken down from inside its own create phase
+  if (std::find(creating_.begin(), creating_.end(), name) != creating_.end()) return;
   auto it = scenes_.find(name);
   if (it == scenes_.end()) return;
   auto scene = std::move(it->second);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,7 @@ class SceneManager {
   std::string current_, previous_;
   int transitioning_ = 0;
   unsigned generation_ = 0;
+  std::vector<std::string> creating_;
 };
 
 }  // namespace eng

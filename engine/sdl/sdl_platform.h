@@ -9,7 +9,7 @@
 
 #include "engine/core/automation.h"
 #include "engine/core/runtime.h"
-#include "engine/sdl/font_table.h"
+#include "engine/core/font_table.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/sdl_text_engine.h"

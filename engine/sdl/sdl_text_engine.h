@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/services.h"
-#include "engine/sdl/font_table.h"
+#include "engine/core/font_table.h"
 
 namespace eng {
 

@@ -53,6 +53,10 @@ TEST(HmacMd5Keys, EmptyKeyIsAKeyOfItsOwn) {
   EXPECT_EQ(eng::hmacMd5Hex("", "message"), eng::hmacMd5Hex("", "message"));
 }
 
+TEST(HmacMd5Keys, NullViewsAreEmptyInputs) {
+  EXPECT_EQ(eng::hmacMd5Hex(std::string_view{}, std::string_view{}), "74e6f7298a9c2d168935f58c001bad88");
+}
+
 TEST(HmacMd5Keys, KeyWithNulBytesUsesEveryByte) {
   EXPECT_NE(eng::hmacMd5Hex(std::string("a\0b", 3), "m"), eng::hmacMd5Hex("a", "m"));
 }

@@ -1,0 +1,163 @@
+#include "app/options.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace plenwick {
+
+namespace {
+
+bool parseSize(const std::string& v, int* w, int* h) {
+  auto x = v.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t a = 0, b = 0;
+    int ww = std::stoi(v.substr(0, x), &a), hh = std::stoi(v.substr(x + 1), &b);
+    if (a != x || b != v.size() - x - 1 || ww < 1 || hh < 1 || ww > 16384 || hh > 16384) return false;
+    *w = ww, *h = hh;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool parseNumber(const std::string& v, double* out) {
+  try {
+    std::size_t used = 0;
+    double d = std::stod(v, &used);
+    if (used != v.size() || !std::isfinite(d)) return false;
+    *out = d;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool parseInsets(const std::string& v, eng::SafeArea* out) {
+  std::stringstream ss(v);
+  std::string part;
+  double n[4];
+  int i = 0;
+  while (std::getline(ss, part, ',')) {
+    if (i == 4 || !parseNumber(part, &n[i]) || n[i] < 0) return false;
+    ++i;
+  }
+  if (i != 4) return false;
+  *out = {n[0], n[1], n[2], n[3]};
+  return true;
+}
+
+}  // namespace
+
+std::string helpText() {
+  return R"(Usage: plenwick [options]
+Plenwick Solitaire: a patience game of 52 cards, four cells and four foundations.
+
+Modes:
+  --headless              no window: offscreen drawing, silent sound, a virtual clock
+                          that moves only when the automation says (needs --script or --control)
+  --script FILE           run automation commands from FILE (headless: exit when it ends)
+  --control -             read automation commands from standard input, one a line,
+                          and answer each with one JSON line on standard output
+  --renderer software|opengl  what draws offscreen frames (screenshots always use software)
+
+Screen and device (every fact can be set, so tests can play any device):
+  --size WxH              screen size in pixels (default 768x1024)
+  --safe-area T,L,B,R     safe-area insets in pixels
+  --platform NAME         android, ios, macos, win32 or linux (default linux)
+  --model NAME            model name
+  --device-id ID          the platform's device identifier (default: made at first start)
+  --advertising-id ID     the advertising identifier (default: none)
+  --vendor-id ID          the identifier for vendor (default: none)
+  --ui-language TEXT      interface language as the platform names it (default from $LANG)
+  --locale-country CC     the locale's country code (default from $LANG)
+  --target-store NAME     the store the build targets (default none)
+  --now EPOCH_SECONDS     start of the clock and of the date (default: now)
+
+Folders (defaults follow the XDG conventions):
+  --documents DIR         the app's documents (databases, preferences)
+  --caches DIR            downloaded pictures
+  --temp DIR              temporary files
+  --assets DIR            the asset tree (default: beside the binary)
+
+  --help                  show this text
+  --version               show the version
+
+Automation commands (coordinates in content units):
+  wait MS | tap X Y [COUNT] | touch began|moved|ended|cancelled X Y | drag X1 Y1 X2 Y2 [MS]
+  key back | resize W H | alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
+  settle | quit
+)";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults) {
+  ParseResult r;
+  Options& o = r.options;
+  o.device = defaults;
+  using Setter = std::function<bool(const std::string&)>;
+  auto text = [](std::string* dst) { return Setter([dst](const std::string& v) { *dst = v; return !v.empty(); }); };
+  auto optText = [](std::optional<std::string>* dst) {
+    return Setter([dst](const std::string& v) { *dst = v; return !v.empty(); });
+  };
+  std::map<std::string, Setter> valued = {
+      {"--script", text(&o.script)},
+      {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
+      {"--renderer", [&o](const std::string& v) { o.renderer = v; return v == "software" || v == "opengl"; }},
+      {"--size", [&o](const std::string& v) { return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight); }},
+      {"--safe-area", [&o](const std::string& v) { return parseInsets(v, &o.device.safeArea); }},
+      {"--platform",
+       [&o](const std::string& v) {
+         o.device.platform = v;
+         return v == "android" || v == "ios" || v == "macos" || v == "win32" || v == "linux";
+       }},
+      {"--model", text(&o.device.model)},
+      {"--device-id", optText(&o.deviceId)},
+      {"--advertising-id", text(&o.device.advertisingId)},
+      {"--vendor-id", text(&o.device.vendorId)},
+      {"--ui-language", text(&o.device.uiLanguage)},
+      {"--locale-country", text(&o.device.localeCountry)},
+      {"--target-store", text(&o.device.targetStore)},
+      {"--now",
+       [&o](const std::string& v) {
+         double d;
+         if (!parseNumber(v, &d) || d < 0) return false;
+         o.now = d;
+         return true;
+       }},
+      {"--documents", optText(&o.documents)},
+      {"--caches", optText(&o.caches)},
+      {"--temp", optText(&o.temp)},
+      {"--assets", optText(&o.assets)},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      inlineValue = true;
+    }
+    if (a == "--headless" || a == "--help" || a == "-h" || a == "--version") {
+      if (inlineValue) return {o, "option " + a + " takes no value"};
+      if (a == "--headless") o.headless = true;
+      else if (a == "--version") o.version = true;
+      else o.help = true;
+      continue;
+    }
+    auto it = valued.find(a);
+    if (it == valued.end()) return {o, "unknown option '" + args[i] + "' (see --help)"};
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return {o, "option " + a + " needs a value"};
+      value = args[++i];
+    }
+    if (!it->second(value)) return {o, "bad value for " + a + ": '" + value + "'"};
+  }
+  if (o.headless && o.script.empty() && !o.control && !o.help && !o.version)
+    return {o, "--headless needs --script FILE or --control -"};
+  if (!o.script.empty() && o.control) return {o, "--script and --control cannot be used together"};
+  return r;
+}
+
+}  // namespace plenwick

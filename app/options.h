@@ -1,0 +1,31 @@
+#pragma once
+// The game binary's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/device.h"
+
+namespace plenwick {
+
+struct Options {
+  bool headless = false;
+  bool help = false, version = false;
+  std::string script;             // file of automation commands
+  bool control = false;           // commands from standard input
+  std::string renderer = "software";
+  std::optional<std::string> documents, caches, temp, assets;
+  std::optional<std::string> deviceId;
+  std::optional<double> now;      // seconds since the epoch at the start of the clock
+  eng::DeviceFacts device;        // filled from the options over the defaults
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line naming the bad option; empty when all is well
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults);
+std::string helpText();
+
+}  // namespace plenwick

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace plenwick {
+namespace {
+
+ParseResult parse(std::vector<std::string> args) { return parseOptions(args, eng::DeviceFacts{}); }
+
+TEST(Options, DeviceFactsComeFromTheCommandLine) {
+  auto r = parse({"--headless", "--script", "s.txt", "--size", "1920x1080", "--safe-area", "0,132,63,132",
+                  "--platform", "ios", "--ui-language", "Русский", "--locale-country", "RU", "--now=1700000000",
+                  "--device-id", "abc"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.script, "s.txt");
+  EXPECT_EQ(r.options.device.pixelWidth, 1920);
+  EXPECT_EQ(r.options.device.pixelHeight, 1080);
+  EXPECT_EQ(r.options.device.safeArea.left, 132);
+  EXPECT_EQ(r.options.device.safeArea.bottom, 63);
+  EXPECT_EQ(r.options.device.platform, "ios");
+  EXPECT_EQ(r.options.device.uiLanguage, "Русский");
+  EXPECT_EQ(r.options.device.localeCountry, "RU");
+  EXPECT_EQ(*r.options.now, 1700000000);
+  EXPECT_EQ(*r.options.deviceId, "abc");
+}
+
+TEST(Options, BadOptionsGetOneLineNamingThem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  } cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"--size"}, "--size"},
+      {{"--size", "12"}, "--size"},
+      {{"--size", "0x5"}, "--size"},
+      {{"--platform", "amiga"}, "--platform"},
+      {{"--safe-area", "1,2,3"}, "--safe-area"},
+      {{"--now", "soon"}, "--now"},
+      {{"--control", "file"}, "--control"},
+      {{"--headless"}, "--headless"},
+      {{"--version=3"}, "--version"},
+  };
+  for (const auto& c : cases) {
+    auto r = parse(c.args);
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(Options, HelpListsEveryOption) {
+  std::string help = helpText();
+  for (const char* o : {"--headless", "--script", "--control", "--size", "--documents", "--caches", "--temp",
+                        "--safe-area", "--platform", "--model", "--device-id", "--ui-language", "--locale-country",
+                        "--now", "--help", "--version"})
+    EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+}  // namespace
+}  // namespace plenwick

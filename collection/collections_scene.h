@@ -1,0 +1,12 @@
+#pragma once
+// The collections overview scene.
+#include <memory>
+
+#include "engine/core/scenes.h"
+#include "shell/context/app_context.h"
+
+namespace plenwick {
+
+std::unique_ptr<eng::Scene> makeCollectionsScene(AppContext& app);
+
+}  // namespace plenwick

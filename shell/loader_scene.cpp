@@ -1,0 +1,27 @@
+#include "shell/loader_scene.h"
+
+namespace plenwick {
+
+void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
+  std::string target = "game";
+  if (params.is_object() && params.contains("script") && params["script"].is_string())
+    target = params["script"].get<std::string>();
+  bool isRestart = params.is_object() && params.value("isRestart", false) == true;
+
+  SettingsStore& settings = *app_.settingsModule;
+  if (target == "game") settings.set("lastGame", std::string());
+  if (isRestart) {
+    SettingValue deal = settings.get("restartGame");
+    if (isText(deal) && !asText(deal).empty()) settings.set("lastGame", deal);
+  }
+
+  eng::SceneManager& scenes = app_.rt.scenes();
+  // the scene being left is still the current one while this scene is built
+  std::string previous = scenes.currentName();
+  scenes.removeScene(target);
+  if (!previous.empty()) scenes.removeScene(previous);
+  scenes.removeHidden();
+  scenes.gotoScene(target);
+}
+
+}  // namespace plenwick

@@ -1,0 +1,37 @@
+#pragma once
+// The platform's game service (achievements and leaderboards). On this desktop build a local
+// stand-in logs the player in at once and keeps what it is sent in a file of the documents folder.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game/model/game_service.h"
+
+namespace plenwick {
+
+struct GamePlayer {
+  std::string playerID;
+  std::string alias;
+};
+
+class PlatformGameService : public model::GameServicePort {
+ public:
+  // Starts the service; `onPlayer` receives the local player once the player is known.
+  virtual void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) = 0;
+};
+
+class LocalGameService : public PlatformGameService {
+ public:
+  LocalGameService(std::filesystem::path file, std::string deviceId)
+      : file_(std::move(file)), deviceId_(std::move(deviceId)) {}
+  void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) override;
+  void submitScore(const std::string& leaderboard, std::int64_t value) override;
+  void unlockAchievement(const std::string& achievement) override;
+
+ private:
+  void append(const std::string& kind, const std::string& name, std::int64_t value);
+  std::filesystem::path file_;
+  std::string deviceId_;
+};
+
+}  // namespace plenwick

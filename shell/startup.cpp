@@ -1,0 +1,137 @@
+#include "shell/startup.h"
+
+#include <ctime>
+
+#include "collection/collections_scene.h"
+#include "game/game_scene.h"
+#include "game/model/saved_game.h"
+#include "menu/menu_scene.h"
+#include "shell/build_settings.h"
+#include "shell/device_identity.h"
+#include "shell/intro.h"
+#include "shell/loader_scene.h"
+
+namespace plenwick {
+
+namespace {
+
+// The local calendar day of a time in seconds.
+std::tuple<int, int, int> localDay(std::int64_t seconds) {
+  std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year, tm.tm_mon, tm.tm_mday};
+}
+
+}  // namespace
+
+App::App(eng::Runtime& runtime, eng::Preferences& preferences) : preferences_(preferences), app_(runtime) {}
+
+void App::start() {
+  eng::Runtime& rt = app_.rt;
+  const eng::Folders& folders = rt.folders();
+
+  // the root group and, inside it, the intro group
+  app_.rootGroup = rt.newGroup();
+  app_.rootGroup->name = "root";
+  introGroup_ = rt.newGroup(app_.rootGroup.get());
+  introGroup_->name = "intro";
+
+  // globals
+  app_.graphicsX2 = rt.imageSuffix();
+  app_.loggedIntoGC = false;
+  app_.userID = 0;
+  app_.appID = "free";
+  app_.cur_app_state = 1;
+  app_.currentScene = "main";
+
+  rt.audio().setAmbient(true);
+
+  app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
+  app_.updateScreenGlobals();
+
+  // the local game database, the card art and the settings store with its defaults
+  app_.db_storage = std::make_unique<GameDatabase>(folders.documents);
+  app_.cardArt.load(folders.assets);
+  app_.settingsModule = std::make_unique<SettingsStore>(folders.documents, rt.device().uiLanguage);
+
+  // the translation table
+  std::optional<std::string> country;
+  if (!rt.device().localeCountry.empty()) country = rt.device().localeCountry;
+  app_.localisation = std::make_unique<Localisation>(*app_.settingsModule, country);
+  app_.translation = &app_.localisation->init();
+  rt.text().setLanguage(app_.translation->lang());
+
+  // typefaces are fixed names; the scenes
+  app_.fontsBase = FontsBase{};
+  registerScenes();
+
+  // the player's service values
+  GameDatabase& db = *app_.db_storage;
+  if (isInt(db.getSetting("selected_country")) && asInt(db.getSetting("selected_country")) == 0)
+    db.setSetting("selected_country", app_.translation->countryLang());
+  if (isInt(db.getSetting("user_id")) && asInt(db.getSetting("user_id")) == 0) db.setSetting("user_id", std::int64_t{0});
+  app_.userID = asInt(db.getSetting("user_id"));
+
+  app_.sounds.load(rt.audio(), *app_.settingsModule);
+  app_.sounds.loadSettingsClick();
+
+  gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
+                                                    app_.device_id);
+  prepareGameServiceLogin();
+
+  app_.updateScreenGlobals();
+  fastResumeOrIntro();
+}
+
+void App::registerScenes() {
+  eng::SceneManager& scenes = app_.rt.scenes();
+  scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
+  scenes.registerScene("menu", [this] { return makeMenuScene(app_); });
+  scenes.registerScene("game", [this] { return makeGameScene(app_); });
+  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_); });
+}
+
+void App::prepareGameServiceLogin() {
+  if (app_.rt.device().targetStore == "amazon") return;
+  SettingValue nogoogle = app_.settingsModule->get("nogoogle");
+  if (!(isInt(nogoogle) && asInt(nogoogle) == 0)) return;
+  app_.settingsModule->set("gcid", std::string());
+  app_.rt.timers().performWithDelay(4000, [this](const eng::TimerEvent&) {
+    // every platform of this build initialises the service with the "gamecenter" provider
+    gameService_->init("gamecenter", [this](const GamePlayer& player) {
+      app_.loggedIntoGC = true;
+      if (player.alias.size() > 2) app_.settingsModule->set("gcid", player.playerID);
+    });
+  });
+}
+
+void App::fastResumeOrIntro() {
+  SettingsStore& settings = *app_.settingsModule;
+  SettingValue stored = settings.get("lastGame");
+  bool valid = isText(stored) && model::decodeSavedGame(asText(stored)).has_value();
+  if (!valid) settings.set("lastGame", std::string());
+
+  std::int64_t lastLogo = asInt(settings.get("last_logo"));
+  if (valid && localDay(lastLogo) == localDay(app_.now())) {
+    app_.rt.scenes().gotoScene("game");
+    return;
+  }
+  app_.rt.timers().performWithDelay(500, [this](const eng::TimerEvent&) { playIntro(app_, *introGroup_); });
+  settings.set("last_logo", app_.now());
+}
+
+nlohmann::json App::dumpGlobals() const {
+  return {{"currentScene", app_.currentScene},
+          {"cur_app_state", app_.cur_app_state},
+          {"graphicsX2", app_.graphicsX2},
+          {"userID", app_.userID},
+          {"appID", app_.appID},
+          {"loggedIntoGC", app_.loggedIntoGC},
+          {"device_id", app_.device_id},
+          {"_W", app_.W},
+          {"_H", app_.H},
+          {"lang", app_.translation ? app_.translation->lang() : ""}};
+}
+
+}  // namespace plenwick

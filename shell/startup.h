@@ -1,0 +1,36 @@
+#pragma once
+// The start-up sequence: globals, stores, texts, art and sounds, then the saved game at once or
+// the intro followed by the main menu. It runs once per process.
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/runtime.h"
+#include "engine/data/preferences.h"
+#include "shell/context/app_context.h"
+#include "shell/platform_game_service.h"
+
+namespace plenwick {
+
+class App {
+ public:
+  App(eng::Runtime& runtime, eng::Preferences& preferences);
+  void start();
+
+  AppContext& context() { return app_; }
+  PlatformGameService& gameService() { return *gameService_; }
+  // The globals as the automation's dump shows them.
+  nlohmann::json dumpGlobals() const;
+
+ private:
+  void registerScenes();
+  void prepareGameServiceLogin();
+  void fastResumeOrIntro();
+
+  eng::Preferences& preferences_;
+  AppContext app_;
+  std::unique_ptr<PlatformGameService> gameService_;
+  std::shared_ptr<eng::Group> introGroup_;
+};
+
+}  // namespace plenwick
