@@ -54,7 +54,9 @@ bool GameSession::isRunFrom(int cardIndex) const {
 }
 
 bool GameSession::dropOnColumn(int cardIndex, int target) {
-  if (fireworksActive_ || target < 1 || target > options_.columns) return false;
+  if (fireworksActive_ || !Table::isCardIndex(cardIndex) || target < 1 || target > options_.columns) {
+    return false;
+  }
   const Card& moving = table_.card(cardIndex);
   const PileRef from = moving.pile();
   if (from.kind == PileKind::deck || from.kind == PileKind::deckout) return false;
@@ -69,7 +71,7 @@ bool GameSession::dropOnColumn(int cardIndex, int target) {
 }
 
 bool GameSession::dropOnStash(int cardIndex, int slot) {
-  if (fireworksActive_ || slot < 1 || slot > kStashSlotCount) return false;
+  if (fireworksActive_ || !Table::isCardIndex(cardIndex) || slot < 1 || slot > kStashSlotCount) return false;
   const Card& moving = table_.card(cardIndex);
   const PileRef from = moving.pile();
   if (from.kind != PileKind::stack && from.kind != PileKind::stash) return false;

@@ -1,7 +1,14 @@
 #pragma once
 // The model of one game screen, from its build until it is left: the table, the moves the
 // player makes, undo, score, clock, the counters and the victory. The screen animates and
-// draws; it asks this class what is allowed and tells it what the player did.
+// draws; it asks this class what is allowed and tells it what the player did:
+//   build the screen        construct (counts the deal, checks the saved game, shuffles)
+//   600 ms later            deal(), then realignCards()
+//   1500 ms after the deal  realignCards(), writeDealRecord()
+//   every change            realignCards(); when it reports `won`, gameOver()
+//   100 ms after each move  saveGame(false)
+//   every second            tick()
+//   before leaving          leave()
 #include <array>
 #include <cstdint>
 #include <functional>

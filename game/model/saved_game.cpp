@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace plenwick::model {
@@ -62,19 +61,24 @@ bool decodePiles(const json& value, std::array<std::vector<CardEntry>, N>& piles
   return true;
 }
 
+// Time and score as whole numbers; a value that is no number, or one too large to count
+// with safely (beyond 2^53), reads 0.
 std::int64_t wholeNumber(const json& object, const char* member) {
+  constexpr std::int64_t kLargest = std::int64_t{1} << 53;
   const auto it = object.find(member);
   if (it == object.end()) return 0;
   if (it->is_number_unsigned()) {
     const auto value = it->get<std::uint64_t>();
-    return value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? 0
-                                                                                        : static_cast<std::int64_t>(value);
+    return value > static_cast<std::uint64_t>(kLargest) ? 0 : static_cast<std::int64_t>(value);
   }
-  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number_integer()) {
+    const auto value = it->get<std::int64_t>();
+    return value < -kLargest ? 0 : value;
+  }
   if (it->is_number_float()) {
-    const double value = it->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > 9.0e18) return 0;
-    return static_cast<std::int64_t>(std::floor(value));
+    const double value = std::floor(it->get<double>());
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(kLargest)) return 0;
+    return static_cast<std::int64_t>(value);
   }
   return 0;
 }

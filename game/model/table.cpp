@@ -12,20 +12,20 @@ Table::Table() {
   }
 }
 
-const std::vector<int>& Table::pile(const PileRef& ref) const {
-  return const_cast<Table*>(this)->mutablePile(ref);
-}
-
-std::vector<int>& Table::mutablePile(const PileRef& ref) {
+template <typename Self>
+auto& Table::pileOf(Self& self, const PileRef& ref) {
   if (!isValidPile(ref)) throw std::out_of_range("no such pile");
   switch (ref.kind) {
-    case PileKind::stack: return stacks_[static_cast<std::size_t>(ref.index - 1)];
-    case PileKind::stash: return stashes_[static_cast<std::size_t>(ref.index - 1)];
-    case PileKind::deckout: return deckout_;
+    case PileKind::stack: return self.stacks_[static_cast<std::size_t>(ref.index - 1)];
+    case PileKind::stash: return self.stashes_[static_cast<std::size_t>(ref.index - 1)];
+    case PileKind::deckout: return self.deckout_;
     case PileKind::deck: break;
   }
-  return deck_;
+  return self.deck_;
 }
+
+const std::vector<int>& Table::pile(const PileRef& ref) const { return pileOf(*this, ref); }
+std::vector<int>& Table::mutablePile(const PileRef& ref) { return pileOf(*this, ref); }
 
 const Card* Table::top(const PileRef& ref) const {
   const auto& cards = pile(ref);

@@ -16,6 +16,7 @@ class Table {
   // clubs and spades.
   Table();
 
+  static bool isCardIndex(int cardIndex) { return cardIndex >= 1 && cardIndex <= kCardCount; }
   const Card& card(int cardIndex) const { return cards_.at(static_cast<std::size_t>(cardIndex - 1)); }
   const std::vector<int>& pile(const PileRef& ref) const;
   // The top card of a pile, or nullptr when the pile is empty.
@@ -43,6 +44,8 @@ class Table {
  private:
   Card& mutableCard(int cardIndex) { return cards_.at(static_cast<std::size_t>(cardIndex - 1)); }
   std::vector<int>& mutablePile(const PileRef& ref);
+  template <typename Self>
+  static auto& pileOf(Self& self, const PileRef& ref);
   void assign(int cardIndex, const PileRef& ref);
 
   std::array<Card, kCardCount> cards_;

@@ -22,6 +22,7 @@ void UndoHistory::record(UndoStep step) {
 }
 
 UndoStep UndoHistory::takeNewest() {
+  if (steps_.empty()) return {};
   UndoStep step = std::move(steps_.back());
   steps_.pop_back();
   --undoLimit_;

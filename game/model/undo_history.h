@@ -34,7 +34,8 @@ class UndoHistory {
   bool canUndo() const { return !steps_.empty() && undoAvailable_ && undoLimit_ > 0; }
   // The step that the next undo takes back; only meaningful while canUndo().
   const UndoStep& newest() const { return steps_.back(); }
-  // Removes the newest step and counts the undo against the limits.
+  // Removes the newest step and counts the undo against the limits (an empty step and no
+  // count when there is none).
   UndoStep takeNewest();
 
   int undoLimit() const { return undoLimit_; }

@@ -121,6 +121,11 @@ TEST(SavedGameValidity, TimeAndScoreAreOptionalNumbers) {
   record["score"] = -104;
   EXPECT_EQ(decodeSavedGame(record.dump())->time, 61);
   EXPECT_EQ(decodeSavedGame(record.dump())->score, -104);
+
+  record["time"] = -5;
+  record["score"] = 18446744073709551615u;
+  EXPECT_EQ(decodeSavedGame(record.dump())->time, 0) << "a clock never runs below zero";
+  EXPECT_EQ(decodeSavedGame(record.dump())->score, 0) << "too large to count with";
 }
 
 TEST(SavedGameStore, WritesToLastGameOrRestartGame) {

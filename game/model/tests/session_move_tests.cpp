@@ -92,6 +92,8 @@ TEST(DropOnColumn, RefusesWhatThePlayerCannotHaveDragged) {
   EXPECT_FALSE(game.dropOnColumn(cardOf("11"), 3)) << "a card in the deck";
   EXPECT_FALSE(game.dropOnColumn(cardOf("14"), 7)) << "a column beyond those in play";
   EXPECT_FALSE(game.dropOnColumn(cardOf("14"), 1)) << "its own column";
+  EXPECT_FALSE(game.dropOnColumn(0, 3)) << "no such card";
+  EXPECT_FALSE(game.dropOnStash(53, 5)) << "no such card";
   EXPECT_TRUE(game.undoHistory().steps().empty());
   EXPECT_TRUE(game.dropOnColumn(cardOf("412"), 3)) << "a cell card goes alone to an empty column";
   EXPECT_EQ(game.table().card(cardOf("412")).stackLen, 1);
