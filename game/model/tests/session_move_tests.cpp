@@ -140,22 +140,21 @@ TEST(BgDoubleTap, SendsBothAcesToTheirFoundationsAsTwoSteps) {
 
 TEST(BgDoubleTap, SweepsFourTimesAndSkipsAColumnAfterTwoFailures) {
   SessionFixture fixture;
-  // Column 1 gives one heart per sweep. Column 2's Two of spades fails twice before the Ace of
-  // spades comes free in column 3, so it is skipped when it could go.
+  // Column 1 gives one heart per sweep. Column 2's Two of spades fails twice; the Ace of spades
+  // comes free in column 3 right after the second failure, yet the Two is skipped from then on.
   GameSession& game = fixture.resume({{column(1), {"16", "14", "13", "12", "11", "113"}},
                                       {column(2), {"41"}},
-                                      {column(3), {"413", "31", "313"}}});
+                                      {column(3), {"413", "313"}}});
   const std::vector<FoundationMove> moves = game.bgDoubleTap();
   EXPECT_EQ(moves, (std::vector<FoundationMove>{{cardOf("113"), 1, 4},
                                                 {cardOf("313"), 3, 2},
                                                 {cardOf("11"), 1, 4},
-                                                {cardOf("31"), 3, 2},
-                                                {cardOf("12"), 1, 4},
                                                 {cardOf("413"), 3, 1},
+                                                {cardOf("12"), 1, 4},
                                                 {cardOf("13"), 1, 4}}));
   EXPECT_EQ(codesOf(game.table(), column(1)), (Codes{"16", "14"})) << "at most four cards per column";
   EXPECT_EQ(codesOf(game.table(), column(2)), (Codes{"41"}));
-  EXPECT_EQ(game.undoHistory().steps().size(), 7u);
+  EXPECT_EQ(game.undoHistory().steps().size(), 6u);
 }
 
 TEST(BgDoubleTap, StartsEachTapWithFreshFailureCounts) {
