@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/tests/fake_services.h"
+
+namespace eng {
+namespace {
+
+struct Touches : ::testing::Test {
+  testing::Engine e;
+  std::vector<std::string> log;
+  std::function<bool(TouchEvent&)> record(const std::string& who, bool consume) {
+    return [this, who, consume](TouchEvent& ev) {
+      log.push_back(who + ":" + phaseName(ev.phase));
+      return consume;
+    };
+  }
+};
+
+TEST_F(Touches, TopmostFirstUntilOneConsumesThenScreenWideListeners) {
+  auto bottom = e.rt.newRect(nullptr, 100, 100, 100, 100);
+  auto top = e.rt.newRect(nullptr, 100, 100, 100, 100);
+  bottom->addTouchListener(record("bottom", false));
+  top->addTouchListener(record("top", false));
+  e.rt.addTouchListener(record("screen", true));
+  e.rt.touch(Phase::Began, 100, 100);
+  EXPECT_EQ(log, (std::vector<std::string>{"top:began", "bottom:began", "screen:began"}));
+
+  log.clear();
+  top->addTouchListener(record("top2", true));
+  e.rt.touch(Phase::Ended, 100, 100);
+  EXPECT_EQ(log, (std::vector<std::string>{"top:ended", "top2:ended"}));
+}
+
+TEST_F(Touches, HitTestFollowsTransformsVisibilityAndClipping) {
+  auto group = e.rt.newGroup();
+  group->x = 300;
+  group->y = 300;
+  group->rotation = 90;
+  auto bar = e.rt.newRect(group.get(), 0, 0, 200, 20);  // after the turn: 20 wide, 200 high
+  bar->addTouchListener(record("bar", true));
+  e.rt.touch(Phase::Began, 300, 380);
+  e.rt.touch(Phase::Began, 380, 300);
+  EXPECT_EQ(log, (std::vector<std::string>{"bar:began"}));
+
+  log.clear();
+  bar->isVisible = false;
+  e.rt.touch(Phase::Began, 300, 380);
+  bar->isHitTestable = true;
+  e.rt.touch(Phase::Began, 300, 380);
+  EXPECT_EQ(log, (std::vector<std::string>{"bar:began"}));
+
+  log.clear();
+  auto box = e.rt.newContainer(nullptr, 50, 50);
+  box->x = 600, box->y = 600;
+  auto wide = e.rt.newRect(box.get(), 0, 0, 400, 400);
+  wide->addTouchListener(record("clipped", true));
+  e.rt.touch(Phase::Began, 610, 610);
+  e.rt.touch(Phase::Began, 700, 600);  // inside the rect but outside its container
+  EXPECT_EQ(log, (std::vector<std::string>{"clipped:began"}));
+}
+
+TEST_F(Touches, GroupsReceiveTouchesOnTheirChildrenAfterThem) {
+  auto group = e.rt.newGroup();
+  auto child = e.rt.newRect(group.get(), 50, 50, 20, 20);
+  group->addTouchListener(record("group", true));
+  child->addTouchListener(record("child", false));
+  e.rt.touch(Phase::Began, 50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"child:began", "group:began"}));
+}
+
+TEST_F(Touches, FocusSendsEveryTouchToTheFocusedObjectUntilItIsRemoved) {
+  auto a = e.rt.newRect(nullptr, 0, 0, 10, 10);
+  a->addTouchListener(record("a", false));
+  e.rt.addTouchListener(record("screen", false));
+  e.rt.setFocus(a.get());
+  e.rt.touch(Phase::Moved, 500, 500);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:moved"}));
+  log.clear();
+  a->removeSelf();
+  e.rt.touch(Phase::Moved, 500, 500);
+  EXPECT_EQ(log, (std::vector<std::string>{"screen:moved"}));
+}
+
+TEST_F(Touches, TapsCountConsecutiveQuickTapsAndIgnoreDrags) {
+  auto card = e.rt.newRect(nullptr, 100, 100, 50, 50);
+  std::vector<int> taps;
+  card->addTapListener([&](TapEvent& t) {
+    taps.push_back(t.numTaps);
+    return true;
+  });
+  auto tap = [&] {
+    e.rt.touch(Phase::Began, 100, 100);
+    e.rt.touch(Phase::Ended, 100, 100);
+  };
+  tap();
+  e.run(100);
+  tap();
+  e.run(1000);
+  tap();
+  e.rt.touch(Phase::Began, 100, 100);
+  e.rt.touch(Phase::Ended, 300, 300);  // a drag is no tap
+  EXPECT_EQ(taps, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(Touches, AnExceptionInAHandlerGoesToTheErrorHandler) {
+  std::string seen;
+  e.rt.setErrorHandler([&](const std::string& m) {
+    seen = m;
+    return true;
+  });
+  e.rt.addTouchListener([](TouchEvent&) -> bool { throw std::runtime_error("handler failed"); });
+  e.rt.touch(Phase::Began, 1, 1);
+  EXPECT_EQ(seen, "handler failed");
+}
+
+TEST(ContentArea, ShortSideIs768AndOrientationTurnsAcrossTheAspect) {
+  testing::Engine e(1080, 1920);
+  EXPECT_DOUBLE_EQ(e.rt.content().width, 768);
+  EXPECT_NEAR(e.rt.content().height, 1365.333, 1e-3);
+  std::vector<std::string> turns;
+  e.rt.addOrientationListener([&](const std::string& t) { turns.push_back(t); });
+  e.rt.resize(1080, 1700);  // still portrait
+  e.rt.resize(1920, 1080);
+  EXPECT_EQ(turns, std::vector<std::string>{"landscapeRight"});
+  EXPECT_DOUBLE_EQ(e.rt.content().height, 768);
+  EXPECT_NEAR(e.rt.content().width, 1365.333, 1e-3);
+}
+
+TEST(ContentArea, DoubleResolutionAboveNineHundredSixtyPixels) {
+  EXPECT_EQ(testing::Engine(640, 960).rt.imageSuffix(), "");
+  EXPECT_EQ(testing::Engine(640, 961).rt.imageSuffix(), "@2x");
+}
+
+}  // namespace
+}  // namespace eng
