@@ -11,7 +11,7 @@ namespace {
 using testing::cardOf;
 using testing::tableOf;
 
-TEST(CardCode, NamesSuitDigitThenRankWithoutLeadingZeros) {
+TEST(ModelCardCode, NamesSuitDigitThenRankWithoutLeadingZeros) {
   struct Case { int lair; int nominal; int cardIndex; const char* code; };
   const Case cases[] = {
       {kHearts, kTwo, 1, "11"},    {kHearts, kAce, 13, "113"},  {kSpades, 10, 49, "410"},
@@ -26,17 +26,17 @@ TEST(CardCode, NamesSuitDigitThenRankWithoutLeadingZeros) {
   }
 }
 
-TEST(CardCode, EveryCardHasItsOwnCode) {
+TEST(ModelCardCode, EveryCardHasItsOwnCode) {
   for (int i = 1; i <= kCardCount; ++i) EXPECT_EQ(cardIndexOfCode(cardCode(makeCard(i))), i);
 }
 
-TEST(CardCode, RejectsTextsThatNameNoCard) {
+TEST(ModelCardCode, RejectsTextsThatNameNoCard) {
   for (const char* code : {"", "1", "01", "51", "10", "114", "101", "1x", "4130"}) {
     EXPECT_EQ(cardIndexOfCode(code), std::nullopt) << code;
   }
 }
 
-TEST(ContinuationRule, OneLowerOtherColourAndNeverOnAnAce) {
+TEST(ModelContinuationRule, OneLowerOtherColourAndNeverOnAnAce) {
   struct Case { const char* upper; const char* lower; bool fits; const char* why; };
   const Case cases[] = {
       {"34", "15", true, "black Five on red Six"},
@@ -63,7 +63,7 @@ struct StashCase {
   const char* why;
 };
 
-TEST(StashAcceptance, FoundationsBuildTheirOwnSuitFromTheAceAndCellsHoldOneCard) {
+TEST(ModelStashAcceptance, FoundationsBuildTheirOwnSuitFromTheAceAndCellsHoldOneCard) {
   const StashCase cases[] = {
       {"113", 1, {}, false, "slot 1 refuses the Ace of hearts"},
       {"413", 1, {}, true, "slot 1 takes the Ace of spades"},
@@ -91,7 +91,7 @@ TEST(StashAcceptance, FoundationsBuildTheirOwnSuitFromTheAceAndCellsHoldOneCard)
   }
 }
 
-TEST(DoubleTapTarget, PicksTheFoundationOfTheCardsSuit) {
+TEST(ModelDoubleTapTarget, PicksTheFoundationOfTheCardsSuit) {
   const Table table = tableOf({{stashSlot(1), {"413"}}, {stashSlot(4), {"113", "11"}}});
   EXPECT_EQ(doubleTapFoundation(table, table.card(cardOf("41"))), 1);
   EXPECT_EQ(doubleTapFoundation(table, table.card(cardOf("12"))), 4);

@@ -16,7 +16,7 @@ std::vector<int> freshDeck() {
   return deck;
 }
 
-TEST(DealRandom, DrawsEveryWholeNumberOfTheRangeAndNothingElse) {
+TEST(ModelDealRandom, DrawsEveryWholeNumberOfTheRangeAndNothingElse) {
   DealRandom random(7);
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
@@ -28,7 +28,7 @@ TEST(DealRandom, DrawsEveryWholeNumberOfTheRangeAndNothingElse) {
   EXPECT_EQ(seen.size(), 31u);
 }
 
-TEST(Shuffle, SameSeedGivesSameOrderAndOtherSeedsDiffer) {
+TEST(ModelShuffle, SameSeedGivesSameOrderAndOtherSeedsDiffer) {
   std::vector<int> first = freshDeck(), second = freshDeck(), other = freshDeck();
   DealRandom a(1700000000), b(1700000000), c(1700000001);
   shuffleDeck(first, a);
@@ -41,7 +41,7 @@ TEST(Shuffle, SameSeedGivesSameOrderAndOtherSeedsDiffer) {
   EXPECT_EQ(sorted, freshDeck()) << "a shuffle keeps every card once";
 }
 
-TEST(Shuffle, MovesOnePickedCardToTheTopInEachOfThreeHundredSteps) {
+TEST(ModelShuffle, MovesOnePickedCardToTheTopInEachOfThreeHundredSteps) {
   // Replaying the draws by hand: each step takes the card at the drawn place to the end.
   DealRandom shuffled(42), replay(42);
   std::vector<int> deck = freshDeck();
@@ -57,7 +57,7 @@ TEST(Shuffle, MovesOnePickedCardToTheTopInEachOfThreeHundredSteps) {
   EXPECT_EQ(shuffled.between(0, 1 << 30), replay.between(0, 1 << 30)) << "exactly 300 draws";
 }
 
-TEST(DealShare, LongerColumnsComeLast) {
+TEST(ModelDealShare, LongerColumnsComeLast) {
   struct Case { int columns; std::vector<int> shares; };
   const Case cases[] = {
       {8, {6, 6, 6, 6, 7, 7, 7, 7}},
@@ -72,7 +72,7 @@ TEST(DealShare, LongerColumnsComeLast) {
   }
 }
 
-TEST(DealColumns, EmptiesTheDeckTopFirstAndOpensEachColumnsLastCard) {
+TEST(ModelDealColumns, EmptiesTheDeckTopFirstAndOpensEachColumnsLastCard) {
   for (int columns : {5, 6, 7, 8}) {
     Table table;
     DealRandom random(99);

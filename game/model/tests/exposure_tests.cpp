@@ -19,7 +19,7 @@ struct ExposureCase {
   const char* why;
 };
 
-TEST(ExposureUpdate, ClosesBrokenCardsAndOpensClosedTops) {
+TEST(ModelExposureUpdate, ClosesBrokenCardsAndOpensClosedTops) {
   const ExposureCase cases[] = {
       {{"412", "15+"}, {"412", "15+"}, {}, "a closed card stays closed under anything"},
       {{"412+"}, {"412+"}, {}, "an opened top stays opened"},
@@ -42,19 +42,19 @@ TEST(ExposureUpdate, ClosesBrokenCardsAndOpensClosedTops) {
   }
 }
 
-TEST(ExposureUpdate, LeavesCellAndFoundationCardsAsTheyAre) {
+TEST(ModelExposureUpdate, LeavesCellAndFoundationCardsAsTheyAre) {
   Table table = tableOf({{stashSlot(5), {"412"}}, {stashSlot(4), {"113+", "11"}}});
   EXPECT_TRUE(updateExposure(table).empty());
   EXPECT_EQ(codesOf(table, stashSlot(5)), (std::vector<std::string>{"412"}));
   EXPECT_EQ(codesOf(table, stashSlot(4)), (std::vector<std::string>{"113+", "11"}));
 }
 
-TEST(ExposureUpdate, ReportsExposuresInColumnOrder) {
+TEST(ModelExposureUpdate, ReportsExposuresInColumnOrder) {
   Table table = tableOf({{column(6), {"11"}}, {column(2), {"412+", "22"}}, {column(1), {"33"}}});
   EXPECT_EQ(updateExposure(table), (std::vector<int>{cardOf("33"), cardOf("22"), cardOf("11")}));
 }
 
-TEST(WinTest, NeedsThirteenCardsOnEachFoundation) {
+TEST(ModelWinTest, NeedsThirteenCardsOnEachFoundation) {
   testing::Layout full{{stashSlot(1), fullFoundation(kSpades)},
                        {stashSlot(2), fullFoundation(kClubs)},
                        {stashSlot(3), fullFoundation(kDiamonds)},

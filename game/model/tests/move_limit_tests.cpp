@@ -30,7 +30,7 @@ Table tableWithEmpty(int columns, std::vector<int> emptyColumns, std::vector<int
   return tableOf(layout);
 }
 
-TEST(MoveLimit, FollowsTheTableOfEmptyColumnsAndEmptyCells) {
+TEST(ModelMoveLimit, FollowsTheTableOfEmptyColumnsAndEmptyCells) {
   // expected[E][F]
   const int expected[3][5] = {{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {4, 8, 12, 16, 20}};
   const std::vector<int> cellsByCount[] = {{}, {5}, {5, 6}, {5, 6, 7}, {5, 6, 7, 8}};
@@ -43,12 +43,12 @@ TEST(MoveLimit, FollowsTheTableOfEmptyColumnsAndEmptyCells) {
   }
 }
 
-TEST(MoveLimit, ThreeOrMoreEmptyColumnsLiftTheLimit) {
+TEST(ModelMoveLimit, ThreeOrMoreEmptyColumnsLiftTheLimit) {
   EXPECT_EQ(countAvailableMoves(tableWithEmpty(8, {1, 2, 3}, {}), 8, false), kNoMoveLimit);
   EXPECT_EQ(countAvailableMoves(tableWithEmpty(8, {1, 2, 3, 4, 5}, {5}), 8, false), kNoMoveLimit);
 }
 
-TEST(MoveLimit, CountsOnlyTheColumnsInPlayButAllFourCells) {
+TEST(ModelMoveLimit, CountsOnlyTheColumnsInPlayButAllFourCells) {
   // Five columns in play: columns 6..8 are always empty and do not count.
   const Table table = tableWithEmpty(5, {}, {5, 6, 7, 8});
   EXPECT_EQ(countCapacity(table, 5).emptyColumns, 0);
@@ -56,12 +56,12 @@ TEST(MoveLimit, CountsOnlyTheColumnsInPlayButAllFourCells) {
   EXPECT_EQ(countAvailableMoves(table, 5, false), 5);
 }
 
-TEST(MoveLimit, UnlimitedMoveOverridesEveryCount) {
+TEST(ModelMoveLimit, UnlimitedMoveOverridesEveryCount) {
   EXPECT_EQ(countAvailableMoves(tableWithEmpty(8, {}, {}), 8, true), kNoMoveLimit);
   EXPECT_EQ(countAvailableMoves(tableWithEmpty(8, {2}, {6}), 8, true), kNoMoveLimit);
 }
 
-TEST(ColumnsInPlay, OnlyFiveToEightColumnsArePlayed) {
+TEST(ModelColumnsInPlay, OnlyFiveToEightColumnsArePlayed) {
   const std::pair<long long, int> cases[] = {{5, 5}, {6, 6}, {7, 7}, {8, 8}, {0, 8}, {4, 8}, {9, 8}, {-1, 8}};
   for (const auto& [setting, columns] : cases) EXPECT_EQ(columnsInPlay(setting), columns) << setting;
 }
@@ -76,7 +76,7 @@ struct ColumnCase {
   const char* why;
 };
 
-TEST(CheckValid, TestsTheLimitBeforeTheRank) {
+TEST(ModelCheckValid, TestsTheLimitBeforeTheRank) {
   const ColumnCase cases[] = {
       {"34", 1, "15", 1, true, false, "a fitting single card"},
       {"34", 2, "15", 2, true, false, "a run exactly at the limit"},

@@ -22,7 +22,7 @@ std::string looksOf(const std::vector<CardPickUp>& cards) {
   return text;
 }
 
-TEST(PickUp, ClassifiesEachColumnFromTheTopDown) {
+TEST(ModelPickUp, ClassifiesEachColumnFromTheTopDown) {
   struct Case { std::vector<std::string> cards; int limit; const char* looks; const char* why; };
   const Case cases[] = {
       {{"15"}, 1, "P", "a lone top card"},
@@ -40,7 +40,7 @@ TEST(PickUp, ClassifiesEachColumnFromTheTopDown) {
   }
 }
 
-TEST(PickUp, OnlyColumnTopsTakeADoubleTap) {
+TEST(ModelPickUp, OnlyColumnTopsTakeADoubleTap) {
   const TablePickUp pickUp = classifyPickUp(tableOf({{column(1), {"16", "35", "14"}}}), 8, 5);
   ASSERT_EQ(pickUp.columns[0].size(), 3u);
   EXPECT_FALSE(pickUp.columns[0][0].canDoubleTap);
@@ -49,13 +49,13 @@ TEST(PickUp, OnlyColumnTopsTakeADoubleTap) {
   EXPECT_EQ(pickUp.columns[0][2].cardIndex, cardOf("14"));
 }
 
-TEST(PickUp, StashTopsCanBeDraggedWhateverTheSlot) {
+TEST(ModelPickUp, StashTopsCanBeDraggedWhateverTheSlot) {
   const TablePickUp pickUp =
       classifyPickUp(tableOf({{stashSlot(1), {"413", "41"}}, {stashSlot(7), {"15"}}}), 8, 1);
   EXPECT_EQ(pickUp.stashTops, (std::vector<int>{cardOf("41"), cardOf("15")}));
 }
 
-TEST(PickUp, ColumnsBeyondThoseInPlayAreLeftOut) {
+TEST(ModelPickUp, ColumnsBeyondThoseInPlayAreLeftOut) {
   const TablePickUp pickUp = classifyPickUp(tableOf({{column(7), {"15"}}}), 6, 1);
   EXPECT_EQ(pickUp.columns.size(), 8u);
   EXPECT_TRUE(pickUp.columns[6].empty());

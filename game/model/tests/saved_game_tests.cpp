@@ -32,7 +32,7 @@ json dealtRecord() {
           {"time", 2}, {"score", 0}};
 }
 
-TEST(SavedGameFormat, WritesEntriesAsIndexAndStateBottomFirst) {
+TEST(ModelSavedGameFormat, WritesEntriesAsIndexAndStateBottomFirst) {
   SavedGame record = recordOf({{column(1), {"41", "113+"}}}, 12, -40);
   const json written = json::parse(encodeSavedGame(record));
   EXPECT_EQ(written["stack"][0], json::parse(R"([[40,"closed"],[13,"opened"]])"));
@@ -46,13 +46,13 @@ TEST(SavedGameFormat, WritesEntriesAsIndexAndStateBottomFirst) {
   EXPECT_EQ(written.size(), 6u);
 }
 
-TEST(SavedGameFormat, ReadsBackWhatItWrites) {
+TEST(ModelSavedGameFormat, ReadsBackWhatItWrites) {
   const SavedGame record =
       recordOf({{column(3), {"412", "15+"}}, {stashSlot(1), {"413+"}}, {stashSlot(6), {"21"}}}, 754, 35);
   EXPECT_EQ(decodeSavedGame(encodeSavedGame(record)), record);
 }
 
-TEST(SavedGameFormat, KeepsTheTableOfATableRecord) {
+TEST(ModelSavedGameFormat, KeepsTheTableOfATableRecord) {
   Table table = testing::tableOf({{column(2), {"16", "35+"}}, {stashSlot(4), {"113+"}}});
   const Table restored = tableFromRecord(*decodeSavedGame(encodeSavedGame(model::recordOf(table, 0, 0))));
   for (int i = 1; i <= kCardCount; ++i) {
@@ -67,11 +67,11 @@ struct InvalidCase {
   std::function<void(json&)> spoil;
 };
 
-TEST(SavedGameValidity, AcceptsAFullRecord) {
+TEST(ModelSavedGameValidity, AcceptsAFullRecord) {
   EXPECT_TRUE(decodeSavedGame(dealtRecord().dump()).has_value());
 }
 
-TEST(SavedGameValidity, RejectsEverythingButOneEntryPerCard) {
+TEST(ModelSavedGameValidity, RejectsEverythingButOneEntryPerCard) {
   const InvalidCase cases[] = {
       {"51 entries", [](json& r) { r["stack"][7].erase(6); }},
       {"53 entries", [](json& r) { r["deck"].push_back({1, "closed"}); }},
@@ -102,13 +102,13 @@ TEST(SavedGameValidity, RejectsEverythingButOneEntryPerCard) {
   }
 }
 
-TEST(SavedGameValidity, RejectsTextsThatAreNoRecord) {
+TEST(ModelSavedGameValidity, RejectsTextsThatAreNoRecord) {
   for (const char* text : {"", "not json", "{", "null", "52", "\"lastGame\"", "{}"}) {
     EXPECT_FALSE(decodeSavedGame(text).has_value()) << text;
   }
 }
 
-TEST(SavedGameValidity, TimeAndScoreAreOptionalNumbers) {
+TEST(ModelSavedGameValidity, TimeAndScoreAreOptionalNumbers) {
   json record = dealtRecord();
   record.erase("time");
   record["score"] = "lots";
@@ -128,7 +128,7 @@ TEST(SavedGameValidity, TimeAndScoreAreOptionalNumbers) {
   EXPECT_EQ(decodeSavedGame(record.dump())->score, 0) << "too large to count with";
 }
 
-TEST(SavedGameStore, WritesToLastGameOrRestartGame) {
+TEST(ModelSavedGameStore, WritesToLastGameOrRestartGame) {
   FakeSettings settings;
   const Table table = testing::tableOf({{column(1), {"11+"}}});
   saveGame(settings, table, 5, 10, /*isRestart=*/false);
@@ -143,7 +143,7 @@ TEST(SavedGameStore, WritesToLastGameOrRestartGame) {
   EXPECT_EQ(decodeSavedGame(settings.text(kLastGameKey))->time, 5);
 }
 
-TEST(SavedGameStore, ReplacesAnUnusableValueWithTheEmptyText) {
+TEST(ModelSavedGameStore, ReplacesAnUnusableValueWithTheEmptyText) {
   for (const char* text : {"{\"deck\":[]}", "garbage"}) {
     FakeSettings settings;
     settings.set(kLastGameKey, std::string(text));
@@ -159,7 +159,7 @@ TEST(SavedGameStore, ReplacesAnUnusableValueWithTheEmptyText) {
   EXPECT_FALSE(readSavedGame(number, kLastGameKey).has_value()) << "a number is no record";
 }
 
-TEST(SavedGameStore, KeepsAValidRecordUntouched) {
+TEST(ModelSavedGameStore, KeepsAValidRecordUntouched) {
   FakeSettings settings;
   const std::string text = dealtRecord().dump();
   settings.set(kLastGameKey, text);
@@ -167,7 +167,7 @@ TEST(SavedGameStore, KeepsAValidRecordUntouched) {
   EXPECT_EQ(settings.text(kLastGameKey), text);
 }
 
-TEST(SavedGameStore, DiscardsARecordWithCardsBeyondTheColumnsInPlay) {
+TEST(ModelSavedGameStore, DiscardsARecordWithCardsBeyondTheColumnsInPlay) {
   FakeSettings settings;
   settings.set(kLastGameKey, dealtRecord().dump());  // uses all eight columns
   EXPECT_FALSE(readSavedGame(settings, kLastGameKey, 7).has_value());
@@ -178,7 +178,7 @@ TEST(SavedGameStore, DiscardsARecordWithCardsBeyondTheColumnsInPlay) {
   EXPECT_TRUE(holdsCardsBeyond(fiveColumns, 4));
 }
 
-TEST(SavedGameRestore, PlacesEveryPileInOrderWithItsStates) {
+TEST(ModelSavedGameRestore, PlacesEveryPileInOrderWithItsStates) {
   SavedGame record = recordOf({{column(2), {"412", "15+"}}, {stashSlot(4), {"113+"}}, {stashSlot(8), {"21+"}}});
   // Deck entries keep the deck's closed state whatever the record says.
   record.deck.front().state = CardState::opened;

@@ -13,7 +13,7 @@ namespace {
 using testing::cardOf;
 using testing::SessionFixture;
 
-TEST(ScoringModes, GiveTheirPointsAndCharges) {
+TEST(ModelScoringModes, GiveTheirPointsAndCharges) {
   struct Case { std::int64_t setting; bool shown; int foundation; int exposure; std::int64_t newDealStart; };
   const Case cases[] = {
       {0, false, 0, 0, 0}, {1, true, 10, 5, 0}, {2, true, 5, 0, -52}, {3, true, 5, 0, -52}, {7, false, 0, 0, 0},
@@ -27,7 +27,7 @@ TEST(ScoringModes, GiveTheirPointsAndCharges) {
   }
 }
 
-TEST(StartingScore, ComesFromTheRecordOrTheCarriedVegasScore) {
+TEST(ModelStartingScore, ComesFromTheRecordOrTheCarriedVegasScore) {
   struct Case { ScoringMode mode; std::int64_t vegasScore; std::optional<std::int64_t> record; std::int64_t start; const char* why; };
   const Case cases[] = {
       {ScoringMode::standard, 500, 35, 35, "standard resumes the saved score"},
@@ -41,7 +41,7 @@ TEST(StartingScore, ComesFromTheRecordOrTheCarriedVegasScore) {
   for (const Case& c : cases) EXPECT_EQ(startingScore(c.mode, c.vegasScore, c.record), c.start) << c.why;
 }
 
-TEST(WinBonus, AddsToFastGamesAndMarksVeryFastOnes) {
+TEST(ModelWinBonus, AddsToFastGamesAndMarksVeryFastOnes) {
   struct Case { std::int64_t score; std::int64_t time; std::int64_t bonusScore; std::int64_t reportedTime; };
   const Case cases[] = {
       {200, 40, 17700, 40},    // ceil(200 + 17500)
@@ -61,14 +61,14 @@ TEST(WinBonus, AddsToFastGamesAndMarksVeryFastOnes) {
   }
 }
 
-TEST(ClockText, ShowsMinutesAndSecondsWithLeadingZeros) {
+TEST(ModelClockText, ShowsMinutesAndSecondsWithLeadingZeros) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {0, "00:00"}, {7, "00:07"}, {59, "00:59"}, {60, "01:00"}, {754, "12:34"}, {3599, "59:59"}, {6000, "100:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(clockText(seconds), text) << seconds;
 }
 
-TEST(VictoryResults, SubmitTimeThenScoreOnlyInStandardScoring) {
+TEST(ModelVictoryResults, SubmitTimeThenScoreOnlyInStandardScoring) {
   const VictoryNumbers numbers{17700, 40};
   const GameServiceIds ids;
   const VictoryResults standard = victoryResults(ScoringMode::standard, numbers, 2, 2, ids);
@@ -79,7 +79,7 @@ TEST(VictoryResults, SubmitTimeThenScoreOnlyInStandardScoring) {
   }
 }
 
-TEST(VictoryResults, UnlockTheAchievementsThatTheCountersReachExactly) {
+TEST(ModelVictoryResults, UnlockTheAchievementsThatTheCountersReachExactly) {
   struct Case { std::int64_t wins; std::int64_t inRow; std::vector<std::string> unlocked; };
   const Case cases[] = {
       {1, 1, {"net.norvane.plenwick.firstwin"}},
@@ -95,7 +95,7 @@ TEST(VictoryResults, UnlockTheAchievementsThatTheCountersReachExactly) {
   }
 }
 
-TEST(VictoryResults, UseTheIdentifiersTheyAreGiven) {
+TEST(ModelVictoryResults, UseTheIdentifiersTheyAreGiven) {
   GameServiceIds ids;
   ids.bestTime = "other.time";
   ids.firstWin = "other.first";
@@ -105,7 +105,7 @@ TEST(VictoryResults, UseTheIdentifiersTheyAreGiven) {
                                                      "unlock other.first"}));
 }
 
-TEST(SessionScore, StandardScoringPaysFoundationsOnceAndEveryExposure) {
+TEST(ModelSessionScore, StandardScoringPaysFoundationsOnceAndEveryExposure) {
   SessionFixture fixture({.scores = 1});
   GameSession& game = fixture.resume({{column(1), {"412", "113+"}}, {column(2), {"35+"}}});
   ASSERT_TRUE(game.dropOnStash(cardOf("113"), 4));
@@ -117,7 +117,7 @@ TEST(SessionScore, StandardScoringPaysFoundationsOnceAndEveryExposure) {
   EXPECT_EQ(game.score(), 15) << "back to a column and to the foundation again earns nothing";
 }
 
-TEST(SessionScore, VegasChargesANewDealAndAgainOnResume) {
+TEST(ModelSessionScore, VegasChargesANewDealAndAgainOnResume) {
   SessionFixture fixture({.scores = 2});
   GameSession& fresh = fixture.build();
   EXPECT_FALSE(fresh.isResumed());
@@ -126,7 +126,7 @@ TEST(SessionScore, VegasChargesANewDealAndAgainOnResume) {
   EXPECT_EQ(fixture.build().score(), -104);
 }
 
-TEST(SessionScore, CumulativeVegasCarriesItsScoreAcrossGames) {
+TEST(ModelSessionScore, CumulativeVegasCarriesItsScoreAcrossGames) {
   SessionFixture fixture({.scores = 3});
   fixture.settings.set("vegas_score", std::int64_t{100});
   GameSession& game = fixture.resume({{column(1), {"19+", "18+", "17+", "16+", "15+", "14+", "13+", "12+", "11+", "113+"}}}, 0, 77);
@@ -139,7 +139,7 @@ TEST(SessionScore, CumulativeVegasCarriesItsScoreAcrossGames) {
   EXPECT_EQ(fixture.settings.integer("vegas_score"), 98);
 }
 
-TEST(SessionScore, NoScoringShowsNothingAndEarnsNothing) {
+TEST(ModelSessionScore, NoScoringShowsNothingAndEarnsNothing) {
   SessionFixture fixture({.scores = 0});
   GameSession& game = fixture.resume({{column(1), {"412", "113+"}}});
   EXPECT_FALSE(game.isScoreShown());
@@ -148,7 +148,7 @@ TEST(SessionScore, NoScoringShowsNothingAndEarnsNothing) {
   EXPECT_EQ(game.score(), 0);
 }
 
-TEST(SessionClock, ContinuesFromTheRecordAndTicksBySeconds) {
+TEST(ModelSessionClock, ContinuesFromTheRecordAndTicksBySeconds) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"15+"}}}, 752);
   EXPECT_EQ(game.time(), 752);

@@ -16,7 +16,7 @@ int entryCount(const SavedGame& record) {
   return static_cast<int>(count);
 }
 
-TEST(NewDeal, WritesTheRestartRecordAndNotTheSavedGame) {
+TEST(ModelNewDeal, WritesTheRestartRecordAndNotTheSavedGame) {
   for (int columns : {5, 6, 7, 8}) {
     SessionFixture fixture({.columns = columns});
     GameSession game(fixture.settings, 1234);
@@ -43,7 +43,7 @@ TEST(NewDeal, WritesTheRestartRecordAndNotTheSavedGame) {
   }
 }
 
-TEST(NewDeal, TheSameSecondDealsTheSameGame) {
+TEST(ModelNewDeal, TheSameSecondDealsTheSameGame) {
   SessionFixture fixture;
   GameSession first(fixture.settings, 1700000000);
   GameSession second(fixture.settings, 1700000000);
@@ -55,7 +55,7 @@ TEST(NewDeal, TheSameSecondDealsTheSameGame) {
   EXPECT_NE(recordOf(first.table(), 0, 0), recordOf(later.table(), 0, 0));
 }
 
-TEST(NewDeal, AFreshTableHasOneOpenedCardPerColumn) {
+TEST(ModelNewDeal, AFreshTableHasOneOpenedCardPerColumn) {
   SessionFixture fixture({.columns = 7});
   GameSession& game = fixture.build(77);
   const RealignResult pass = game.realignCards();
@@ -71,7 +71,7 @@ TEST(NewDeal, AFreshTableHasOneOpenedCardPerColumn) {
   }
 }
 
-TEST(Resume, DiscardsAnUnusableRecordAndDeals) {
+TEST(ModelResume, DiscardsAnUnusableRecordAndDeals) {
   const std::string unusable[] = {"", "not json", "{\"stack\":[]}"};
   for (const std::string& text : unusable) {
     SessionFixture fixture;
@@ -83,14 +83,14 @@ TEST(Resume, DiscardsAnUnusableRecordAndDeals) {
   }
 }
 
-TEST(Resume, DealsAfreshWhenTheRecordUsesColumnsNoLongerInPlay) {
+TEST(ModelResume, DealsAfreshWhenTheRecordUsesColumnsNoLongerInPlay) {
   SessionFixture fixture({.columns = 5});
   GameSession& game = fixture.resume({{column(6), {"15+"}}});
   EXPECT_FALSE(game.isResumed());
   EXPECT_EQ(game.table().pile(column(6)).size(), 0u);
 }
 
-TEST(Resume, RewritesTheSavedGameWithItsCurrentTimeAndScore) {
+TEST(ModelResume, RewritesTheSavedGameWithItsCurrentTimeAndScore) {
   SessionFixture fixture({.scores = 2});
   GameSession& game = fixture.resume({{column(3), {"412", "15+"}}, {stashSlot(2), {"313+"}}}, 90, 10);
   ASSERT_TRUE(game.isResumed());
@@ -105,7 +105,7 @@ TEST(Resume, RewritesTheSavedGameWithItsCurrentTimeAndScore) {
   EXPECT_FALSE(fixture.settings.has(kRestartGameKey));
 }
 
-TEST(Resume, AfterAMoveTheSavedGameHoldsTheMovedTable) {
+TEST(ModelResume, AfterAMoveTheSavedGameHoldsTheMovedTable) {
   SessionFixture fixture;
   GameSession& game = fixture.build(5);
   game.writeDealRecord();

@@ -32,7 +32,7 @@ testing::Layout withFullColumns(testing::Layout layout, const std::vector<int>& 
   return layout;
 }
 
-TEST(DropOnColumn, MovesTheRunInOrderAndRenamesItsPile) {
+TEST(ModelDropOnColumn, MovesTheRunInOrderAndRenamesItsPile) {
   SessionFixture fixture;
   GameSession& session = fixture.resume(withFullColumns(
       {{column(1), {"412", "16+", "35+", "14+"}}, {column(2), {"47+"}}}, {3}));
@@ -47,7 +47,7 @@ TEST(DropOnColumn, MovesTheRunInOrderAndRenamesItsPile) {
             (UndoStep{column(1), column(2), {cardOf("16"), cardOf("35"), cardOf("14")}}));
 }
 
-TEST(DropOnColumn, RefusesARunOfThreeIntoTheOnlyEmptyColumnWithTheWarning) {
+TEST(ModelDropOnColumn, RefusesARunOfThreeIntoTheOnlyEmptyColumnWithTheWarning) {
   SessionFixture fixture;
   GameSession& game = fixture.resume(withFullCells(withFullColumns({{column(1), {"16+", "35+", "14+"}}}, {4})));
   EXPECT_EQ(game.capacity().emptyColumns, 1);
@@ -59,7 +59,7 @@ TEST(DropOnColumn, RefusesARunOfThreeIntoTheOnlyEmptyColumnWithTheWarning) {
   EXPECT_TRUE(game.undoHistory().steps().empty());
 }
 
-TEST(DropOnColumn, WarnsForAnOverLongRunEvenWhereTheRankIsWrong) {
+TEST(ModelDropOnColumn, WarnsForAnOverLongRunEvenWhereTheRankIsWrong) {
   SessionFixture fixture;
   GameSession& game = fixture.resume(withFullCells(withFullColumns({{column(1), {"16+", "35+"}}, {column(2), {"48+"}}})));
   EXPECT_FALSE(game.dropOnColumn(cardOf("16"), 2));
@@ -69,7 +69,7 @@ TEST(DropOnColumn, WarnsForAnOverLongRunEvenWhereTheRankIsWrong) {
 }
 
 // The longest run that can go on a card is eleven long, a Queen down to a Two on a King.
-TEST(DropOnColumn, UnlimitedMoveTakesTheLongestRunWithoutAWarning) {
+TEST(ModelDropOnColumn, UnlimitedMoveTakesTheLongestRunWithoutAWarning) {
   SessionFixture fixture({.unlimitedMove = 1});
   GameSession& game = fixture.resume(withFullCells(withFullColumns(
       {{column(1), {"312+"}},
@@ -81,7 +81,7 @@ TEST(DropOnColumn, UnlimitedMoveTakesTheLongestRunWithoutAWarning) {
   EXPECT_EQ(codesOf(game.table(), column(2)), (Codes{"412"}));
 }
 
-TEST(DropOnColumn, RefusesWhatThePlayerCannotHaveDragged) {
+TEST(ModelDropOnColumn, RefusesWhatThePlayerCannotHaveDragged) {
   SessionFixture fixture({.columns = 6});
   GameSession& game = fixture.resume({{column(1), {"17+", "45", "14+"}},
                                       {column(2), {"48+"}},
@@ -99,7 +99,7 @@ TEST(DropOnColumn, RefusesWhatThePlayerCannotHaveDragged) {
   EXPECT_EQ(game.table().card(cardOf("412")).stackLen, 1);
 }
 
-TEST(DropOnStash, TakesOnlySingleTopCards) {
+TEST(ModelDropOnStash, TakesOnlySingleTopCards) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"16+", "35+"}}, {column(2), {"413+"}}});
   EXPECT_FALSE(game.dropOnStash(cardOf("16"), 5)) << "a card with a card on it";
@@ -112,7 +112,7 @@ TEST(DropOnStash, TakesOnlySingleTopCards) {
   EXPECT_EQ(game.undoHistory().steps().size(), 3u);
 }
 
-TEST(DropOnStash, CardsMayLeaveAFoundationAgain) {
+TEST(ModelDropOnStash, CardsMayLeaveAFoundationAgain) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{stashSlot(4), {"113+", "11+"}}, {column(1), {"32+"}}});
   EXPECT_TRUE(game.dropOnColumn(cardOf("11"), 1));
@@ -120,7 +120,7 @@ TEST(DropOnStash, CardsMayLeaveAFoundationAgain) {
   EXPECT_TRUE(game.table().pile(stashSlot(4)).empty());
 }
 
-TEST(DoubleTap, SendsAColumnTopToItsFoundationOrCountsAFailure) {
+TEST(ModelDoubleTap, SendsAColumnTopToItsFoundationOrCountsAFailure) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"15+", "113+"}}, {column(2), {"41+"}}, {stashSlot(5), {"413+"}}});
   EXPECT_EQ(game.doubleTap(1), 4);
@@ -130,7 +130,7 @@ TEST(DoubleTap, SendsAColumnTopToItsFoundationOrCountsAFailure) {
   EXPECT_EQ(game.undoHistory().steps().size(), 1u);
 }
 
-TEST(BgDoubleTap, SendsBothAcesToTheirFoundationsAsTwoSteps) {
+TEST(ModelBgDoubleTap, SendsBothAcesToTheirFoundationsAsTwoSteps) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(2), {"15+", "413+"}}, {column(6), {"14+", "113+"}}});
   const std::vector<FoundationMove> moves = game.bgDoubleTap();
@@ -138,7 +138,7 @@ TEST(BgDoubleTap, SendsBothAcesToTheirFoundationsAsTwoSteps) {
   EXPECT_EQ(game.undoHistory().steps().size(), 2u);
 }
 
-TEST(BgDoubleTap, SweepsFourTimesAndSkipsAColumnAfterTwoFailures) {
+TEST(ModelBgDoubleTap, SweepsFourTimesAndSkipsAColumnAfterTwoFailures) {
   SessionFixture fixture;
   // Column 1 gives one heart per sweep. Column 2's Two of spades fails twice; the Ace of spades
   // comes free in column 3 right after the second failure, yet the Two is skipped from then on.
@@ -157,7 +157,7 @@ TEST(BgDoubleTap, SweepsFourTimesAndSkipsAColumnAfterTwoFailures) {
   EXPECT_EQ(game.undoHistory().steps().size(), 6u);
 }
 
-TEST(BgDoubleTap, StartsEachTapWithFreshFailureCounts) {
+TEST(ModelBgDoubleTap, StartsEachTapWithFreshFailureCounts) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(2), {"41"}}, {column(3), {"35", "413"}}});
   EXPECT_EQ(game.doubleTap(2), std::nullopt);
@@ -165,7 +165,7 @@ TEST(BgDoubleTap, StartsEachTapWithFreshFailureCounts) {
   EXPECT_EQ(game.bgDoubleTap(), (std::vector<FoundationMove>{{cardOf("413"), 3, 1}, {cardOf("41"), 2, 1}}));
 }
 
-TEST(BgDoubleTap, LeavesExposuresToTheClosingPass) {
+TEST(ModelBgDoubleTap, LeavesExposuresToTheClosingPass) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"15", "11", "113+"}}});
   game.bgDoubleTap();

@@ -28,7 +28,7 @@ std::string play(std::int64_t undoSetting, const std::string& script) {
   return outcome;
 }
 
-TEST(UndoModes, LimitWhatMayBeTakenBack) {
+TEST(ModelUndoModes, LimitWhatMayBeTakenBack) {
   struct Case { std::int64_t setting; std::string script; std::string outcome; const char* why; };
   const Case cases[] = {
       {1, "muu", "yn", "one step: no second undo in a row"},
@@ -44,12 +44,12 @@ TEST(UndoModes, LimitWhatMayBeTakenBack) {
   for (const Case& c : cases) EXPECT_EQ(play(c.setting, c.script), c.outcome) << c.why;
 }
 
-TEST(UndoModes, UnlimitedIsNineHundredNinetyNineThousandNineHundredNinetyNine) {
+TEST(ModelUndoModes, UnlimitedIsNineHundredNinetyNineThousandNineHundredNinetyNine) {
   for (std::int64_t setting : {1, 2, 0, 6, -1}) EXPECT_EQ(undoLimitFor(setting), kUnlimitedUndos) << setting;
   EXPECT_EQ(kUnlimitedUndos, 999999);
 }
 
-TEST(Undo, GivesBackAWholeColumnInItsFormerOrder) {
+TEST(ModelUndo, GivesBackAWholeColumnInItsFormerOrder) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"16+", "35+", "14+"}}, {column(2), {"412", "47+"}}});
   ASSERT_TRUE(game.dropOnColumn(cardOf("16"), 2));
@@ -63,7 +63,7 @@ TEST(Undo, GivesBackAWholeColumnInItsFormerOrder) {
   EXPECT_TRUE(game.undoHistory().steps().empty());
 }
 
-TEST(Undo, ReExposesAKingThatAFiveWasTakenFrom) {
+TEST(ModelUndo, ReExposesAKingThatAFiveWasTakenFrom) {
   SessionFixture fixture({.scores = 1});
   GameSession& game = fixture.resume({{column(1), {"412", "14+"}}, {column(2), {"35+"}}});
   game.realignCards();
@@ -83,7 +83,7 @@ TEST(Undo, ReExposesAKingThatAFiveWasTakenFrom) {
   EXPECT_EQ(game.score(), 10) << "a new exposure";
 }
 
-TEST(Undo, FoundationPointsAreEarnedOncePerCard) {
+TEST(ModelUndo, FoundationPointsAreEarnedOncePerCard) {
   SessionFixture fixture({.scores = 1});
   GameSession& game = fixture.resume({{column(1), {"113+"}}});
   ASSERT_TRUE(game.dropOnStash(cardOf("113"), 4));
@@ -95,7 +95,7 @@ TEST(Undo, FoundationPointsAreEarnedOncePerCard) {
   EXPECT_EQ(game.score(), 10);
 }
 
-TEST(Undo, TakesBackATableDoubleTapOneCardAtATimeNewestFirst) {
+TEST(ModelUndo, TakesBackATableDoubleTapOneCardAtATimeNewestFirst) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(2), {"15+", "413+"}}, {column(6), {"14+", "113+"}}});
   ASSERT_EQ(game.bgDoubleTap().size(), 2u);
@@ -106,7 +106,7 @@ TEST(Undo, TakesBackATableDoubleTapOneCardAtATimeNewestFirst) {
   EXPECT_FALSE(game.undo().has_value());
 }
 
-TEST(Undo, HistoryBelongsToOneGameScreen) {
+TEST(ModelUndo, HistoryBelongsToOneGameScreen) {
   SessionFixture fixture({.undo = 3});
   GameSession& first = fixture.resume({{column(1), {"15+"}}, {column(2), {"16+"}}, {column(3), {"17+"}}});
   ASSERT_TRUE(first.dropOnStash(cardOf("15"), 5));
@@ -120,7 +120,7 @@ TEST(Undo, HistoryBelongsToOneGameScreen) {
   EXPECT_TRUE(second.undo().has_value());
 }
 
-TEST(Undo, LeavesTheSavedGameForTheNextMove) {
+TEST(ModelUndo, LeavesTheSavedGameForTheNextMove) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"15+"}}});
   ASSERT_TRUE(game.dropOnStash(cardOf("15"), 5));

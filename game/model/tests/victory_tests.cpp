@@ -25,7 +25,7 @@ testing::Layout oneMoveFromWinning() {
           {column(1), {"112+"}}};
 }
 
-TEST(Statistics, EveryBuildCountsADeal) {
+TEST(ModelStatistics, EveryBuildCountsADeal) {
   SessionFixture fixture;
   fixture.build();
   fixture.session->writeDealRecord();
@@ -34,7 +34,7 @@ TEST(Statistics, EveryBuildCountsADeal) {
   EXPECT_EQ(fixture.settings.integer("deals"), 3) << "a new deal, a repeated new deal and a resume";
 }
 
-TEST(Statistics, AGameCountsOnceFromThreeFoundationCards) {
+TEST(ModelStatistics, AGameCountsOnceFromThreeFoundationCards) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"12+", "11+", "113+"}}});
   for (int moved = 1; moved <= 3; ++moved) {
@@ -51,7 +51,7 @@ TEST(Statistics, AGameCountsOnceFromThreeFoundationCards) {
   EXPECT_EQ(fixture.settings.integer("games"), 2);
 }
 
-TEST(Statistics, ResetClearsTheCountersAndTheSavedGameButNotTheStreak) {
+TEST(ModelStatistics, ResetClearsTheCountersAndTheSavedGameButNotTheStreak) {
   testing::FakeSettings settings;
   for (const char* key : {"games", "wins", "deals", "vegas_score", "wins_in_row"}) settings.set(key, std::int64_t{4});
   settings.set(kLastGameKey, std::string("{}"));
@@ -61,7 +61,7 @@ TEST(Statistics, ResetClearsTheCountersAndTheSavedGameButNotTheStreak) {
   EXPECT_EQ(settings.get(kLastGameKey), SettingValue(std::int64_t{0}));
 }
 
-TEST(Leaving, EndsTheStreakExceptByTheMenuAndCarriesCumulativeVegas) {
+TEST(ModelLeaving, EndsTheStreakExceptByTheMenuAndCarriesCumulativeVegas) {
   struct Case { LeaveBy how; int scores; std::int64_t streak; std::int64_t vegasScore; };
   const Case cases[] = {
       {LeaveBy::backKey, 1, 0, 500},     {LeaveBy::menu, 1, 2, 500},
@@ -80,7 +80,7 @@ TEST(Leaving, EndsTheStreakExceptByTheMenuAndCarriesCumulativeVegas) {
   }
 }
 
-TEST(Victory, CountsTheWinClearsTheGameAndReportsOnce) {
+TEST(ModelVictory, CountsTheWinClearsTheGameAndReportsOnce) {
   SessionFixture fixture({.scores = 1});
   fixture.settings.set("wins", std::int64_t{9});
   fixture.settings.set("wins_in_row", std::int64_t{2});
@@ -106,7 +106,7 @@ TEST(Victory, CountsTheWinClearsTheGameAndReportsOnce) {
   EXPECT_EQ(fixture.settings.integer("wins"), 10);
 }
 
-TEST(Victory, AWonGameIsNeverSavedAndTheTableStandsStill) {
+TEST(ModelVictory, AWonGameIsNeverSavedAndTheTableStandsStill) {
   SessionFixture fixture;
   GameSession& game = fixture.resume(oneMoveFromWinning(), 100);
   ASSERT_EQ(game.doubleTap(1), 4);
@@ -121,7 +121,7 @@ TEST(Victory, AWonGameIsNeverSavedAndTheTableStandsStill) {
   EXPECT_FALSE(fixture.build().isResumed()) << "the next screen deals a new game";
 }
 
-TEST(Victory, NeedsAWonTable) {
+TEST(ModelVictory, NeedsAWonTable) {
   SessionFixture fixture;
   GameSession& game = fixture.resume(oneMoveFromWinning());
   EXPECT_FALSE(game.gameOver(nullptr).has_value());
@@ -129,7 +129,7 @@ TEST(Victory, NeedsAWonTable) {
   EXPECT_FALSE(fixture.settings.text(kLastGameKey).empty());
 }
 
-TEST(Victory, ReportsNothingWhenNotSignedInAndNoScoresWithoutScoring) {
+TEST(ModelVictory, ReportsNothingWhenNotSignedInAndNoScoresWithoutScoring) {
   SessionFixture fixture({.scores = 0});
   GameSession& game = fixture.resume(oneMoveFromWinning(), 15);
   ASSERT_EQ(game.doubleTap(1), 4);
@@ -139,7 +139,7 @@ TEST(Victory, ReportsNothingWhenNotSignedInAndNoScoresWithoutScoring) {
   EXPECT_EQ(results->achievements, (std::vector<std::string>{"net.norvane.plenwick.firstwin"}));
 }
 
-TEST(Victory, CarriesTheCumulativeVegasScoreWithoutTheBonus) {
+TEST(ModelVictory, CarriesTheCumulativeVegasScoreWithoutTheBonus) {
   SessionFixture fixture({.scores = 3});
   fixture.settings.set("vegas_score", std::int64_t{200});
   GameSession& game = fixture.resume(oneMoveFromWinning(), 60);
@@ -151,7 +151,7 @@ TEST(Victory, CarriesTheCumulativeVegasScoreWithoutTheBonus) {
   EXPECT_EQ(fixture.settings.integer("wins_in_row"), 0);
 }
 
-TEST(FallingCards, TakeTheFullestFoundationLowestFirst) {
+TEST(ModelFallingCards, TakeTheFullestFoundationLowestFirst) {
   struct Case { std::array<int, 4> heights; std::optional<int> slot; };
   const Case cases[] = {
       {{13, 13, 13, 13}, 1}, {{12, 13, 13, 13}, 2}, {{12, 12, 12, 13}, 4},
