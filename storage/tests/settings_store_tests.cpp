@@ -150,18 +150,48 @@ TEST_F(SettingsStoreTest, AGrownCatalogueAddsOnlyItsNewEntries) {
             (DbRows{{DbValue{"hi"}, DbValue{}}}));
 }
 
-TEST_F(SettingsStoreTest, AStoredRowWithAnEmptyColumnIsNotRefilled) {
+// A key that already has a row keeps it, however empty its column; the settings screen sees
+// the column as it is.
+struct KeptRowCase {
+  const char* name;
+  SettingsEntry entry;
+  DbValue text, number;
+  std::optional<SettingValue> shown;  // in settingsArray
+  SettingValue read;                  // by get
+};
+
+const KeptRowCase kKeptRows[] = {
+    {"intColumnNull", intEntry("sound", 1), DbValue{"odd"}, DbValue{}, std::nullopt, txt("odd")},
+    {"textColumnEmpty", textEntry("motto", "hi"), DbValue{""}, DbValue{}, txt(""), kZero},
+    {"textColumnNull", textEntry("motto", "hi"), DbValue{}, DbValue{std::int64_t{4}}, std::nullopt, num(4)},
+    {"intColumnZero", intEntry("sound", 1), DbValue{}, DbValue{std::int64_t{0}}, num(0), num(0)},
+};
+
+class SettingsKeptRow : public SettingsStoreTest, public ::testing::WithParamInterface<KeptRowCase> {};
+
+TEST_P(SettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
+  const KeptRowCase& c = GetParam();
   {
     auto db = raw();
     ASSERT_TRUE(db.exec(R"(CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT,)"
                         R"( "int" INTEGER, "hash" TEXT))"));
-    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text") VALUES ('sound', 'odd'))"));
+    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text,
+                        c.number));
   }
-  SettingsStore store(dir.path(), "English", catalogueOf({intEntry("sound", 1)}));
-  EXPECT_EQ(store.settingsArray().count("sound"), 0u) << "the int column is empty";
-  EXPECT_EQ(store.get("sound"), txt("odd"));
-  EXPECT_EQ(rowsFor("sound"), 1);
+  SettingsStore store(dir.path(), "English", catalogueOf({c.entry}));
+  const auto& shown = store.settingsArray();
+  if (c.shown) {
+    ASSERT_EQ(shown.count(c.entry.key), 1u);
+    EXPECT_EQ(shown.at(c.entry.key), *c.shown);
+  } else {
+    EXPECT_EQ(shown.count(c.entry.key), 0u);
+  }
+  EXPECT_EQ(store.get(c.entry.key), c.read);
+  EXPECT_EQ(rowsFor(c.entry.key), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsKeptRow, ::testing::ValuesIn(kKeptRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // get and set as callers use them.
 TEST_F(SettingsStoreTest, GetOfAnUnknownKeyIsTheIntegerZero) {
