@@ -10,7 +10,7 @@
 namespace plenwick {
 namespace {
 
-TEST(CatalogueArt, EveryCardPictureIsASequenceOfTheDefaultSheet) {
+TEST(StorageCatalogueArt, EveryCardPictureIsASequenceOfTheDefaultSheet) {
   const std::string defaultSheet = art::imageSheets().at(static_cast<std::size_t>(art::defaultCardSheet())).file;
   int pictures = 0;
   for (const auto& group : settings_catalogue::init()) {
@@ -27,7 +27,7 @@ TEST(CatalogueArt, EveryCardPictureIsASequenceOfTheDefaultSheet) {
   EXPECT_EQ(pictures, 67 + 12);
 }
 
-TEST(CatalogueArt, EachDeckDesignShowsTheFacesItDeals) {
+TEST(StorageCatalogueArt, EachDeckDesignShowsTheFacesItDeals) {
   const SettingsEntry* deck = findEntry(settings_catalogue::init(), "decktype");
   ASSERT_NE(deck, nullptr);
   const auto noDecks = [](std::int64_t) { return std::optional<std::string>(); };

@@ -18,7 +18,7 @@ using ::testing::ElementsAreArray;
 
 SettingValue num(std::int64_t v) { return SettingValue{v}; }
 
-class StandardCatalogue : public ::testing::Test {
+class StorageStandardCatalogue : public ::testing::Test {
  protected:
   std::vector<SettingsGroup> groups = settings_catalogue::init();
 
@@ -52,7 +52,7 @@ std::vector<const Titles*> allTitles(const std::vector<SettingsGroup>& groups) {
   return titles;
 }
 
-TEST_F(StandardCatalogue, EveryCatalogueKeyOfTheVocabularyIsAnEntryWithItsDefault) {
+TEST_F(StorageStandardCatalogue, EveryCatalogueKeyOfTheVocabularyIsAnEntryWithItsDefault) {
   for (const SettingKey& key : settingKeys()) {
     if (!key.catalogue) continue;
     const SettingsEntry* e = findEntry(groups, key.key);
@@ -66,7 +66,7 @@ TEST_F(StandardCatalogue, EveryCatalogueKeyOfTheVocabularyIsAnEntryWithItsDefaul
   }
 }
 
-TEST_F(StandardCatalogue, EntriesOutsideTheVocabularyAreOnlySupportRows) {
+TEST_F(StorageStandardCatalogue, EntriesOutsideTheVocabularyAreOnlySupportRows) {
   std::set<std::string> keys;
   for (const auto& g : groups) {
     for (const auto& e : g.settings) {
@@ -80,7 +80,7 @@ TEST_F(StandardCatalogue, EntriesOutsideTheVocabularyAreOnlySupportRows) {
   }
 }
 
-TEST(SettingKeys, VocabularyIsCompleteAndUnique) {
+TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
   std::set<std::string_view> keys;
   for (const auto& k : settingKeys()) EXPECT_TRUE(keys.insert(k.key).second) << k.key;
   for (const char* key : {"sound", "lang", "backlight", "lefthanded", "columns", "scores", "undo", "animspeed",
@@ -97,7 +97,7 @@ TEST(SettingKeys, VocabularyIsCompleteAndUnique) {
   EXPECT_EQ(findSettingKey("nowhere"), nullptr);
 }
 
-TEST_F(StandardCatalogue, TheFirstGroupIsCommonAndBeginsWithSound) {
+TEST_F(StorageStandardCatalogue, TheFirstGroupIsCommonAndBeginsWithSound) {
   ASSERT_FALSE(groups.empty());
   const Titles& g = groups[0].group;
   EXPECT_THAT((std::vector<std::string>{g.en, g.ru, g.ja, g.ko, g.zh, g.pt}),
@@ -114,7 +114,7 @@ TEST_F(StandardCatalogue, TheFirstGroupIsCommonAndBeginsWithSound) {
               ElementsAre("Sound", "Звук", "サウンド", "소리", "声音", "Som"));
 }
 
-TEST_F(StandardCatalogue, EveryTitleExistsInAllSixLanguages) {
+TEST_F(StorageStandardCatalogue, EveryTitleExistsInAllSixLanguages) {
   for (const Titles* t : allTitles(groups)) {
     for (const std::string* s : {&t->en, &t->ru, &t->ja, &t->ko, &t->zh, &t->pt}) {
       EXPECT_FALSE(s->empty()) << "untranslated: " << t->en;
@@ -126,7 +126,7 @@ TEST_F(StandardCatalogue, EveryTitleExistsInAllSixLanguages) {
   }
 }
 
-TEST_F(StandardCatalogue, LanguageChoicesAreTheOfferedLanguagesInTheirOwnNames) {
+TEST_F(StorageStandardCatalogue, LanguageChoicesAreTheOfferedLanguagesInTheirOwnNames) {
   EXPECT_THAT(settings_catalogue::langList(), ElementsAre("en", "ru", "ja", "ko", "zh", "pt"));
   const SettingsEntry& lang = entry("lang");
   EXPECT_EQ(lang.var, ValueColumn::Text);
@@ -146,9 +146,9 @@ struct ChoicesCase {
   std::vector<SettingValue> values;
 };
 
-class CatalogueChoices : public StandardCatalogue, public ::testing::WithParamInterface<ChoicesCase> {};
+class StorageCatalogueChoices : public StorageStandardCatalogue, public ::testing::WithParamInterface<ChoicesCase> {};
 
-TEST_P(CatalogueChoices, OfferExactlyTheValuesTheGameKnows) {
+TEST_P(StorageCatalogueChoices, OfferExactlyTheValuesTheGameKnows) {
   std::vector<SettingValue> offered = valuesOf(GetParam().key);
   std::vector<SettingValue> expected = GetParam().values;
   std::sort(offered.begin(), offered.end());
@@ -164,7 +164,7 @@ std::vector<SettingValue> withRandom(std::int64_t random, std::int64_t last) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Selects, CatalogueChoices,
+    Selects, StorageCatalogueChoices,
     ::testing::Values(ChoicesCase{"columns", range(5, 8)}, ChoicesCase{"scores", range(0, 3)},
                       // 2 stands for "no limit", the one value between the limited modes.
                       ChoicesCase{"undo", {num(1), num(2), num(3), num(4), num(5)}},
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            SettingValue{"ko"}, SettingValue{"zh"}, SettingValue{"pt"}}}),
     [](const auto& info) { return std::string(info.param.key); });
 
-TEST_F(StandardCatalogue, SelectsOfferTheirDefaultAndNoValueTwice) {
+TEST_F(StorageStandardCatalogue, SelectsOfferTheirDefaultAndNoValueTwice) {
   for (const auto& g : groups) {
     for (const auto& e : g.settings) {
       if (e.type == EntryType::Switch) {
@@ -192,7 +192,7 @@ TEST_F(StandardCatalogue, SelectsOfferTheirDefaultAndNoValueTwice) {
   }
 }
 
-TEST_F(StandardCatalogue, AgedLookIsAPercentageAndIncludesFull) {
+TEST_F(StorageStandardCatalogue, AgedLookIsAPercentageAndIncludesFull) {
   for (const auto& v : valuesOf("oldness")) {
     EXPECT_GE(asInt(v), 0);
     EXPECT_LE(asInt(v), 100);
@@ -202,7 +202,7 @@ TEST_F(StandardCatalogue, AgedLookIsAPercentageAndIncludesFull) {
   EXPECT_TRUE(findChoice(entry("oldness"), num(0)).has_value());
 }
 
-TEST_F(StandardCatalogue, BacksShowTheirDesignAndAreNumberedByIt) {
+TEST_F(StorageStandardCatalogue, BacksShowTheirDesignAndAreNumberedByIt) {
   const SettingsEntry& back = entry("back");
   for (std::int64_t n = 1; n <= 67; ++n) {
     const auto index = findChoice(back, num(n));
@@ -218,7 +218,7 @@ TEST_F(StandardCatalogue, BacksShowTheirDesignAndAreNumberedByIt) {
   EXPECT_EQ(currentChoiceTitle(back, num(113), "en"), "") << "a rare back is not a choice here";
 }
 
-TEST_F(StandardCatalogue, BackgroundsAreNumberedByImage) {
+TEST_F(StorageStandardCatalogue, BackgroundsAreNumberedByImage) {
   const SettingsEntry& bg = entry("bg");
   EXPECT_EQ(currentChoiceTitle(bg, num(1), "en"), "Background 1");
   EXPECT_EQ(currentChoiceTitle(bg, num(22), "pt"), "Fundo 22");
@@ -239,9 +239,9 @@ const DesignCase kDesigns[] = {
     {10, "huge", ""},  {11, "china", "collected_chinese"}, {12, "china", "collected_chinese"},
 };
 
-class CatalogueDesigns : public StandardCatalogue, public ::testing::WithParamInterface<DesignCase> {};
+class StorageCatalogueDesigns : public StorageStandardCatalogue, public ::testing::WithParamInterface<DesignCase> {};
 
-TEST_P(CatalogueDesigns, ShowTheirFacesAndCarryTheCollectionLock) {
+TEST_P(StorageCatalogueDesigns, ShowTheirFacesAndCarryTheCollectionLock) {
   const DesignCase& d = GetParam();
   const SettingsEntry& deck = entry("decktype");
   const auto index = findChoice(deck, num(d.decktype));
@@ -253,10 +253,10 @@ TEST_P(CatalogueDesigns, ShowTheirFacesAndCarryTheCollectionLock) {
   EXPECT_TRUE(c.lock_link.empty()) << "the flag itself names the alert";
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, CatalogueDesigns, ::testing::ValuesIn(kDesigns),
+INSTANTIATE_TEST_SUITE_P(Designs, StorageCatalogueDesigns, ::testing::ValuesIn(kDesigns),
                          [](const auto& info) { return "decktype" + std::to_string(info.param.decktype); });
 
-TEST_F(StandardCatalogue, DeckDefaultsLeaveRoomForTheOutsideRussianRule) {
+TEST_F(StorageStandardCatalogue, DeckDefaultsLeaveRoomForTheOutsideRussianRule) {
   // The first start outside Russian stores 3 and 13; the catalogue's own values are for Russian
   // and must be choices that are open from the start.
   const SettingsEntry& deck = entry("decktype");
@@ -266,7 +266,7 @@ TEST_F(StandardCatalogue, DeckDefaultsLeaveRoomForTheOutsideRussianRule) {
   EXPECT_TRUE(findChoice(entry("back"), entry("back").defaultValue).has_value());
 }
 
-TEST_F(StandardCatalogue, NoEntryIsLockedAndSupportRowsNameTheirAction) {
+TEST_F(StorageStandardCatalogue, NoEntryIsLockedAndSupportRowsNameTheirAction) {
   int supportRows = 0;
   for (const auto& g : groups) {
     for (const auto& e : g.settings) {
@@ -281,7 +281,7 @@ TEST_F(StandardCatalogue, NoEntryIsLockedAndSupportRowsNameTheirAction) {
   EXPECT_GE(supportRows, 1) << "the support page is reachable from the settings screen";
 }
 
-TEST(ScreenColours, AreFractions) {
+TEST(StorageScreenColours, AreFractions) {
   const SettingsPrefs p = settings_catalogue::preferences();
   for (const Rgb* c : {&p.window_bg, &p.header_bg, &p.header_text, &p.group_text, &p.group_line, &p.option_text,
                        &p.option_text_value, &p.option_line, &p.option_bg}) {
@@ -314,7 +314,7 @@ std::vector<std::string> titlesOf(const SettingsEntry& e, const char* lang) {
   return titles;
 }
 
-TEST(ChoiceTitles, NumerateCountsFromItsChoice) {
+TEST(StorageChoiceTitles, NumerateCountsFromItsChoice) {
   EXPECT_THAT(titlesOf(fiveChoices(3), "en"), ElementsAre("Item", "Item", "Item 1", "Item 2", "Item 3"));
   EXPECT_THAT(titlesOf(fiveChoices(1), "ru"),
               ElementsAre("Вариант 1", "Вариант 2", "Вариант 3", "Вариант 4", "Вариант 5"));
@@ -322,7 +322,7 @@ TEST(ChoiceTitles, NumerateCountsFromItsChoice) {
   EXPECT_THAT(titlesOf(fiveChoices(6), "en"), ElementsAreArray(std::vector<std::string>(5, "Item")));
 }
 
-TEST(ChoiceTitles, CurrentValueMatchesOnlyItsOwnKind) {
+TEST(StorageChoiceTitles, CurrentValueMatchesOnlyItsOwnKind) {
   const SettingsEntry e = fiveChoices(3);
   EXPECT_EQ(currentChoiceTitle(e, num(4), "en"), "Item 2");
   EXPECT_EQ(currentChoiceTitle(e, num(9), "en"), "");
@@ -331,7 +331,7 @@ TEST(ChoiceTitles, CurrentValueMatchesOnlyItsOwnKind) {
   EXPECT_EQ(choiceTitle(e, 99, "en"), "");
 }
 
-TEST(CatalogueNames, TypeAndColumnNamesAreTheStoredTexts) {
+TEST(StorageCatalogueNames, TypeAndColumnNamesAreTheStoredTexts) {
   EXPECT_EQ(entryTypeName(EntryType::Switch), "switch");
   EXPECT_EQ(entryTypeName(EntryType::Select), "select");
   EXPECT_EQ(entryTypeName(EntryType::Support), "support");
@@ -339,7 +339,7 @@ TEST(CatalogueNames, TypeAndColumnNamesAreTheStoredTexts) {
   EXPECT_EQ(columnName(ValueColumn::Text), "text");
 }
 
-TEST(CatalogueModule, StandardCatalogueBundlesTheThreeLists) {
+TEST(StorageCatalogueModule, StandardCatalogueBundlesTheThreeLists) {
   const SettingsCatalogue c = standardCatalogue();
   EXPECT_EQ(c.languages, settings_catalogue::langList());
   EXPECT_EQ(c.groups.size(), settings_catalogue::init().size());

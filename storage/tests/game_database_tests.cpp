@@ -20,18 +20,18 @@ using testing::TempDir;
 SettingValue num(std::int64_t v) { return SettingValue{v}; }
 SettingValue txt(const char* v) { return SettingValue{std::string(v)}; }
 
-class GameDatabaseTest : public ::testing::Test {
+class StorageGameDatabase : public ::testing::Test {
  protected:
   TempDir dir;
   GameDatabase data{dir.path()};
   eng::Database raw() { return eng::Database(dir / "data.db"); }
 };
 
-TEST_F(GameDatabaseTest, AnUnwrittenNameReadsZero) {
+TEST_F(StorageGameDatabase, AnUnwrittenNameReadsZero) {
   EXPECT_EQ(data.getSetting("pushID"), num(0));
 }
 
-TEST_F(GameDatabaseTest, StoringZeroCreatesTheRow) {
+TEST_F(StorageGameDatabase, StoringZeroCreatesTheRow) {
   data.setSetting("user_id", num(0));
   EXPECT_EQ(data.getSetting("user_id"), num(0));
   auto db = raw();
@@ -57,18 +57,18 @@ const AffinityCase kAffinity[] = {
     {"pushToken", txt("a1b2c3d4e5f6"), txt("a1b2c3d4e5f6")},
 };
 
-class GameDatabaseAffinity : public GameDatabaseTest, public ::testing::WithParamInterface<AffinityCase> {};
+class StorageGameDatabaseAffinity : public StorageGameDatabase, public ::testing::WithParamInterface<AffinityCase> {};
 
-TEST_P(GameDatabaseAffinity, ReadsBackWhatTheColumnKept) {
+TEST_P(StorageGameDatabaseAffinity, ReadsBackWhatTheColumnKept) {
   data.setSetting("selected_country", GetParam().written);
   EXPECT_EQ(data.getSetting("selected_country"), GetParam().read);
   EXPECT_EQ(GameDatabase(dir.path()).getSetting("selected_country"), GetParam().read) << "after a restart";
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GameDatabaseAffinity, ::testing::ValuesIn(kAffinity),
+INSTANTIATE_TEST_SUITE_P(Values, StorageGameDatabaseAffinity, ::testing::ValuesIn(kAffinity),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameDatabaseTest, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
+TEST_F(StorageGameDatabase, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
   auto db = raw();
   ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "text", "int", "hash") VALUES )"
                       R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))"));
@@ -79,13 +79,13 @@ TEST_F(GameDatabaseTest, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
                     {DbValue{}, DbValue{std::int64_t{77}}, DbValue{}}}));
 }
 
-TEST_F(GameDatabaseTest, LastRowWithAnEmptyValueReadsZero) {
+TEST_F(StorageGameDatabase, LastRowWithAnEmptyValueReadsZero) {
   auto db = raw();
   ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "int") VALUES ('pushID', 'tok'), ('pushID', NULL))"));
   EXPECT_EQ(data.getSetting("pushID"), num(0));
 }
 
-TEST_F(GameDatabaseTest, RepeatedSetsKeepOneRow) {
+TEST_F(StorageGameDatabase, RepeatedSetsKeepOneRow) {
   data.setSetting("allow_notifications_request", num(1));
   data.setSetting("allow_notifications_request", num(1));
   data.setSetting("pushID", txt("tok"));
@@ -94,14 +94,14 @@ TEST_F(GameDatabaseTest, RepeatedSetsKeepOneRow) {
   EXPECT_EQ(data.getSetting("allow_notifications_request"), num(1));
 }
 
-TEST_F(GameDatabaseTest, NamesAndValuesWithSqlAreStoredVerbatim) {
+TEST_F(StorageGameDatabase, NamesAndValuesWithSqlAreStoredVerbatim) {
   const std::string name = R"(x'); DROP TABLE settings; --)";
   data.setSetting(name, txt("it's \"fine\""));
   EXPECT_EQ(data.getSetting(name), txt("it's \"fine\""));
   EXPECT_EQ(data.getSetting("x"), num(0));
 }
 
-TEST_F(GameDatabaseTest, TablesHaveExactlyTheirColumns) {
+TEST_F(StorageGameDatabase, TablesHaveExactlyTheirColumns) {
   auto db = raw();
   auto columns = [&](const char* table) {
     std::vector<std::string> described;
@@ -119,7 +119,7 @@ TEST_F(GameDatabaseTest, TablesHaveExactlyTheirColumns) {
   EXPECT_THAT(std::get<std::string>(sql[0][0]), ::testing::HasSubstr("AUTOINCREMENT"));
 }
 
-TEST_F(GameDatabaseTest, DuplicateAwardsAreSeparateRows) {
+TEST_F(StorageGameDatabase, DuplicateAwardsAreSeparateRows) {
   data.addCard(113, 3, "", 1700000000);
   data.addCard(113, 3, "", 1700000001);
   EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{113, 3}, CollectionKey{113, 3}));
@@ -132,7 +132,7 @@ TEST_F(GameDatabaseTest, DuplicateAwardsAreSeparateRows) {
                      DbValue{""}}}));
 }
 
-TEST_F(GameDatabaseTest, CollectionQueriesSelectByTypeAndPair) {
+TEST_F(StorageGameDatabase, CollectionQueriesSelectByTypeAndPair) {
   data.addCard(11, 1, "", 10);
   data.addCard(52, 2, "sync", 11);
   data.addCard(410, 1, "sync", 12);
@@ -149,7 +149,7 @@ TEST_F(GameDatabaseTest, CollectionQueriesSelectByTypeAndPair) {
                                            CollectionKey{11, 3}, CollectionKey{11, 1}));
 }
 
-TEST_F(GameDatabaseTest, ClearingTheCollectionLeavesTheNameValueTable) {
+TEST_F(StorageGameDatabase, ClearingTheCollectionLeavesTheNameValueTable) {
   data.addCard(11, 1, "", 10);
   data.setSetting("user_id", num(5));
   data.clearCollection();
@@ -159,7 +159,7 @@ TEST_F(GameDatabaseTest, ClearingTheCollectionLeavesTheNameValueTable) {
   EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{12, 1}));
 }
 
-TEST_F(GameDatabaseTest, ReopeningKeepsEveryRow) {
+TEST_F(StorageGameDatabase, ReopeningKeepsEveryRow) {
   data.addCard(19, 4, "", 10);
   data.setSetting("user_id", txt("123"));
   GameDatabase again(dir.path());
@@ -167,12 +167,12 @@ TEST_F(GameDatabaseTest, ReopeningKeepsEveryRow) {
   EXPECT_EQ(again.getSetting("user_id"), num(123));
 }
 
-TEST_F(GameDatabaseTest, TheConnectionIsOpenForTheCollectionsOwnStatements) {
+TEST_F(StorageGameDatabase, TheConnectionIsOpenForTheCollectionsOwnStatements) {
   data.addCard(11, 2, "", 10);
   EXPECT_EQ(countRows(data.database(), "SELECT count(*) FROM collection"), 1);
 }
 
-TEST(GameDatabaseFailure, AnUnusableFolderFailsQuietly) {
+TEST(StorageGameDatabaseFailure, AnUnusableFolderFailsQuietly) {
   TempDir dir;
   std::ofstream(dir / "blocked") << "not a folder";
   GameDatabase data(dir / "blocked");

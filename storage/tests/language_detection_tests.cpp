@@ -35,15 +35,15 @@ const LanguageCase kCases[] = {
     {"", "en"},          {"r", "en"},
 };
 
-class DetectLanguage : public ::testing::TestWithParam<LanguageCase> {};
+class StorageDetectLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(DetectLanguage, MapsTheInterfaceLanguage) {
+TEST_P(StorageDetectLanguage, MapsTheInterfaceLanguage) {
   EXPECT_EQ(plenwick::detectLanguage(GetParam().ui, kOffered), GetParam().code) << GetParam().ui;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DetectLanguage, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, StorageDetectLanguage, ::testing::ValuesIn(kCases));
 
-TEST(DetectLanguageList, TheOfferedListDecidesWhatSurvives) {
+TEST(StorageDetectLanguageList, TheOfferedListDecidesWhatSurvives) {
   EXPECT_EQ(plenwick::detectLanguage("Français", {"en", "fr"}), "fr");
   EXPECT_EQ(plenwick::detectLanguage("es-MX", {"en", "es"}), "es");
   EXPECT_EQ(plenwick::detectLanguage("Русский", {"en"}), "en");

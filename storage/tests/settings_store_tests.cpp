@@ -25,7 +25,7 @@ const SettingValue kZero{std::int64_t{0}};
 SettingValue num(std::int64_t v) { return SettingValue{v}; }
 SettingValue txt(const char* v) { return SettingValue{std::string(v)}; }
 
-class SettingsStoreTest : public ::testing::Test {
+class StorageSettingsStore : public ::testing::Test {
  protected:
   TempDir dir;
   eng::Database raw() { return eng::Database(dir / "settings.db"); }
@@ -63,9 +63,9 @@ const FirstStartCase kFirstStarts[] = {
     {"日本語", "ja", 3, 13},
 };
 
-class SettingsFirstStart : public SettingsStoreTest, public ::testing::WithParamInterface<FirstStartCase> {};
+class StorageSettingsFirstStart : public StorageSettingsStore, public ::testing::WithParamInterface<FirstStartCase> {};
 
-TEST_P(SettingsFirstStart, StoresTheLanguageAndItsDeckDefaults) {
+TEST_P(StorageSettingsFirstStart, StoresTheLanguageAndItsDeckDefaults) {
   const FirstStartCase& c = GetParam();
   SettingsStore store(dir.path(), c.ui, overridableCatalogue());
   EXPECT_EQ(store.detectedLanguage(), c.lang);
@@ -79,9 +79,9 @@ TEST_P(SettingsFirstStart, StoresTheLanguageAndItsDeckDefaults) {
   EXPECT_EQ(allRows(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsFirstStart, ::testing::ValuesIn(kFirstStarts));
+INSTANTIATE_TEST_SUITE_P(Languages, StorageSettingsFirstStart, ::testing::ValuesIn(kFirstStarts));
 
-TEST_F(SettingsStoreTest, FirstStartWritesEveryStandardCatalogueDefaultOnce) {
+TEST_F(StorageSettingsStore, FirstStartWritesEveryStandardCatalogueDefaultOnce) {
   SettingsStore store(dir.path(), "Русский");
   std::set<std::string> keys;
   for (const auto& group : store.settingsList()) {
@@ -97,14 +97,14 @@ TEST_F(SettingsStoreTest, FirstStartWritesEveryStandardCatalogueDefaultOnce) {
   EXPECT_EQ(store.languagesList(), (std::vector<std::string>{"en", "ru", "ja", "ko", "zh", "pt"}));
 }
 
-TEST_F(SettingsStoreTest, FirstStartOutsideRussianOverridesTheStandardDeckDefaults) {
+TEST_F(StorageSettingsStore, FirstStartOutsideRussianOverridesTheStandardDeckDefaults) {
   SettingsStore store(dir.path(), "English");
   EXPECT_EQ(store.get("lang"), txt("en"));
   EXPECT_EQ(store.get("decktype"), num(3));
   EXPECT_EQ(store.get("back"), num(13));
 }
 
-TEST_F(SettingsStoreTest, SecondStartKeepsEveryStoredValue) {
+TEST_F(StorageSettingsStore, SecondStartKeepsEveryStoredValue) {
   {
     SettingsStore first(dir.path(), "English");
     first.set("sound", num(0));
@@ -129,7 +129,7 @@ TEST_F(SettingsStoreTest, SecondStartKeepsEveryStoredValue) {
   EXPECT_EQ(allRows(), rowsBefore);
 }
 
-TEST_F(SettingsStoreTest, AGrownCatalogueAddsOnlyItsNewEntries) {
+TEST_F(StorageSettingsStore, AGrownCatalogueAddsOnlyItsNewEntries) {
   {
     SettingsStore first(dir.path(), "English", catalogueOf({intEntry("sound", 1), intEntry("columns", 8)}));
     first.set("columns", num(6));
@@ -167,9 +167,9 @@ const KeptRowCase kKeptRows[] = {
     {"intColumnZero", intEntry("sound", 1), DbValue{}, DbValue{std::int64_t{0}}, num(0), num(0)},
 };
 
-class SettingsKeptRow : public SettingsStoreTest, public ::testing::WithParamInterface<KeptRowCase> {};
+class StorageSettingsKeptRow : public StorageSettingsStore, public ::testing::WithParamInterface<KeptRowCase> {};
 
-TEST_P(SettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
+TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   const KeptRowCase& c = GetParam();
   {
     auto db = raw();
@@ -190,24 +190,24 @@ TEST_P(SettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   EXPECT_EQ(rowsFor(c.entry.key), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SettingsKeptRow, ::testing::ValuesIn(kKeptRows),
+INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsKeptRow, ::testing::ValuesIn(kKeptRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // get and set as callers use them.
-TEST_F(SettingsStoreTest, GetOfAnUnknownKeyIsTheIntegerZero) {
+TEST_F(StorageSettingsStore, GetOfAnUnknownKeyIsTheIntegerZero) {
   SettingsStore store(dir.path(), "English");
   EXPECT_EQ(store.get("never_stored"), kZero);
   EXPECT_EQ(rowsFor("never_stored"), 0) << "reading creates no row";
 }
 
-TEST_F(SettingsStoreTest, AnEmptyTextReadsAsZero) {
+TEST_F(StorageSettingsStore, AnEmptyTextReadsAsZero) {
   SettingsStore store(dir.path(), "English");
   store.set("gcid", txt(""));
   EXPECT_EQ(store.get("gcid"), kZero);
   EXPECT_EQ(store.settingsArray().at("gcid"), txt(""));
 }
 
-TEST_F(SettingsStoreTest, SavedGameTextRoundTripsAndClears) {
+TEST_F(StorageSettingsStore, SavedGameTextRoundTripsAndClears) {
   SettingsStore store(dir.path(), "English");
   const std::string record = R"({"deck":[],"stash":{"1":["113"]},"note":"it's \"quoted\"; DROP TABLE settings;"})";
   store.set("lastGame", SettingValue{record});
@@ -217,7 +217,7 @@ TEST_F(SettingsStoreTest, SavedGameTextRoundTripsAndClears) {
   EXPECT_EQ(rowsFor("lastGame"), 1);
 }
 
-TEST_F(SettingsStoreTest, CountingUpFromAMissingKeyStoresOne) {
+TEST_F(StorageSettingsStore, CountingUpFromAMissingKeyStoresOne) {
   SettingsStore store(dir.path(), "English");
   store.set("wins", num(asInt(store.get("wins")) + 1));
   EXPECT_EQ(store.get("wins"), num(1));
@@ -241,19 +241,19 @@ const RoundTripCase kRoundTrips[] = {
     {"zero", num(0), num(0)},
 };
 
-class SettingsRoundTrip : public SettingsStoreTest, public ::testing::WithParamInterface<RoundTripCase> {};
+class StorageSettingsRoundTrip : public StorageSettingsStore, public ::testing::WithParamInterface<RoundTripCase> {};
 
-TEST_P(SettingsRoundTrip, KeepsTheKindOfTheValue) {
+TEST_P(StorageSettingsRoundTrip, KeepsTheKindOfTheValue) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("k", GetParam().value);
   EXPECT_EQ(store.get("k"), GetParam().read);
   EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("k"), GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
+INSTANTIATE_TEST_SUITE_P(Values, StorageSettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsStoreTest, AWriteLeavesTheOtherColumnAsItWas) {
+TEST_F(StorageSettingsStore, AWriteLeavesTheOtherColumnAsItWas) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("k", num(5));
   store.set("k", txt("abc"));
@@ -264,7 +264,7 @@ TEST_F(SettingsStoreTest, AWriteLeavesTheOtherColumnAsItWas) {
             (DbRows{{DbValue{"abc"}, DbValue{std::int64_t{5}}, DbValue{}}}));
 }
 
-TEST_F(SettingsStoreTest, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
+TEST_F(StorageSettingsStore, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   const std::string key = R"(it's"; DROP TABLE settings; --)";
   store.set(key, txt("x'); DELETE FROM settings; --"));
@@ -273,7 +273,7 @@ TEST_F(SettingsStoreTest, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
   EXPECT_EQ(allRows(), 2);
 }
 
-TEST_F(SettingsStoreTest, EveryGetReadsTheFile) {
+TEST_F(StorageSettingsStore, EveryGetReadsTheFile) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("k", num(1));
   auto db = raw();
@@ -302,9 +302,9 @@ const RowCase kRows[] = {
     {"wholeRealReadsAsInteger", {{DbValue{}, DbValue{3.0}}}, num(3)},
 };
 
-class SettingsStoredRows : public SettingsStoreTest, public ::testing::WithParamInterface<RowCase> {};
+class StorageSettingsStoredRows : public StorageSettingsStore, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(SettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
+TEST_P(StorageSettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
   for (const auto& [text, number] : GetParam().rows) {
@@ -313,10 +313,10 @@ TEST_P(SettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
   EXPECT_EQ(store.get("k"), GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SettingsStoredRows, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsStoreTest, SetWritesEveryRowOfADuplicatedKey) {
+TEST_F(StorageSettingsStore, SetWritesEveryRowOfADuplicatedKey) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
   ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('k', 1), ('k', 2))"));
@@ -325,7 +325,7 @@ TEST_F(SettingsStoreTest, SetWritesEveryRowOfADuplicatedKey) {
   EXPECT_EQ(rowsFor("k"), 2) << "no third row";
 }
 
-TEST_F(SettingsStoreTest, TableHasExactlyTheStoredColumns) {
+TEST_F(StorageSettingsStore, TableHasExactlyTheStoredColumns) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("k", num(1));
   auto db = raw();
@@ -343,7 +343,7 @@ TEST_F(SettingsStoreTest, TableHasExactlyTheStoredColumns) {
       << "the id is AUTOINCREMENT";
 }
 
-TEST_F(SettingsStoreTest, AnUnusableFolderFailsQuietly) {
+TEST_F(StorageSettingsStore, AnUnusableFolderFailsQuietly) {
   std::ofstream(dir / "blocked") << "a file where the documents folder should be";
   SettingsStore store(dir / "blocked", "English");
   EXPECT_EQ(store.get("sound"), kZero);
@@ -353,13 +353,13 @@ TEST_F(SettingsStoreTest, AnUnusableFolderFailsQuietly) {
   EXPECT_EQ(store.settingsArray().at("lang"), txt("en"));
 }
 
-TEST_F(SettingsStoreTest, CreatesAMissingDocumentsFolder) {
+TEST_F(StorageSettingsStore, CreatesAMissingDocumentsFolder) {
   SettingsStore store(dir / "docs" / "inner", "English", catalogueOf({intEntry("sound", 1)}));
   EXPECT_EQ(store.get("sound"), num(1));
   EXPECT_TRUE(std::filesystem::exists(dir / "docs" / "inner" / "settings.db"));
 }
 
-TEST_F(SettingsStoreTest, ServesAsTheSettingsPort) {
+TEST_F(StorageSettingsStore, ServesAsTheSettingsPort) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   SettingsPort& port = store;
   port.set("vegas_score", num(-52));

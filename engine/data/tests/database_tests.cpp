@@ -14,7 +14,7 @@ using eng::Database;
 using eng::DbRows;
 using eng::DbValue;
 
-class DatabaseTest : public ::testing::Test {
+class EngineDataDatabase : public ::testing::Test {
  protected:
   eng::testing::TempDir dir;
   Database db{dir / "test.db"};
@@ -25,7 +25,7 @@ class DatabaseTest : public ::testing::Test {
   }
 };
 
-TEST(DatabaseOpen, CreatesAMissingFileAndKeepsItsRows) {
+TEST(EngineDataDatabaseOpen, CreatesAMissingFileAndKeepsItsRows) {
   eng::testing::TempDir dir;
   const auto file = dir / "new.db";
   {
@@ -39,7 +39,7 @@ TEST(DatabaseOpen, CreatesAMissingFileAndKeepsItsRows) {
   EXPECT_EQ(again.query("SELECT v FROM t"), (DbRows{{DbValue{"kept"}}}));
 }
 
-TEST(DatabaseOpen, UnopenableFileGivesAClosedConnectionThatFailsQuietly) {
+TEST(EngineDataDatabaseOpen, UnopenableFileGivesAClosedConnectionThatFailsQuietly) {
   eng::testing::TempDir dir;
   Database db(dir / "no-such-folder" / "x.db");
   EXPECT_FALSE(db.isOpen());
@@ -49,7 +49,7 @@ TEST(DatabaseOpen, UnopenableFileGivesAClosedConnectionThatFailsQuietly) {
   EXPECT_FALSE(db.ok());
 }
 
-TEST_F(DatabaseTest, HostileTextIsStoredVerbatim) {
+TEST_F(EngineDataDatabase, HostileTextIsStoredVerbatim) {
   const std::string hostile = "Robert'); DROP TABLE t; -- \"quoted\" ?1 %s \\ ' ''";
   ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", hostile));
   EXPECT_EQ(db.query("SELECT s FROM t"), (DbRows{{DbValue{hostile}}}));
@@ -59,7 +59,7 @@ TEST_F(DatabaseTest, HostileTextIsStoredVerbatim) {
   EXPECT_EQ(db.query("SELECT count(*) FROM t WHERE s = ?", hostile).at(0).at(0), DbValue{std::int64_t{1}});
 }
 
-TEST_F(DatabaseTest, TextKeepsEmbeddedNulAndUnicode) {
+TEST_F(EngineDataDatabase, TextKeepsEmbeddedNulAndUnicode) {
   const std::string text = std::string("a\0b", 3) + " Русский 日本語 한국어";
   ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", text));
   EXPECT_EQ(db.query("SELECT s FROM t").at(0).at(0), DbValue{text});
@@ -85,19 +85,19 @@ const AffinityCase kAffinity[] = {
     {"numericTextInTextColumnStaysText", "s", DbValue{"57"}, DbValue{"57"}},
 };
 
-class DatabaseAffinity : public DatabaseTest, public ::testing::WithParamInterface<AffinityCase> {};
+class EngineDataDatabaseAffinity : public EngineDataDatabase, public ::testing::WithParamInterface<AffinityCase> {};
 
-TEST_P(DatabaseAffinity, KeepsSqliteStorageClass) {
+TEST_P(EngineDataDatabaseAffinity, KeepsSqliteStorageClass) {
   const AffinityCase& c = GetParam();
   const std::string column = c.column;
   ASSERT_TRUE(db.exec("INSERT INTO t (" + column + ") VALUES (?)", c.bound));
   EXPECT_EQ(db.query("SELECT " + column + " FROM t").at(0).at(0), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, DatabaseAffinity, ::testing::ValuesIn(kAffinity),
+INSTANTIATE_TEST_SUITE_P(Columns, EngineDataDatabaseAffinity, ::testing::ValuesIn(kAffinity),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseTest, BindsParametersInOrderFromNativeTypes) {
+TEST_F(EngineDataDatabase, BindsParametersInOrderFromNativeTypes) {
   const std::optional<int> none;
   ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", 7, std::string("x"), 2.25));
   ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", none, "y", nullptr));
@@ -106,7 +106,7 @@ TEST_F(DatabaseTest, BindsParametersInOrderFromNativeTypes) {
                     {DbValue{}, DbValue{"y"}, DbValue{}}}));
 }
 
-TEST_F(DatabaseTest, RowsComeBackInTheQuerysOrder) {
+TEST_F(EngineDataDatabase, RowsComeBackInTheQuerysOrder) {
   for (int i : {3, 1, 2}) ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (?)", i));
   EXPECT_EQ(db.query("SELECT i FROM t ORDER BY i DESC"),
             (DbRows{{DbValue{std::int64_t{3}}}, {DbValue{std::int64_t{2}}}, {DbValue{std::int64_t{1}}}}));
@@ -131,9 +131,9 @@ const FailureCase kFailures[] = {
     {"constraint", "INSERT INTO t (id) VALUES (1)", {}},
 };
 
-class DatabaseFailure : public DatabaseTest, public ::testing::WithParamInterface<FailureCase> {};
+class EngineDataDatabaseFailure : public EngineDataDatabase, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(DatabaseFailure, ReportsWithoutThrowingAndChangesNothing) {
+TEST_P(EngineDataDatabaseFailure, ReportsWithoutThrowingAndChangesNothing) {
   const FailureCase& c = GetParam();
   ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (1, 100)"));
   EXPECT_FALSE(db.execValues(c.sql, c.params));
@@ -146,21 +146,21 @@ TEST_P(DatabaseFailure, ReportsWithoutThrowingAndChangesNothing) {
   EXPECT_TRUE(db.lastError().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, DatabaseFailure, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Statements, EngineDataDatabaseFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DatabaseTest, TrailingSemicolonsAndSpaceAreOneStatement) {
+TEST_F(EngineDataDatabase, TrailingSemicolonsAndSpaceAreOneStatement) {
   EXPECT_TRUE(db.exec("INSERT INTO t (i) VALUES (?);  ;\n", 1));
   EXPECT_EQ(db.query("SELECT count(*) FROM t").at(0).at(0), DbValue{std::int64_t{1}});
 }
 
-TEST_F(DatabaseTest, LastInsertIdFollowsInserts) {
+TEST_F(EngineDataDatabase, LastInsertIdFollowsInserts) {
   ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (41, 0)"));
   ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (0)"));
   EXPECT_EQ(db.lastInsertId(), 42);
 }
 
-TEST(DatabaseMove, MovedConnectionKeepsWorking) {
+TEST(EngineDataDatabaseMove, MovedConnectionKeepsWorking) {
   eng::testing::TempDir dir;
   Database a(dir / "m.db");
   Database b = std::move(a);
@@ -169,7 +169,7 @@ TEST(DatabaseMove, MovedConnectionKeepsWorking) {
   EXPECT_TRUE(b.exec("CREATE TABLE t (v)"));
 }
 
-TEST(DatabaseOpen, NonDatabaseFileFailsQuietly) {
+TEST(EngineDataDatabaseOpen, NonDatabaseFileFailsQuietly) {
   eng::testing::TempDir dir;
   const auto file = dir / "junk.db";
   std::ofstream(file) << "this is not a database file, only some text that is long enough";

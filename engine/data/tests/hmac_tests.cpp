@@ -36,28 +36,28 @@ const HmacCase kCases[] = {
     {"emptyKeyAndMessage", "", "", "74e6f7298a9c2d168935f58c001bad88"},
 };
 
-class HmacMd5 : public ::testing::TestWithParam<HmacCase> {};
+class EngineDataHmacMd5 : public ::testing::TestWithParam<HmacCase> {};
 
-TEST_P(HmacMd5, MatchesKnownDigest) {
+TEST_P(EngineDataHmacMd5, MatchesKnownDigest) {
   const HmacCase& c = GetParam();
   EXPECT_EQ(eng::hmacMd5Hex(c.key, c.message), c.hex);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, HmacMd5, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Vectors, EngineDataHmacMd5, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HmacMd5Keys, EmptyKeyIsAKeyOfItsOwn) {
+TEST(EngineDataHmacMd5Keys, EmptyKeyIsAKeyOfItsOwn) {
   // An empty key must not fall back to some earlier key held by the library.
   const std::string withKey = eng::hmacMd5Hex("Jefe", "message");
   EXPECT_NE(eng::hmacMd5Hex("", "message"), withKey);
   EXPECT_EQ(eng::hmacMd5Hex("", "message"), eng::hmacMd5Hex("", "message"));
 }
 
-TEST(HmacMd5Keys, NullViewsAreEmptyInputs) {
+TEST(EngineDataHmacMd5Keys, NullViewsAreEmptyInputs) {
   EXPECT_EQ(eng::hmacMd5Hex(std::string_view{}, std::string_view{}), "74e6f7298a9c2d168935f58c001bad88");
 }
 
-TEST(HmacMd5Keys, KeyWithNulBytesUsesEveryByte) {
+TEST(EngineDataHmacMd5Keys, KeyWithNulBytesUsesEveryByte) {
   EXPECT_NE(eng::hmacMd5Hex(std::string("a\0b", 3), "m"), eng::hmacMd5Hex("a", "m"));
 }
 

@@ -23,20 +23,20 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-class PreferencesTest : public ::testing::Test {
+class EngineDataPreferences : public ::testing::Test {
  protected:
   eng::testing::TempDir dir;
   std::filesystem::path file = dir / "prefs.json";
 };
 
-TEST_F(PreferencesTest, MissingFileReadsEmptyAndIsNotCreatedByReading) {
+TEST_F(EngineDataPreferences, MissingFileReadsEmptyAndIsNotCreatedByReading) {
   Preferences prefs(file);
   EXPECT_FALSE(prefs.has("id"));
   EXPECT_EQ(prefs.get("id"), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(PreferencesTest, ValuesSurviveARestartWithTheirKinds) {
+TEST_F(EngineDataPreferences, ValuesSurviveARestartWithTheirKinds) {
   {
     Preferences prefs(file);
     ASSERT_TRUE(prefs.set("id", PrefValue{"0"}));
@@ -49,7 +49,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestartWithTheirKinds) {
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
-TEST_F(PreferencesTest, RemoveIsPersisted) {
+TEST_F(EngineDataPreferences, RemoveIsPersisted) {
   {
     Preferences prefs(file);
     prefs.set("a", PrefValue{std::int64_t{1}});
@@ -76,9 +76,9 @@ const CorruptCase kCorrupt[] = {
     {"binary", std::string("\0\xff\xfe{", 4)},
 };
 
-class PreferencesCorrupt : public PreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
+class EngineDataPreferencesCorrupt : public EngineDataPreferences, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(PreferencesCorrupt, ReadsEmptyAndIsReplacedOnlyBySet) {
+TEST_P(EngineDataPreferencesCorrupt, ReadsEmptyAndIsReplacedOnlyBySet) {
   writeText(file, GetParam().content);
   Preferences prefs(file);
   EXPECT_FALSE(prefs.has("id"));
@@ -90,10 +90,10 @@ TEST_P(PreferencesCorrupt, ReadsEmptyAndIsReplacedOnlyBySet) {
   EXPECT_EQ(Preferences(file).get("id"), PrefValue{"7"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PreferencesCorrupt, ::testing::ValuesIn(kCorrupt),
+INSTANTIATE_TEST_SUITE_P(Files, EngineDataPreferencesCorrupt, ::testing::ValuesIn(kCorrupt),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PreferencesTest, ForeignValueKindsAreIgnoredButTheRestIsRead) {
+TEST_F(EngineDataPreferences, ForeignValueKindsAreIgnoredButTheRestIsRead) {
   writeText(file, R"({"id": "9", "flag": true, "ratio": 0.5, "list": [1], "n": -3})");
   Preferences prefs(file);
   EXPECT_EQ(prefs.get("id"), PrefValue{"9"});
@@ -103,14 +103,14 @@ TEST_F(PreferencesTest, ForeignValueKindsAreIgnoredButTheRestIsRead) {
   EXPECT_FALSE(prefs.has("list"));
 }
 
-TEST_F(PreferencesTest, UnwritablePlaceFailsWithoutThrowingAndKeepsTheValueInMemory) {
+TEST_F(EngineDataPreferences, UnwritablePlaceFailsWithoutThrowingAndKeepsTheValueInMemory) {
   writeText(dir / "blocker", "a file where a folder should be");
   Preferences prefs(dir / "blocker" / "prefs.json");
   EXPECT_FALSE(prefs.set("id", PrefValue{"1"}));
   EXPECT_EQ(prefs.get("id"), PrefValue{"1"});
 }
 
-TEST_F(PreferencesTest, CreatesMissingFolders) {
+TEST_F(EngineDataPreferences, CreatesMissingFolders) {
   const auto nested = dir / "a" / "b" / "prefs.json";
   Preferences prefs(nested);
   ASSERT_TRUE(prefs.set("id", PrefValue{"1"}));
