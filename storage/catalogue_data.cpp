@@ -114,7 +114,7 @@ SettingsEntry undoEntry() {
   // The undo setting limits nothing for any value but 1, 3, 4 and 5; 2 is the one kept for
   // "unlimited". Unlimited is the default: a relaxed game where a slip of the finger costs nothing.
   return selectEntry(
-      {"Undo", "Отмена ходов", "取り消し", "되돌리기", "撤销", "Desfazer"}, "undo", std::int64_t{2},
+      {"Undo", "Отмена ходов", "元に戻す", "되돌리기", "撤销", "Desfazer"}, "undo", std::int64_t{2},
       {
           choice({"Last move only", "Только последний ход", "直前の1手のみ", "직전 한 수만", "仅上一步",
                   "Só a última jogada"},
@@ -186,7 +186,7 @@ SettingsEntry cardBackEntry() {
   for (std::int64_t n = 1; n <= 67; ++n) values.push_back(cardChoice(design, n, "back" + std::to_string(n)));
   // Back 1, the first design; outside Russian the first start stores 13 instead. Numbering
   // starts at the second choice, so "Design n" is back n.
-  return selectEntry({"Card back", "Рубашка", "カードの裏面", "카드 뒷면", "牌背", "Verso das cartas"}, "back",
+  return selectEntry({"Card back", "Рубашка карт", "カードの裏面", "카드 뒷면", "牌背", "Verso das cartas"}, "back",
                      std::int64_t{1}, std::move(values), 2);
 }
 
@@ -242,7 +242,7 @@ std::vector<SettingsGroup> groups() {
           undoEntry(),
           // The limit on runs is part of the puzzle; lifting it is the player's choice.
           switchEntry({"Move any number of cards", "Перенос любого числа карт", "枚数制限なしで移動",
-                       "카드 수 제한 없이 이동", "不限移动张数", "Mover cartas sem limite"},
+                       "카드 수 제한 없이 이동", "一次移动任意张牌", "Mover cartas sem limite"},
                       "unlimited_move", 0),
           animationEntry(),
       },
