@@ -1,0 +1,126 @@
+// The cost of one frame of a busy table: 60 pictures (52 of them slightly turned cards), 10
+// texts and 52 running tweens at 1366 x 768 pixels, with the update alone and with drawing.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/app_fonts.h"
+#include "engine/core/runtime.h"
+#include "engine/sdl/sdl_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small asset tree of its own: a card picture and the shipped fonts.
+std::string benchAssets() {
+  static std::string root = [] {
+    fs::path dir = fs::temp_directory_path() / "plenwick-bench-assets";
+    fs::create_directories(dir / "images");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 500, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFF4F0E6);
+    SDL_Rect inner{20, 20, 280, 460};
+    SDL_FillRect(s, &inner, 0xFFC0303A);
+    IMG_SavePNG(s, (dir / "images/card.png").c_str());
+    SDL_FillRect(s, nullptr, 0xFF1E5E3A);
+    IMG_SavePNG(s, (dir / "images/felt.png").c_str());
+    SDL_FreeSurface(s);
+    fs::create_directories(dir / "fonts");
+    for (const auto& f : fs::directory_iterator(PLENWICK_ASSET_DIR "/fonts"))
+      fs::copy_file(f.path(), dir / "fonts" / f.path().filename(), fs::copy_options::skip_existing);
+    return dir.string();
+  }();
+  return root;
+}
+
+struct Table {
+  std::unique_ptr<eng::SdlPlatform> platform;
+  std::unique_ptr<eng::Runtime> rt;
+  std::vector<std::shared_ptr<eng::Image>> cards;
+
+  Table() {
+    eng::PlatformOptions o;
+    o.headless = true;
+    o.assetRoot = benchAssets();
+    o.fonts = plenwick::appFontTable();
+    o.pixelWidth = 1366;
+    o.pixelHeight = 768;
+    platform = std::make_unique<eng::SdlPlatform>(o);
+    eng::DeviceFacts facts;
+    facts.pixelWidth = 1366;
+    facts.pixelHeight = 768;
+    eng::Folders folders;
+    folders.assets = o.assetRoot;
+    rt = std::make_unique<eng::Runtime>(facts, folders, platform->services(), 0);
+    platform->attach(*rt);
+    auto bg = rt->newImageRect(nullptr, "images/felt.png", 1366, 768);
+    bg->x = 683, bg->y = 384;
+    for (int i = 0; i < 7; ++i) rt->newImageRect(nullptr, "images/card.png", 123, 191)->x = 100 + i * 150;
+    for (int i = 0; i < 52; ++i) {
+      auto c = rt->newImageRect(nullptr, "images/card.png", 160, 250);
+      c->xScale = c->yScale = 0.5;
+      c->x = 100 + (i % 8) * 150;
+      c->y = 300 + (i / 8) * 38;
+      c->rotation = (i % 5 - 2) * 0.7;
+      cards.push_back(c);
+    }
+    for (int i = 0; i < 10; ++i)
+      rt->newText(nullptr, "Score 1234  Time 12:34", 200 + i * 100, 40 + i * 60, {"PTSerifBold", 22});
+  }
+
+  // Keeps 52 tweens running: each card sways between two places.
+  void keepTweensRunning() {
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      if (rt->tweens().activeOn(cards[i].get()).empty())
+        rt->tweens().to(cards[i], {{eng::Prop::X, cards[i]->x + ((i % 2) ? 30 : -30)}}, {.time = 1000});
+  }
+};
+
+// "budget%": one frame's wall time as a percentage of the 16.7 ms frame budget.
+struct BudgetClock {
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  void report(benchmark::State& state) const {
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0) state.counters["budget%"] = ms / state.iterations() / (1000.0 / 60.0) * 100.0;
+  }
+};
+
+void BM_FrameUpdateOnly(benchmark::State& state) {
+  Table t;
+  BudgetClock clock;
+  for (auto _ : state) {
+    t.keepTweensRunning();
+    t.rt->step();
+  }
+  clock.report(state);
+}
+BENCHMARK(BM_FrameUpdateOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void drawFrames(benchmark::State& state, const char* renderer) {
+  Table t;
+  if (!t.platform->drawOffscreen(renderer)) {
+    state.SkipWithError("this offscreen renderer is not available here");
+    return;
+  }
+  BudgetClock clock;
+  for (auto _ : state) {
+    t.keepTweensRunning();
+    t.rt->step();
+    t.platform->drawOffscreen(renderer);
+  }
+  clock.report(state);
+}
+
+void BM_FrameWithOpenGLDrawing(benchmark::State& state) { drawFrames(state, "opengl"); }
+BENCHMARK(BM_FrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FrameWithSoftwareDrawing(benchmark::State& state) { drawFrames(state, "software"); }
+BENCHMARK(BM_FrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
