@@ -36,7 +36,7 @@ void playIntro(AppContext& app, eng::Group& introGroup) {
     for (auto& rect : {backdrop, cover}) rect->setSize(r.content().width * 2, r.content().height * 2);
   };
   centre();
-  rt.timers().performWithDelay(kRecentreEvery, [centre](const eng::TimerEvent&) { centre(); }, kRecentreTimes);
+  app.timers().performWithDelay(kRecentreEvery, [centre](const eng::TimerEvent&) { centre(); }, kRecentreTimes);
 
   rt.tweens().to(cover, {{eng::Prop::Alpha, 0}}, {.time = kCoverFade});
   rt.tweens().to(cover, {{eng::Prop::Alpha, 1}}, {.time = kCoverFade, .delay = kCoverBack});

@@ -37,6 +37,9 @@ void App::start() {
   introGroup_ = rt.newGroup(app_.rootGroup.get());
   introGroup_->name = "intro";
 
+  // the utility library comes first: every screen builds on it
+  app_.tamberlo = std::make_unique<tamberlo::Tamberlo>(rt, tamberlo::seededRandom(static_cast<unsigned>(app_.now())));
+
   // globals
   app_.graphicsX2 = rt.imageSuffix();
   app_.loggedIntoGC = false;
@@ -97,7 +100,7 @@ void App::prepareGameServiceLogin() {
   SettingValue nogoogle = app_.settingsModule->get("nogoogle");
   if (!(isInt(nogoogle) && asInt(nogoogle) == 0)) return;
   app_.settingsModule->set("gcid", std::string());
-  app_.rt.timers().performWithDelay(4000, [this](const eng::TimerEvent&) {
+  app_.timers().performWithDelay(4000, [this](const eng::TimerEvent&) {
     // every platform of this build initialises the service with the "gamecenter" provider
     gameService_->init("gamecenter", [this](const GamePlayer& player) {
       app_.loggedIntoGC = true;
@@ -117,7 +120,7 @@ void App::fastResumeOrIntro() {
     app_.rt.scenes().gotoScene("game");
     return;
   }
-  app_.rt.timers().performWithDelay(500, [this](const eng::TimerEvent&) { playIntro(app_, *introGroup_); });
+  app_.timers().performWithDelay(500, [this](const eng::TimerEvent&) { playIntro(app_, *introGroup_); });
   settings.set("last_logo", app_.now());
 }
 

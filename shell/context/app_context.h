@@ -9,6 +9,7 @@
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "l10n/localisation.h"
+#include "modules/tamberlo/tamberlo.h"
 #include "shell/context/card_art.h"
 #include "shell/context/sounds.h"
 #include "storage/game_database.h"
@@ -48,6 +49,7 @@ struct AppContext {
   eng::EventDispatcher gameEventDispatcher;
 
   // ---- module handles
+  std::unique_ptr<tamberlo::Tamberlo> tamberlo;   // display helpers, layouts, press feedback, timers
   std::unique_ptr<GameDatabase> db_storage;
   std::unique_ptr<SettingsStore> settingsModule;
   std::unique_ptr<Localisation> localisation;
@@ -58,6 +60,8 @@ struct AppContext {
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
 
   // ---- helpers every screen uses
+  // Timers that a screen cancels, all at once, when it is left.
+  tamberlo::TimerRegistry& timers() { return tamberlo->timers(); }
   // Seconds since the Unix epoch on the app clock.
   std::int64_t now() const { return rt.epochSeconds(); }
   // The text of a translation key in the current language.
