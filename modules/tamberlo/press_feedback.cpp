@@ -1,5 +1,7 @@
 #include "modules/tamberlo/press_feedback.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/events.h"
@@ -21,20 +23,26 @@ eng::ObjectPtr hueObjectOf(const eng::ObjectPtr& target) {
   return target->hasFill ? target : nullptr;
 }
 
-}  // namespace
-
-eng::TweenHandle PressFeedback::runPhase(const eng::ObjectPtr& target, const eng::ObjectPtr& hueObject,
-                                         const PushParams& params, double factor, double hueAngle, double restX,
-                                         double restY, std::function<void(eng::DisplayObject&)> onComplete) {
+// One phase: the hue to `hueAngle` and the scales to `factor` times the resting ones.
+eng::TweenHandle runPhase(eng::TweenService& tweens, const eng::ObjectPtr& target, const eng::ObjectPtr& hueObject,
+                          const PushParams& params, double factor, double hueAngle, double restX, double restY,
+                          std::function<void(eng::DisplayObject&)> onComplete) {
   eng::TweenParams tp;
   tp.time = params.time;
   tp.delay = params.delay;
   tp.easing = eng::Easing::OutQuart;
-  if (hueObject) tweens_.to(hueObject, {{eng::Prop::HueAngle, hueAngle}}, tp);
+  if (hueObject) tweens.to(hueObject, {{eng::Prop::HueAngle, hueAngle}}, tp);
   tp.onComplete = std::move(onComplete);
-  return tweens_.to(target, {{eng::Prop::XScale, factor * params.side * restX}, {eng::Prop::YScale, factor * restY}},
-                    std::move(tp));
+  return tweens.to(target, {{eng::Prop::XScale, factor * params.side * restX}, {eng::Prop::YScale, factor * restY}},
+                   std::move(tp));
 }
+
+bool gone(const std::weak_ptr<eng::DisplayObject>& o) {
+  auto locked = o.lock();
+  return !locked || locked->isRemoved();
+}
+
+}  // namespace
 
 eng::TweenHandle PressFeedback::push(const eng::ObjectPtr& target, const PushParams& params) {
   if (!target) throw std::invalid_argument(kPushTargetMissing);
@@ -46,11 +54,12 @@ eng::TweenHandle PressFeedback::push(const eng::ObjectPtr& target, const PushPar
     setLocked(*hueObject, true);
     hueObject->hueEffect = true;
   }
-  auto release = [this, target, hueObject, params, restX, restY](eng::DisplayObject&) {
-    runPhase(target, hueObject, params, 1, 0, restX, restY, nullptr);
+  eng::TweenService& tweens = tweens_;
+  auto release = [&tweens, target, hueObject, params, restX, restY](eng::DisplayObject&) {
+    runPhase(tweens, target, hueObject, params, 1, 0, restX, restY, nullptr);
   };
   eng::TweenHandle first =
-      runPhase(target, hueObject, params, factor, kHueDegrees * factor, restX, restY, std::move(release));
+      runPhase(tweens_, target, hueObject, params, factor, kHueDegrees * factor, restX, restY, std::move(release));
 
   // The action waits for both phases; the delay does not count here.
   const double completionMs = 2 * params.time;
@@ -64,15 +73,19 @@ eng::TweenHandle PressFeedback::push(const eng::ObjectPtr& target, const PushPar
 }
 
 void PressFeedback::scheduleCompletion(const eng::ObjectPtr& object, const eng::ObjectPtr& holder, double ms) {
-  timers_.performWithDelay(ms, [object, holder](const eng::TimerEvent&) {
-    if (object->isRemoved() || (holder && holder->isRemoved())) return;
-    setLocked(*object, false);
-    const eng::TouchListener* handler = object->firstTouchListener();
+  // weak references: the registry keeps fired timers until it is pruned
+  std::weak_ptr<eng::DisplayObject> weakObject = object, weakHolder = holder;
+  const bool hasHolder = holder != nullptr;
+  timers_.performWithDelay(ms, [weakObject, weakHolder, hasHolder](const eng::TimerEvent&) {
+    if (gone(weakObject) || (hasHolder && gone(weakHolder))) return;
+    auto live = weakObject.lock();
+    setLocked(*live, false);
+    const eng::TouchListener* handler = live->firstTouchListener();
     if (!handler) return;
     eng::TouchListener fn = *handler;  // the handler may change the object's listeners
     eng::TouchEvent completed;
     completed.phase = eng::Phase::Completed;
-    completed.target = object.get();
+    completed.target = live.get();
     fn(completed);
   });
 }

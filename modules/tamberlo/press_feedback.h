@@ -1,8 +1,6 @@
 #pragma once
 // The press animation of every button and the delayed "completed" touch that runs the
 // button's action once the animation is over.
-#include <functional>
-
 #include "engine/core/display.h"
 #include "engine/core/tweens.h"
 #include "modules/tamberlo/timer_registry.h"
@@ -31,10 +29,6 @@ class PressFeedback {
   eng::TweenHandle push(const eng::ObjectPtr& target, const PushParams& params = {});
 
  private:
-  // Starts one phase: the hue to `hueAngle` and the scales to `factor` times the resting ones.
-  eng::TweenHandle runPhase(const eng::ObjectPtr& target, const eng::ObjectPtr& hueObject, const PushParams& params,
-                            double factor, double hueAngle, double restX, double restY,
-                            std::function<void(eng::DisplayObject&)> onComplete);
   // After `ms`, unless `object` (or `holder`, when given) was removed: unlock `object` and
   // hand its first touch handler a "completed" touch.
   void scheduleCompletion(const eng::ObjectPtr& object, const eng::ObjectPtr& holder, double ms);

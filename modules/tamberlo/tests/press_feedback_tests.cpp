@@ -155,6 +155,7 @@ TEST_F(PushTest, RemovedTargetGetsNoCompletion) {
   d.remove(button);
   env.advanceTo(500);
   EXPECT_TRUE(log.phases.empty());
+  EXPECT_EQ(lockFlag(*button), std::optional<bool>(true));
 }
 
 TEST_F(PushTest, GroupWithHandlerFlashesItsImageAndIsCompleted) {
@@ -200,6 +201,7 @@ TEST_F(PushTest, FirstChildRemovedMeanwhileIsSkippedButTheGroupIsNot) {
   env.advanceTo(400);
   EXPECT_EQ(groupLog.phases.size(), 1u);
   EXPECT_TRUE(imageLog.phases.empty());
+  EXPECT_EQ(lockFlag(*image), std::optional<bool>(true));
 }
 
 TEST_F(PushTest, GroupWithoutHandlerStillCompletesItsFirstChild) {
