@@ -1,5 +1,7 @@
 #include "modules/tamberlo/text_breaker.h"
 
+#include <cstdio>
+
 #include "modules/tamberlo/display.h"
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
@@ -39,6 +41,12 @@ void align(const std::vector<std::shared_ptr<eng::Text>>& words, const TextBreak
 }
 
 }  // namespace
+
+ReplaceValue::ReplaceValue(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14g", v);
+  text = buf;
+}
 
 std::vector<std::string> splitText(std::string_view inputstr, std::optional<std::string_view> sep) {
   std::string_view separators = sep ? *sep : kWhiteSpace;

@@ -1,7 +1,7 @@
 #pragma once
 // Rich text: a sentence laid out word by word in a group, wrapped at a width, with forced
 // line breaks ("#N#"), inserted values in a highlight colour, drop shadows and alignment.
-#include <cstdint>
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,11 +37,13 @@ struct TextBreakerParams {
 };
 
 // A value drawn in place of a word: a number or a text, always drawn as one word.
+// Fractions are written with up to 14 significant digits and no trailing zeros ("2.5", "3").
 struct ReplaceValue {
   ReplaceValue(std::string v) : text(std::move(v)) {}
   ReplaceValue(const char* v) : text(v) {}
-  ReplaceValue(std::int64_t v) : text(std::to_string(v)) {}
-  ReplaceValue(int v) : text(std::to_string(v)) {}
+  template <std::integral T>
+  ReplaceValue(T v) : text(std::to_string(v)) {}
+  ReplaceValue(double v);
   std::string text;
 };
 using Replaces = std::map<std::string, ReplaceValue>;

@@ -196,6 +196,18 @@ TEST_F(TextBreakerTest, NoShadowsUnlessAsked) {
   for (const auto& w : words) EXPECT_EQ(shadowOf(*w), nullptr);
 }
 
+TEST(ReplaceValue, NumbersAreWrittenAsTheyRead) {
+  struct Case {
+    ReplaceValue value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12, "12"}, {std::size_t{52}, "52"}, {std::int64_t{-3}, "-3"}, {2.5, "2.5"}, {3.0, "3"},
+      {0.1, "0.1"}, {"3 cards", "3 cards"}, {std::string("##1"), "##1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.text, c.text);
+}
+
 TEST(SplitText, ReturnsTheNonEmptyRunsBetweenSeparators) {
   struct Case {
     const char* input;
