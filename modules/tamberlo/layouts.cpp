@@ -89,9 +89,9 @@ void Layouts::changeLayout(std::string_view forcedType, const TransitionParams& 
     if (const Placement* p = placementFor(*o, name)) animate(o, *p, transitionParams);
 }
 
-double Layouts::draw(const TimeSpec& spec) {
-  if (!spec.ranged) return spec.low;
-  int low = static_cast<int>(std::lround(spec.low)), high = static_cast<int>(std::lround(spec.high));
+double Layouts::draw(const TweenTime& t) {
+  if (!t.ranged) return t.low;
+  int low = static_cast<int>(std::lround(t.low)), high = static_cast<int>(std::lround(t.high));
   if (high < low) std::swap(low, high);
   return random_ ? random_(low, high) : low;
 }

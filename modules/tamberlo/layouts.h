@@ -18,16 +18,16 @@ using RandomInt = std::function<int(int low, int high)>;
 
 // A tween time or delay in ms: a fixed value, or a range {low, high} from which each object
 // draws its own whole number so that objects move out of step.
-struct TimeSpec {
-  TimeSpec(double ms) : low(ms), high(ms) {}
-  TimeSpec(int lowMs, int highMs) : low(lowMs), high(highMs), ranged(true) {}
+struct TweenTime {
+  TweenTime(double ms) : low(ms), high(ms) {}
+  TweenTime(int lowMs, int highMs) : low(lowMs), high(highMs), ranged(true) {}
   double low, high;
   bool ranged = false;
 };
 
 // Entries laid over the tween parameters of every object in changeLayout.
 struct TransitionParams {
-  std::optional<TimeSpec> time, delay;
+  std::optional<TweenTime> time, delay;
   std::optional<eng::Easing> easing;
   std::optional<std::string> tag;
   std::function<void(eng::DisplayObject&)> onStart, onComplete;
@@ -70,7 +70,7 @@ class Layouts {
   void unregister(const eng::DisplayObject* object);
   void place(eng::DisplayObject& object, const Placement& placement);
   void animate(const eng::ObjectPtr& object, const Placement& placement, const TransitionParams& overrides);
-  double draw(const TimeSpec& spec);
+  double draw(const TweenTime& t);
 
   eng::Runtime& runtime_;
   eng::EventDispatcher& dispatcher_;

@@ -196,8 +196,8 @@ TEST(LayoutsRandom, RangedTimesAreDrawnAnewForEachObject) {
   layouts.addLayout(first, "ipad", {{"xL", 100}});
   layouts.addLayout(second, "ipad", {{"xL", 100}});
   TransitionParams tp;
-  tp.time = TimeSpec(300, 500);
-  tp.delay = TimeSpec(300, 500);
+  tp.time = TweenTime(300, 500);
+  tp.delay = TweenTime(300, 500);
   layouts.changeLayout({}, tp);
 
   EXPECT_EQ(asked, (std::vector<std::pair<int, int>>(4, {300, 500})));
