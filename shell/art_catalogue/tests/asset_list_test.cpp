@@ -26,6 +26,8 @@ struct SizeCase {
   double height;
   ImageFormat format;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ArtNamedImages : public ::testing::TestWithParam<SizeCase> {};
 

@@ -17,6 +17,8 @@ struct BackCase {
   std::int64_t back;
   const char* expected;
 };
+void PrintTo(const BackCase& c, std::ostream* os) { *os << "back " << c.back; }
+
 
 class ArtFixedBacks : public ::testing::TestWithParam<BackCase> {};
 

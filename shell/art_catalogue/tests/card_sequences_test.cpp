@@ -48,6 +48,8 @@ struct SequenceCase {
   const char* sheet;
   const char* frame;
 };
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ArtNamedSequences : public ::testing::TestWithParam<SequenceCase> {};
 

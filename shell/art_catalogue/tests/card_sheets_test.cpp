@@ -30,6 +30,8 @@ struct SheetCase {
   const char* first;
   const char* last;
 };
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.file; }
+
 
 class ArtSheetFrames : public ::testing::TestWithParam<SheetCase> {};
 

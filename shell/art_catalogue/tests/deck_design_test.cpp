@@ -22,6 +22,8 @@ struct DesignCase {
   std::int64_t overlayType;
   DeckDesign expected;
 };
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << "decktype " << c.decktype << " deck_type " << c.deckType << " overlay " << c.overlayType; }
+
 
 class ArtDeckDesignTable : public ::testing::TestWithParam<DesignCase> {};
 
@@ -65,6 +67,8 @@ struct OverlayCase {
   double opacity;
   bool second;
 };
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << "overlay " << c.overlayType << " oldness " << c.oldness; }
+
 
 class ArtOverlayRule : public ::testing::TestWithParam<OverlayCase> {};
 

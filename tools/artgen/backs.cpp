@@ -1,0 +1,337 @@
+#include "tools/artgen/backs.h"
+
+#include <cmath>
+#include <string>
+
+#include "tools/artgen/art_registry.h"
+#include "tools/artgen/back_patterns.h"
+#include "tools/artgen/card_common.h"
+#include "tools/artgen/suits.h"
+
+namespace artgen {
+namespace {
+
+constexpr double kMargin = 7;
+constexpr double kFieldRadius = 8;
+
+// The card with a light margin; `field` paints inside the inner rounded rectangle.
+template <typename Field>
+void backCard(Paint& p, Rgb margin, Rgb frameLine, unsigned seed, Field field) {
+  cairo_t* cr = p.cr;
+  cardPaper(p, margin, darken(margin, 0.35), seed);
+  const double x = kMargin, y = kMargin, w = kCardW - 2 * kMargin, h = kCardH - 2 * kMargin;
+  cairo_save(cr);
+  roundedRect(cr, x, y, w, h, kFieldRadius);
+  cairo_clip(cr);
+  field(x, y, w, h);
+  // A soft inner shade at the field's edges gives the print some depth.
+  cairo_pattern_t* g = cairo_pattern_create_radial(kCardW / 2, kCardH / 2, 40, kCardW / 2, kCardH / 2, 150);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.22);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, kFieldRadius);
+  setColor(cr, frameLine);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  roundedRect(cr, x + 4, y + 4, w - 8, h - 8, kFieldRadius - 3);
+  setColor(cr, margin, 0.8);
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+}
+
+void medallion(cairo_t* cr, double cx, double cy, double r, Rgb ground, Rgb ring) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r + 3, 0, 2 * M_PI);
+  setColor(cr, ring);
+  cairo_fill(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  setColor(cr, ground);
+  cairo_fill(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI);
+  setColor(cr, ring, 0.8);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+struct ClassicBack {
+  BackPattern pattern;
+  BackPalette palette;
+};
+
+const ClassicBack kClassicBacks[12] = {
+    {BackPattern::Lattice, {hex(0xA3152A), hex(0xE0687A), hex(0xF2C14E)}},
+    {BackPattern::Rosettes, {hex(0x1C3F94), hex(0x5C85D6), hex(0xF2C14E)}},
+    {BackPattern::Waves, {hex(0x1E6B3A), hex(0x5DB07C), hex(0xF4E3B0)}},
+    {BackPattern::Dots, {hex(0x4B2A73), hex(0x8C67BF), hex(0xE9C46A)}},
+    {BackPattern::Diamonds, {hex(0x1D1D22), hex(0x45454F), hex(0xD4AF37)}},
+    {BackPattern::Scales, {hex(0x0F5E63), hex(0x3BA9AE), hex(0xF4D58D)}},
+    {BackPattern::Stripes, {hex(0x6D1A2E), hex(0xA33A55), hex(0xE6B17E)}},
+    {BackPattern::Stars, {hex(0x142447), hex(0x4A64A0), hex(0xC9D1DE)}},
+    {BackPattern::Chevrons, {hex(0xB8501A), hex(0xE88A4A), hex(0xFCE3B5)}},
+    {BackPattern::Frames, {hex(0x5A3A22), hex(0x9A724E), hex(0xE9CFA0)}},
+    {BackPattern::Rings, {hex(0x4A4E57), hex(0x8A909C), hex(0xE6E8EC)}},
+    {BackPattern::Sunburst, {hex(0xA8325E), hex(0xC85580), hex(0xFBE0EA)}},
+};
+
+// The thirteen emblems at the centre of the covers.
+void emblem(cairo_t* cr, int kind, double cx, double cy, double r, Rgb color) {
+  setColor(cr, color);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  switch (kind) {
+    case 0:  // eight-point star
+      starPath(cr, 0, 0, r, r * 0.42, 8);
+      cairo_fill(cr);
+      break;
+    case 1:  // crescent with a star
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0, r * 0.8, 0, 2 * M_PI);
+      cairo_new_sub_path(cr);
+      cairo_arc_negative(cr, r * 0.35, -r * 0.15, r * 0.68, 2 * M_PI, 0);
+      cairo_fill(cr);
+      starPath(cr, r * 0.45, -r * 0.1, r * 0.28, r * 0.11, 5);
+      cairo_fill(cr);
+      break;
+    case 2:  // sun
+      for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, r * 0.5 * std::cos(a - 0.2), r * 0.5 * std::sin(a - 0.2));
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        cairo_line_to(cr, r * 0.5 * std::cos(a + 0.2), r * 0.5 * std::sin(a + 0.2));
+      }
+      cairo_fill(cr);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0, r * 0.48, 0, 2 * M_PI);
+      cairo_fill(cr);
+      break;
+    case 3:  // compass rose
+      starPath(cr, 0, 0, r, r * 0.2, 4);
+      cairo_fill(cr);
+      starPath(cr, 0, 0, r * 0.6, r * 0.15, 4, M_PI / 4);
+      cairo_fill(cr);
+      break;
+    case 4:  // flower
+      for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * M_PI / 3);
+        ellipsePath(cr, 0, -r * 0.5, r * 0.24, r * 0.48);
+        cairo_restore(cr);
+      }
+      cairo_fill(cr);
+      break;
+    case 5:  // gem
+      cairo_move_to(cr, -r * 0.8, -r * 0.25);
+      cairo_line_to(cr, -r * 0.45, -r * 0.7);
+      cairo_line_to(cr, r * 0.45, -r * 0.7);
+      cairo_line_to(cr, r * 0.8, -r * 0.25);
+      cairo_line_to(cr, 0, r * 0.85);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case 6: suitPath(cr, 1, 0, 0, r * 1.5); cairo_fill(cr); break;
+    case 7:  // anchor
+      cairo_set_line_width(cr, r * 0.16);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_move_to(cr, 0, -r * 0.6);
+      cairo_line_to(cr, 0, r * 0.8);
+      cairo_move_to(cr, -r * 0.4, -r * 0.35);
+      cairo_line_to(cr, r * 0.4, -r * 0.35);
+      cairo_stroke(cr);
+      cairo_arc(cr, 0, r * 0.2, r * 0.65, 0.15 * M_PI, 0.85 * M_PI);
+      cairo_stroke(cr);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, -r * 0.75, r * 0.18, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      break;
+    case 8:  // crown
+      cairo_move_to(cr, -r * 0.8, r * 0.5);
+      cairo_line_to(cr, -r * 0.9, -r * 0.5);
+      cairo_line_to(cr, -r * 0.4, 0);
+      cairo_line_to(cr, 0, -r * 0.7);
+      cairo_line_to(cr, r * 0.4, 0);
+      cairo_line_to(cr, r * 0.9, -r * 0.5);
+      cairo_line_to(cr, r * 0.8, r * 0.5);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case 9:  // leaf
+      cairo_move_to(cr, 0, r * 0.9);
+      cairo_curve_to(cr, -r, r * 0.2, -r * 0.6, -r * 0.7, 0, -r * 0.9);
+      cairo_curve_to(cr, r * 0.6, -r * 0.7, r, r * 0.2, 0, r * 0.9);
+      cairo_fill(cr);
+      break;
+    case 10:  // snowflake
+      cairo_set_line_width(cr, r * 0.12);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * M_PI / 3);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 0, -r);
+        cairo_move_to(cr, 0, -r * 0.55);
+        cairo_line_to(cr, r * 0.25, -r * 0.75);
+        cairo_move_to(cr, 0, -r * 0.55);
+        cairo_line_to(cr, -r * 0.25, -r * 0.75);
+        cairo_restore(cr);
+      }
+      cairo_stroke(cr);
+      break;
+    case 11:  // key
+      cairo_set_line_width(cr, r * 0.16);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, -r * 0.5, r * 0.32, 0, 2 * M_PI);
+      cairo_move_to(cr, 0, -r * 0.18);
+      cairo_line_to(cr, 0, r * 0.9);
+      cairo_move_to(cr, 0, r * 0.55);
+      cairo_line_to(cr, r * 0.3, r * 0.55);
+      cairo_move_to(cr, 0, r * 0.8);
+      cairo_line_to(cr, r * 0.3, r * 0.8);
+      cairo_stroke(cr);
+      break;
+    default:  // clover
+      suitPath(cr, 3, 0, 0, r * 1.5);
+      cairo_fill(cr);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawClassicBack(Paint& p, int n) {
+  const ClassicBack& b = kClassicBacks[(n - 1) % 12];
+  backCard(p, hex(0xFAF8F2), b.palette.ink, 200u + static_cast<unsigned>(n), [&](double x, double y, double w, double h) {
+    fillBackPattern(p.cr, b.pattern, b.palette, x, y, w, h);
+    medallion(p.cr, kCardW / 2, kCardH / 2, 20, b.palette.ground, b.palette.accent);
+    drawSuit(p.cr, ((n - 1) % 4) + 1, kCardW / 2, kCardH / 2, 20, b.palette.accent);
+  });
+}
+
+void drawUsaBack(Paint& p, int n) {
+  const Rgb navy = hex(0x1B2D5B), red = hex(0xB22234), white = hex(0xF7F7F2);
+  cairo_t* cr = p.cr;
+  backCard(p, white, navy, 300u + static_cast<unsigned>(n), [&](double x, double y, double w, double h) {
+    if (n == 1) {
+      fillBackPattern(cr, BackPattern::Stars, {navy, white, hex(0x9FB3D9)}, x, y, w, h, 1.0);
+    } else if (n == 2) {
+      for (int i = 0; i * 11 < w + 11; ++i) {
+        cairo_rectangle(cr, x + i * 11, y, 11, h);
+        setColor(cr, i % 2 ? white : red);
+        cairo_fill(cr);
+      }
+      medallion(cr, kCardW / 2, kCardH / 2, 34, navy, white);
+      starPath(cr, kCardW / 2, kCardH / 2, 26, 10.5, 5);
+      setColor(cr, white);
+      cairo_fill(cr);
+    } else {
+      fillBackPattern(cr, BackPattern::Chevrons, {hex(0xF1E9D8), red, navy}, x, y, w, h, 1.2);
+      // A shield in the middle.
+      const double cx = kCardW / 2, cy = kCardH / 2;
+      cairo_move_to(cr, cx - 30, cy - 34);
+      cairo_line_to(cr, cx + 30, cy - 34);
+      cairo_curve_to(cr, cx + 30, cy + 6, cx + 18, cy + 26, cx, cy + 38);
+      cairo_curve_to(cr, cx - 18, cy + 26, cx - 30, cy + 6, cx - 30, cy - 34);
+      cairo_close_path(cr);
+      setColor(cr, white);
+      cairo_fill_preserve(cr);
+      setColor(cr, navy);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 30, cy - 34, 60, 18);
+      cairo_fill(cr);
+      for (int i = 0; i < 5; ++i) {
+        cairo_rectangle(cr, cx - 24 + i * 11, cy - 14, 5.5, 46);
+      }
+      cairo_save(cr);
+      cairo_move_to(cr, cx - 30, cy - 16);
+      cairo_line_to(cr, cx + 30, cy - 16);
+      cairo_curve_to(cr, cx + 30, cy + 6, cx + 18, cy + 26, cx, cy + 38);
+      cairo_curve_to(cr, cx - 18, cy + 26, cx - 30, cy + 6, cx - 30, cy - 16);
+      cairo_clip(cr);
+      setColor(cr, red);
+      for (int i = 0; i < 5; ++i) cairo_rectangle(cr, cx - 24 + i * 11, cy - 16, 5.5, 56);
+      cairo_fill(cr);
+      cairo_restore(cr);
+      for (int i = 0; i < 3; ++i) {
+        starPath(cr, cx - 16 + i * 16, cy - 25, 5, 2, 5);
+        setColor(cr, white);
+        cairo_fill(cr);
+      }
+    }
+  });
+}
+
+void drawCover(Paint& p, int n) {
+  const int i = n - 1;
+  const double hue = std::fmod(i * 0.618034, 1.0);
+  const BackPalette pal{hsv(hue, 0.62, 0.42), hsv(hue + 0.03, 0.45, 0.72), hsv(hue + 0.5, 0.35, 0.95)};
+  const auto pattern = static_cast<BackPattern>((i * 5) % static_cast<int>(BackPattern::Count));
+  const double density = 0.8 + 0.15 * (i % 3);
+  backCard(p, hex(0xF7F4EC), pal.ink, 400u + static_cast<unsigned>(n), [&](double x, double y, double w, double h) {
+    fillBackPattern(p.cr, pattern, pal, x, y, w, h, density);
+    medallion(p.cr, kCardW / 2, kCardH / 2, 34, darken(pal.ground, 0.2), pal.accent);
+    emblem(p.cr, i % 13, kCardW / 2, kCardH / 2, 22, pal.accent);
+  });
+}
+
+void drawStyleBack(Paint& p) {
+  const Rgb lacquer = hex(0x16110D), gold = hex(0xD4A017), red = hex(0xB71C1C);
+  cairo_t* cr = p.cr;
+  backCard(p, hex(0xF8EFD9), gold, 500u, [&](double x, double y, double w, double h) {
+    setColor(cr, lacquer);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    // Golden grass curls climbing from the bottom, with red berries, mirrored at the top.
+    for (int half = 0; half < 2; ++half) {
+      cairo_save(cr);
+      if (half) {
+        cairo_translate(cr, kCardW, kCardH);
+        cairo_rotate(cr, M_PI);
+      }
+      for (int k = 0; k < 5; ++k) {
+        const double bx = 20 + k * 30;
+        cairo_move_to(cr, bx, kCardH - 8);
+        cairo_curve_to(cr, bx - 14, kCardH - 40, bx + 18, kCardH - 70, bx + 4, kCardH - 98);
+        setColor(cr, gold);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        for (int l = 0; l < 4; ++l) {
+          const double ly = kCardH - 26 - l * 20;
+          cairo_save(cr);
+          cairo_translate(cr, bx + (l % 2 ? 6 : -5), ly);
+          cairo_rotate(cr, l % 2 ? 0.7 : -0.7);
+          ellipsePath(cr, 0, 0, 2.6, 7);
+          cairo_restore(cr);
+        }
+        setColor(cr, gold, 0.9);
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, bx + 4, kCardH - 100, 3.4, 0, 2 * M_PI);
+        setColor(cr, red);
+        cairo_fill(cr);
+      }
+      cairo_restore(cr);
+    }
+    medallion(cr, kCardW / 2, kCardH / 2, 26, red, gold);
+    for (int s = 1; s <= 4; ++s) {
+      const double a = -M_PI / 2 + (s - 1) * M_PI / 2;
+      drawSuit(cr, s, kCardW / 2 + 12 * std::cos(a), kCardH / 2 + 12 * std::sin(a), 11, gold);
+    }
+  });
+}
+
+void addCardBackArt(ArtRegistry& r) {
+  r.addSheet("images/cards/back", [](Paint& p, const std::string& frame) { drawClassicBack(p, std::stoi(frame.substr(4))); });
+  r.addSheet("images/cards/usa-back",
+             [](Paint& p, const std::string& frame) { drawUsaBack(p, std::stoi(frame.substr(9))); });
+  for (int c = 1; c <= 4; ++c)
+    r.addSheet("images/cards/covers" + std::to_string(c),
+               [](Paint& p, const std::string& frame) { drawCover(p, std::stoi(frame)); });
+}
+
+}  // namespace artgen
