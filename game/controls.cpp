@@ -1,0 +1,227 @@
+#include "game/controls.h"
+
+#include <utility>
+
+#include "modules/tamberlo/display_helpers.h"
+#include "modules/tamberlo/object_extras.h"
+
+namespace plenwick {
+
+namespace {
+
+constexpr double kButtonArt = 115;
+constexpr double kIconArtWidth = 20, kIconArtHeight = 19;
+constexpr double kTextSize = 37;
+constexpr const char* kTextColor = "FEE9AA";
+constexpr double kLefthandedTextOffset = 35;
+constexpr double kLefthandedVertIconX = 29;
+
+// The clock must show more than this before the menu button leaves the game.
+constexpr std::int64_t kMenuAfterSeconds = 5;
+// Restart and new game need this much on the clock, and ask first above the second limit.
+constexpr std::int64_t kRestartFromSeconds = 2;
+constexpr std::int64_t kRestartAsksAboveSeconds = 10;
+
+const char* const kButtonArtPaths[4] = {"images/buttons/btn-menu.png", "images/buttons/btn-undo.png",
+                                        "images/buttons/btn-replay.png", "images/buttons/btn-new.png"};
+const char* const kButtonNames[4] = {"menu", "undo", "restart", "new"};
+
+bool isLandscapeColumn(const std::string& name) {
+  return name == "widescreen" || name == "ultrawide" || name == "iphonex";
+}
+
+nlohmann::json spotJson(const eng::DisplayObject& o) {
+  return {{"x", o.x}, {"y", o.y}, {"scale", o.xScale}, {"visible", o.isVisible}};
+}
+
+}  // namespace
+
+ControlsPlacement placeControls(const ControlsLayoutInput& in) {
+  ControlsPlacement p;
+  const double W = in.W, H = in.H, L = in.leftInset, r = in.raise;
+  double iconX = 0, clockY = 0, scoreY = 0, iconScale = 1;
+  if (isLandscapeColumn(in.layoutName)) {
+    const double t = L > 0 ? 25 : 0;
+    for (int k = 0; k < 4; ++k) p.buttons[k] = {69 + 0.89 * L, 77 + 135.0 * k + t, 1.2};
+    iconX = 29 + 0.8 * 0.89 * L;
+    clockY = H - 43 - r - 0.62 * t;
+    scoreY = H - 85 - r - 0.62 * t;
+    iconScale = 1.5;
+    p.textOffset = 38;
+  } else if (in.layoutName == "ipad") {
+    for (int k = 0; k < 4; ++k) p.buttons[k] = {63, 71 + 112.5 * k, 1};
+    iconX = 24.2;
+    clockY = H - 37.28 - r;
+    scoreY = H - 71.28 - r;
+    iconScale = 1.2;
+    p.textOffset = 35;
+    p.textScale = 0.78;
+  } else if (in.layoutName == "ipad_vert") {
+    for (int k = 0; k < 4; ++k) p.buttons[k] = {64 + 112.5 * k, H - 64 - r, 1};
+    iconX = W - 291;
+    clockY = H - 51 - r;
+    scoreY = H - 85 - r;
+    iconScale = 1.2;
+    p.textOffset = 35;
+    p.textScale = 0.8;
+  } else {
+    for (int k = 0; k < 4; ++k) p.buttons[k] = {72 + 135.0 * k, H - 66 - r, 1.2};
+    iconX = W - 201;
+    clockY = H - 54 - r;
+    scoreY = H - 95 - r;
+    iconScale = 1.5;
+    p.textOffset = 37;
+  }
+  if (in.lefthanded) {
+    for (auto& b : p.buttons) b.x = W - b.x;
+    iconX = in.layoutName.find("vert") != std::string::npos ? kLefthandedVertIconX : W - 200 + iconX;
+    p.textOffset = kLefthandedTextOffset;
+  }
+  p.clockIcon = {iconX, clockY, iconScale};
+  p.scoreIcon = {iconX, scoreY, iconScale};
+  return p;
+}
+
+GameControls::GameControls(AppContext& app, eng::Group& layer, ControlsActions actions)
+    : app_(app), layer_(layer), actions_(std::move(actions)) {}
+
+GameControls::~GameControls() {
+  alive_.reset();
+  for (int id : openAlerts_) app_.rt.native().cancelAlert(id);
+  // the buttons' handlers refer to these controls
+  if (root_) root_->removeSelf();
+}
+
+void GameControls::build(const ControlsLayoutInput& in) {
+  tamberlo::Display& display = app_.tamberlo->display();
+  if (root_) display.remove(root_);
+  root_ = display.newGroup(&layer_);
+  root_->name = "game controls";
+
+  const ControlsPlacement p = placeControls(in);
+  for (int k = 0; k < 4; ++k) {
+    auto b = display.newImageRect(root_.get(), kButtonArtPaths[k], kButtonArt, kButtonArt);
+    b->name = kButtonNames[k];
+    b->x = p.buttons[k].x;
+    b->y = p.buttons[k].y;
+    tamberlo::setScale(*b, p.buttons[k].scale);
+    const Control c = static_cast<Control>(k);
+    b->addTouchListener([this, c](eng::TouchEvent& e) { return onButtonTouch(c, e); });
+    // a quick second tap must not reach the table beneath as a double tap
+    b->addTapListener([](eng::TapEvent&) { return true; });
+    buttons_[k] = std::move(b);
+  }
+
+  auto makeIcon = [&](const char* path, const ControlsPlacement::Spot& spot) {
+    auto icon = display.newImageRect(root_.get(), path, kIconArtWidth, kIconArtHeight);
+    icon->anchorX = 0;
+    icon->x = spot.x;
+    icon->y = spot.y;
+    tamberlo::setScale(*icon, spot.scale);
+    icon->isVisible = in.scoresShown;
+    return icon;
+  };
+  auto makeLabel = [&](const std::string& text, const ControlsPlacement::Spot& icon) {
+    eng::TextStyle style;
+    style.font = app_.fontsBase.serifBold;
+    style.size = kTextSize;
+    style.align = eng::TextAlign::Left;
+    auto label = display.newText(root_.get(), text, icon.x + p.textOffset, icon.y, style);
+    label->anchorX = 0;
+    tamberlo::hexColor(*label, kTextColor);
+    tamberlo::setScale(*label, p.textScale);
+    label->isVisible = in.scoresShown;
+    return label;
+  };
+  clockIcon_ = makeIcon("images/time.png", p.clockIcon);
+  scoreIcon_ = makeIcon("images/score.png", p.scoreIcon);
+  clockLabel_ = makeLabel(clockText_, p.clockIcon);
+  scoreLabel_ = makeLabel(scoreText_, p.scoreIcon);
+}
+
+void GameControls::setClockText(const std::string& text) {
+  clockText_ = text;
+  if (clockLabel_) clockLabel_->setText(text);
+}
+
+void GameControls::setScoreText(const std::string& text) {
+  scoreText_ = text;
+  if (scoreLabel_) scoreLabel_->setText(text);
+}
+
+bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
+  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
+    tamberlo::setLocked(*e.target, true);
+    app_.tamberlo->push(e.target->shared_from_this());
+    app_.sounds.soundClick();
+  } else if (e.phase == eng::Phase::Completed) {
+    runAction(c);
+  }
+  return true;
+}
+
+void GameControls::runAction(Control c) {
+  const std::int64_t seconds = actions_.clockSeconds ? actions_.clockSeconds() : 0;
+  switch (c) {
+    case Control::menu:
+      if (seconds > kMenuAfterSeconds) call(actions_.menu);
+      break;
+    case Control::undo:
+      call(actions_.undo);
+      break;
+    case Control::restart:
+    case Control::newGame:
+      restartOrNew(c, seconds);
+      break;
+  }
+}
+
+void GameControls::restartOrNew(Control c, std::int64_t seconds) {
+  if (seconds < kRestartFromSeconds) return;
+  const std::function<void()>& action = c == Control::restart ? actions_.restart : actions_.newGame;
+  if (seconds <= kRestartAsksAboveSeconds) {
+    call(action);
+    return;
+  }
+  eng::Alert alert;
+  alert.title = app_.text("zarnith_solitaire");
+  alert.message = app_.text(c == Control::restart ? "restart_game" : "start_new_game");
+  alert.buttons = {app_.text("close"), app_.text("yes")};
+  auto id = std::make_shared<int>(0);
+  std::weak_ptr<bool> alive = alive_;
+  alert.onComplete = [this, alive, id, action](const eng::AlertResult& answer) {
+    if (alive.expired()) return;
+    std::erase(openAlerts_, *id);
+    // only the second button confirms; the first or a dismissal keeps the game
+    if (!answer.cancelled && answer.index == 2) call(action);
+  };
+  *id = app_.rt.native().showAlert(std::move(alert));
+  openAlerts_.push_back(*id);
+}
+
+nlohmann::json GameControls::dump() const {
+  nlohmann::json j = nlohmann::json::object();
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const auto& b : buttons_) {
+    if (!b) continue;
+    buttons.push_back({{"name", b->name},
+                       {"x", b->x},
+                       {"y", b->y},
+                       {"scale", b->xScale},
+                       {"locked", tamberlo::lockFlag(*b).value_or(false)}});
+  }
+  j["buttons"] = buttons;
+  if (clockIcon_) j["clockIcon"] = spotJson(*clockIcon_);
+  if (scoreIcon_) j["scoreIcon"] = spotJson(*scoreIcon_);
+  if (clockLabel_) {
+    j["clock"] = spotJson(*clockLabel_);
+    j["clock"]["text"] = clockLabel_->text();
+  }
+  if (scoreLabel_) {
+    j["score"] = spotJson(*scoreLabel_);
+    j["score"]["text"] = scoreLabel_->text();
+  }
+  return j;
+}
+
+}  // namespace plenwick

@@ -1,0 +1,94 @@
+#pragma once
+// The game screen's controls: the menu, undo, restart and new game buttons, the clock and the
+// score. They are laid out per screen shape and rebuilt at every build and turn of the device;
+// a press runs its action once the press feedback completes, when the game clock allows it.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/display.h"
+#include "shell/context/app_context.h"
+
+namespace plenwick {
+
+struct ControlsLayoutInput {
+  std::string layoutName;  // the detected screen layout
+  double W = 0, H = 0;
+  double leftInset = 0;    // safe-area left inset, content units
+  double raise = 0;        // the controls stand this much higher (portrait held upside down)
+  bool lefthanded = false;
+  bool scoresShown = true; // false hides both icons and both texts
+};
+
+struct ControlsActions {
+  std::function<std::int64_t()> clockSeconds;  // the game clock in seconds
+  std::function<void()> menu, undo, restart, newGame;
+};
+
+enum class Control { menu = 0, undo = 1, restart = 2, newGame = 3 };
+
+// Where every control stands in one screen shape. Icons and texts are anchored at their left
+// edge and share their icon's y.
+struct ControlsPlacement {
+  struct Spot {
+    double x = 0, y = 0, scale = 1;
+  };
+  std::array<Spot, 4> buttons;  // by Control
+  Spot clockIcon, scoreIcon;
+  double textOffset = 0;        // from an icon's left edge to its text's left edge
+  double textScale = 1;
+};
+
+ControlsPlacement placeControls(const ControlsLayoutInput& in);
+
+class GameControls {
+ public:
+  GameControls(AppContext& app, eng::Group& layer, ControlsActions actions);
+  ~GameControls();
+  GameControls(const GameControls&) = delete;
+  GameControls& operator=(const GameControls&) = delete;
+
+  // (Re)builds the four buttons, the two icons and the two texts; the texts keep what they
+  // showed before.
+  void build(const ControlsLayoutInput& in);
+  void setClockText(const std::string& text);
+  void setScoreText(const std::string& text);
+
+  // Null before the first build.
+  std::shared_ptr<eng::Image> button(Control c) const { return buttons_[static_cast<int>(c)]; }
+  std::shared_ptr<eng::Image> clockIcon() const { return clockIcon_; }
+  std::shared_ptr<eng::Image> scoreIcon() const { return scoreIcon_; }
+  std::shared_ptr<eng::Text> clockLabel() const { return clockLabel_; }
+  std::shared_ptr<eng::Text> scoreLabel() const { return scoreLabel_; }
+
+  // The buttons (name, x, y, scale, locked), the icons and the texts (text, x, y, scale, visible).
+  nlohmann::json dump() const;
+
+ private:
+  bool onButtonTouch(Control c, eng::TouchEvent& e);
+  void runAction(Control c);
+  // Restart and new game: at once up to 10 s on the clock, after the player confirms above.
+  void restartOrNew(Control c, std::int64_t seconds);
+  void call(const std::function<void()>& fn) const {
+    if (fn) fn();
+  }
+
+  AppContext& app_;
+  eng::Group& layer_;
+  ControlsActions actions_;
+  std::shared_ptr<eng::Group> root_;
+  std::array<std::shared_ptr<eng::Image>, 4> buttons_;
+  std::shared_ptr<eng::Image> clockIcon_, scoreIcon_;
+  std::shared_ptr<eng::Text> clockLabel_, scoreLabel_;
+  std::string clockText_ = "00:00", scoreText_ = "0";
+  // Alerts still open; they are taken down with the controls so no answer reaches a left screen.
+  std::vector<int> openAlerts_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace plenwick
