@@ -91,12 +91,12 @@ void drawIndexAt(Paint& p, const IndexStyle& style, int suit, int artRank, Rgb c
 
 }  // namespace
 
-void drawCornerIndexes(Paint& p, const IndexStyle& style, int suit, int artRank, Rgb color) {
-  drawIndexAt(p, style, suit, artRank, color);
+void drawCornerIndexes(Paint& p, const IndexStyle& top, const IndexStyle& bottom, int suit, int artRank, Rgb color) {
+  drawIndexAt(p, top, suit, artRank, color);
   cairo_save(p.cr);
   cairo_translate(p.cr, kCardW, kCardH);
   cairo_rotate(p.cr, M_PI);
-  drawIndexAt(p, style, suit, artRank, color);
+  drawIndexAt(p, bottom, suit, artRank, color);
   cairo_restore(p.cr);
 }
 

@@ -46,8 +46,9 @@ struct IndexStyle {
   double tenSqueeze = 0.86;  // "10" is narrowed so it keeps the width of one digit and a half
 };
 
-// Rank and small suit in the top left and, turned round, in the bottom right.
-void drawCornerIndexes(Paint& p, const IndexStyle& style, int suit, int artRank, Rgb color);
+// Rank and small suit in the top left and, turned round, in the bottom right; the bottom one may
+// have its own (smaller) style.
+void drawCornerIndexes(Paint& p, const IndexStyle& top, const IndexStyle& bottom, int suit, int artRank, Rgb color);
 
 // A pip-shaped suit with an optional fine highlight, for the pip layouts and aces.
 void drawPip(cairo_t* cr, int suit, double cx, double cy, double size, Rgb color, bool flipped, double shine = 0.0);

@@ -30,12 +30,24 @@ void circle(cairo_t* cr, double x, double y, double r) {
 }
 
 void bodyPath(cairo_t* cr) {
-  cairo_move_to(cr, -50, 0.5);
-  cairo_line_to(cr, -50, -20);
-  cairo_curve_to(cr, -50, -31, -38, -36, -14, -38);
-  cairo_line_to(cr, 14, -38);
-  cairo_curve_to(cr, 38, -36, 50, -31, 50, -20);
-  cairo_line_to(cr, 50, 0.5);
+  cairo_move_to(cr, -41, 0.5);
+  cairo_line_to(cr, -41, -18);
+  cairo_curve_to(cr, -41, -28, -34, -33, -22, -35);
+  cairo_line_to(cr, -7, -37);
+  cairo_line_to(cr, 7, -37);
+  cairo_line_to(cr, 22, -35);
+  cairo_curve_to(cr, 34, -33, 41, -28, 41, -18);
+  cairo_line_to(cr, 41, 0.5);
+  cairo_close_path(cr);
+}
+
+// The sleeve of one arm, from the shoulder down to the wrist at (wx, wy); side -1 is the
+// viewer's left.
+void sleevePath(cairo_t* cr, double side, double wx, double wy) {
+  cairo_move_to(cr, side * 39, -25);
+  cairo_curve_to(cr, side * 41, -15, side * (std::abs(wx) + 9), wy + 3, wx + side * 4, wy + 4);
+  cairo_line_to(cr, wx - side * 4, wy - 4);
+  cairo_curve_to(cr, side * (std::abs(wx) + 2), wy - 6, side * 28, -20, side * 27, -31);
   cairo_close_path(cr);
 }
 
@@ -92,8 +104,14 @@ void pattern(cairo_t* cr, const FigureStyle& s, Rgb color, double x0, double y0,
   }
 }
 
+void drawHand(cairo_t* cr, const FigureStyle& s, double x, double y);
+
+// Where the hands are: the left one rests on the body, the right one holds the item.
+constexpr double kLeftHandX = -19, kLeftHandY = -9;
+constexpr double kRightHandX = 27, kRightHandY = -18;
+
 void drawBody(cairo_t* cr, const FigureStyle& s) {
-  // Main garment with its pattern, and a contrasting panel on the left shoulder.
+  // Main garment with its pattern, and a contrasting panel on the left.
   cairo_save(cr);
   bodyPath(cr);
   cairo_clip(cr);
@@ -101,31 +119,50 @@ void drawBody(cairo_t* cr, const FigureStyle& s) {
   cairo_paint(cr);
   pattern(cr, s, darken(s.robe, 0.25), -54, -40, 54, 0);
   setColor(cr, s.robe2);
-  cairo_rectangle(cr, -54, -40, 34, 41);
+  cairo_rectangle(cr, -54, -40, 42, 41);
   cairo_fill(cr);
-  pattern(cr, s, s.trim, -54, -40, -20, 0);
-  cairo_move_to(cr, -20, -40);
-  cairo_line_to(cr, -20, 1);
-  outline(cr, s, 0.8);
+  pattern(cr, s, s.trim, -54, -40, -12, 0);
   cairo_restore(cr);
   bodyPath(cr);
   outline(cr, s, 1.2);
 
   // The front band with its buttons or jewels.
-  cairo_rectangle(cr, -8, -38, 16, 38.5);
+  cairo_rectangle(cr, -7, -37, 14, 37.5);
   fillAndOutline(cr, s, s.trim);
-  for (double y = -31; y < 0; y += 8) {
-    circle(cr, 0, y, 2.1);
+  for (double y = -29; y < 0; y += 7.5) {
+    polygonPath(cr, 0, y, 2.4, 4);
     fillAndOutline(cr, s, s.jewel, 0.6);
   }
-  // Collar.
-  cairo_move_to(cr, -19, -38);
-  cairo_curve_to(cr, -12, -29, 12, -29, 19, -38);
-  cairo_curve_to(cr, 10, -43.5, -10, -43.5, -19, -38);
+  // Sleeves with cuffs, then the hands.
+  for (double side : {-1.0, 1.0}) {
+    const double wx = side < 0 ? kLeftHandX : kRightHandX, wy = side < 0 ? kLeftHandY : kRightHandY;
+    sleevePath(cr, side, wx, wy);
+    fillAndOutline(cr, s, side < 0 ? darken(s.robe, 0.12) : darken(s.robe2, 0.12));
+    cairo_save(cr);
+    sleevePath(cr, side, wx, wy);
+    cairo_clip(cr);
+    pattern(cr, s, s.trim, side < 0 ? -44 : 18, -34, side < 0 ? -16 : 44, 0);
+    cairo_restore(cr);
+    cairo_move_to(cr, wx + side * 5.5, wy + 5.5);
+    cairo_line_to(cr, wx - side * 5.5, wy - 5.5);
+    setColor(cr, s.line);
+    cairo_set_line_width(cr, 4.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, wx + side * 5.5, wy + 5.5);
+    cairo_line_to(cr, wx - side * 5.5, wy - 5.5);
+    setColor(cr, s.trim);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  drawHand(cr, s, kLeftHandX + 2, kLeftHandY - 3);
+  // A broad collar over the shoulders.
+  cairo_move_to(cr, -25, -35);
+  cairo_curve_to(cr, -15, -23, 15, -23, 25, -35);
+  cairo_curve_to(cr, 14, -40.5, -14, -40.5, -25, -35);
   cairo_close_path(cr);
   fillAndOutline(cr, s, s.trim);
-  for (double x = -12; x <= 12; x += 6) {
-    circle(cr, x, -35.8 + std::abs(x) * 0.08, 1.1);
+  for (double x = -16; x <= 16; x += 5.3) {
+    circle(cr, x, -31.2 + std::abs(x) * 0.12, 1.15);
     setColor(cr, s.jewel);
     cairo_fill(cr);
   }
@@ -133,66 +170,86 @@ void drawBody(cairo_t* cr, const FigureStyle& s) {
 
 void drawHairBack(cairo_t* cr, const FigureStyle& s) {
   if (!s.longHair) return;
-  cairo_move_to(cr, -11, -62);
-  cairo_curve_to(cr, -20, -56, -19, -44, -23, -35);
-  cairo_curve_to(cr, -17, -34, -12, -38, -9, -41);
-  cairo_line_to(cr, 9, -41);
-  cairo_curve_to(cr, 12, -38, 17, -34, 23, -35);
-  cairo_curve_to(cr, 19, -44, 20, -56, 11, -62);
+  cairo_move_to(cr, -13, -60);
+  cairo_curve_to(cr, -22, -52, -21, -40, -27, -31);
+  cairo_curve_to(cr, -20, -29.5, -14, -33, -10, -37);
+  cairo_line_to(cr, 10, -37);
+  cairo_curve_to(cr, 14, -33, 20, -29.5, 27, -31);
+  cairo_curve_to(cr, 21, -40, 22, -52, 13, -60);
   cairo_close_path(cr);
   fillAndOutline(cr, s, s.hair);
+  // A few strands.
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, side * 15, -52);
+    cairo_curve_to(cr, side * 18, -44, side * 18, -38, side * 22, -33);
+    outline(cr, s, 0.5);
+  }
 }
 
 void drawFace(cairo_t* cr, const FigureStyle& s) {
   // Neck.
-  cairo_rectangle(cr, -4.5, -45, 9, 8);
+  cairo_rectangle(cr, -5, -41, 10, 5);
   fillAndOutline(cr, s, s.skin, 0.8);
   // Head.
-  ellipsePath(cr, 0, -53, 10.5, 12.5);
+  ellipsePath(cr, 0, -50, 12.5, 15);
   fillAndOutline(cr, s, s.skin);
+  // A little shade under the hair line and along one cheek.
+  cairo_save(cr);
+  ellipsePath(cr, 0, -50, 12.5, 15);
+  cairo_clip(cr);
+  ellipsePath(cr, 7, -47, 7, 12);
+  setColor(cr, darken(s.skin, 0.25), 0.18);
+  cairo_fill(cr);
+  cairo_restore(cr);
   // Hair over the forehead.
-  cairo_move_to(cr, -10.6, -54);
-  cairo_curve_to(cr, -11.5, -66.5, 11.5, -66.5, 10.6, -54);
-  cairo_curve_to(cr, 7, -60, -7, -60, -10.6, -54);
+  cairo_move_to(cr, -12.7, -52);
+  cairo_curve_to(cr, -13.8, -67, 13.8, -67, 12.7, -52);
+  cairo_curve_to(cr, 10, -56, 6, -58.5, 0, -58.5);
+  cairo_curve_to(cr, -6, -58.5, -10, -56, -12.7, -52);
   cairo_close_path(cr);
   fillAndOutline(cr, s, s.hair, 0.8);
-  // Eyes, brows, nose, mouth, a touch of colour on the cheeks.
+  // Eyes with their whites, brows, nose, cheeks.
   for (double side : {-1.0, 1.0}) {
-    ellipsePath(cr, side * 4, -53.5, 1.9, 1.0);
+    ellipsePath(cr, side * 4.8, -51, 2.5, 1.5);
+    fillAndOutline(cr, s, hex(0xFFFFFF), 0.5);
+    circle(cr, side * 4.8 + 0.3, -51, 1.15);
     setColor(cr, s.line);
     cairo_fill(cr);
-    cairo_move_to(cr, side * 6.3, -56.6);
-    cairo_curve_to(cr, side * 5, -57.6, side * 3, -57.6, side * 1.8, -56.8);
-    outline(cr, s, 0.7);
-    ellipsePath(cr, side * 6, -49.5, 2.2, 1.4);
-    setColor(cr, hex(0xE08A7A), 0.45);
+    cairo_move_to(cr, side * 7.6, -54.3);
+    cairo_curve_to(cr, side * 6, -55.6, side * 3.5, -55.6, side * 2.2, -54.6);
+    outline(cr, s, 0.8);
+    ellipsePath(cr, side * 7, -45.5, 2.6, 1.6);
+    setColor(cr, hex(0xE08A7A), 0.4);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, 0.2, -52.5);
-  cairo_line_to(cr, -1.1, -48.8);
-  cairo_line_to(cr, 0.9, -48.4);
+  cairo_move_to(cr, 0.3, -50);
+  cairo_curve_to(cr, -0.5, -48, -1.6, -46.3, -1.1, -45.5);
+  cairo_line_to(cr, 1.2, -45.2);
   outline(cr, s, 0.6);
   if (s.beard) {
-    cairo_move_to(cr, -10.2, -51);
-    cairo_curve_to(cr, -10, -41, -4, -36.5, 0, -35.5);
-    cairo_curve_to(cr, 4, -36.5, 10, -41, 10.2, -51);
-    cairo_curve_to(cr, 7, -45, 3, -44.5, 0, -44.5);
-    cairo_curve_to(cr, -3, -44.5, -7, -45, -10.2, -51);
+    cairo_move_to(cr, -12.3, -48);
+    cairo_curve_to(cr, -12, -36, -5, -30.5, 0, -29.5);
+    cairo_curve_to(cr, 5, -30.5, 12, -36, 12.3, -48);
+    cairo_curve_to(cr, 9, -41, 4, -40.5, 0, -40.5);
+    cairo_curve_to(cr, -4, -40.5, -9, -41, -12.3, -48);
     cairo_close_path(cr);
     fillAndOutline(cr, s, s.hair, 0.8);
+    cairo_move_to(cr, -3, -36);
+    cairo_curve_to(cr, -2, -33, 2, -33, 3, -36);
+    outline(cr, s, 0.5);
     // Moustache.
-    cairo_move_to(cr, 0, -46.8);
-    cairo_curve_to(cr, -2, -48, -5, -47.5, -6.5, -45.5);
-    cairo_curve_to(cr, -4, -46.3, -2, -46, 0, -45.8);
-    cairo_curve_to(cr, 2, -46, 4, -46.3, 6.5, -45.5);
-    cairo_curve_to(cr, 5, -47.5, 2, -48, 0, -46.8);
+    cairo_move_to(cr, 0, -43.6);
+    cairo_curve_to(cr, -2.5, -45, -6, -44.5, -7.8, -42);
+    cairo_curve_to(cr, -5, -42.8, -2.5, -42.5, 0, -42.3);
+    cairo_curve_to(cr, 2.5, -42.5, 5, -42.8, 7.8, -42);
+    cairo_curve_to(cr, 6, -44.5, 2.5, -45, 0, -43.6);
     fillAndOutline(cr, s, s.hair, 0.6);
   } else {
-    cairo_move_to(cr, -2.4, -46.2);
-    cairo_curve_to(cr, -1, -45.2, 1, -45.2, 2.4, -46.2);
+    cairo_move_to(cr, -3, -41.8);
+    cairo_curve_to(cr, -1.2, -40.6, 1.2, -40.6, 3, -41.8);
+    cairo_curve_to(cr, 1.2, -42.6, -1.2, -42.6, -3, -41.8);
     setColor(cr, hex(0xB0413E));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
+    cairo_fill(cr);
   }
 }
 
@@ -201,7 +258,18 @@ void jewelDot(cairo_t* cr, const FigureStyle& s, double x, double y, double r) {
   fillAndOutline(cr, s, s.jewel, 0.5);
 }
 
+void drawHeadwearShapes(cairo_t* cr, const FigureStyle& s);
+
+// The headwear is drawn for a narrower head and is widened to sit on this one.
 void drawHeadwear(cairo_t* cr, const FigureStyle& s) {
+  cairo_save(cr);
+  cairo_translate(cr, 0, 1.5);
+  cairo_scale(cr, 1.18, 1.0);
+  drawHeadwearShapes(cr, s);
+  cairo_restore(cr);
+}
+
+void drawHeadwearShapes(cairo_t* cr, const FigureStyle& s) {
   switch (s.headwear) {
     case Headwear::Crown: {
       cairo_move_to(cr, -12.5, -62);
@@ -256,10 +324,10 @@ void drawHeadwear(cairo_t* cr, const FigureStyle& s) {
         cairo_save(cr);
         cairo_translate(cr, 0, -62);
         cairo_rotate(cr, a);
-        ellipsePath(cr, 0, -11, 3.6, 11);
+        ellipsePath(cr, 0, -8.5, 3.4, 8.5);
         fillAndOutline(cr, s, feathers[i], 0.7);
         cairo_move_to(cr, 0, -2);
-        cairo_line_to(cr, 0, -20);
+        cairo_line_to(cr, 0, -15.5);
         outline(cr, s, 0.5);
         cairo_restore(cr);
       }
@@ -459,130 +527,108 @@ void drawHand(cairo_t* cr, const FigureStyle& s, double x, double y) {
   fillAndOutline(cr, s, s.skin, 0.8);
 }
 
+// The item stands in the right hand, beside the head.
 void drawItem(cairo_t* cr, const FigureStyle& s) {
+  const double hx = kRightHandX, hy = kRightHandY;
+  auto shaft = [&](double x0, double y0, double x1, double y1, Rgb color) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColor(cr, s.line);
+    cairo_set_line_width(cr, 3.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColor(cr, color);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+  };
   switch (s.item) {
     case HeldItem::Sceptre:
-      cairo_move_to(cr, 31, -2);
-      cairo_line_to(cr, 37, -62);
-      setColor(cr, s.line);
-      cairo_set_line_width(cr, 3.4);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 31, -2);
-      cairo_line_to(cr, 37, -62);
-      setColor(cr, s.trim);
-      cairo_set_line_width(cr, 2.0);
-      cairo_stroke(cr);
-      circle(cr, 37.3, -65.5, 4.2);
+      shaft(hx - 1, -1, hx + 6, -64, s.trim);
+      circle(cr, hx + 6.3, -67.5, 4.4);
       fillAndOutline(cr, s, s.trim);
-      cairo_rectangle(cr, 36.6, -74, 1.4, 5);
-      cairo_rectangle(cr, 35.1, -72.4, 4.4, 1.4);
+      cairo_rectangle(cr, hx + 5.6, -76.5, 1.4, 5.5);
+      cairo_rectangle(cr, hx + 4.1, -74.8, 4.4, 1.4);
       setColor(cr, s.trim);
       cairo_fill(cr);
-      jewelDot(cr, s, 37.3, -65.5, 1.5);
-      drawHand(cr, s, 33.5, -24);
+      jewelDot(cr, s, hx + 6.3, -67.5, 1.6);
       break;
     case HeldItem::Sword:
-      cairo_move_to(cr, -34.5, -14);
-      cairo_line_to(cr, -36.5, -70);
-      cairo_line_to(cr, -34, -76);
-      cairo_line_to(cr, -31.5, -70);
-      cairo_line_to(cr, -33.5, -14);
+      cairo_move_to(cr, hx + 0.8, hy - 5);
+      cairo_line_to(cr, hx - 0.7, -71);
+      cairo_line_to(cr, hx + 1.8, -77);
+      cairo_line_to(cr, hx + 4.3, -71);
+      cairo_line_to(cr, hx + 2.8, hy - 5);
       cairo_close_path(cr);
       fillAndOutline(cr, s, s.metal, 0.8);
-      cairo_move_to(cr, -34, -18);
-      cairo_line_to(cr, -34, -68);
+      cairo_move_to(cr, hx + 1.8, hy - 8);
+      cairo_line_to(cr, hx + 1.8, -69);
       outline(cr, s, 0.4);
-      roundedRect(cr, -41, -16, 14, 3, 1.5);
+      roundedRect(cr, hx - 5.5, hy - 6.5, 14.5, 3.2, 1.5);
       fillAndOutline(cr, s, s.trim, 0.7);
-      drawHand(cr, s, -34, -10);
+      shaft(hx + 1.8, hy - 3, hx + 1.8, hy + 5, hex(0x6D4C2F));
       break;
     case HeldItem::Flower:
-      cairo_move_to(cr, 27, -18);
-      cairo_curve_to(cr, 24, -30, 32, -38, 29, -49);
+      cairo_move_to(cr, hx, hy);
+      cairo_curve_to(cr, hx - 3, hy - 12, hx + 5, hy - 20, hx + 2, hy - 31);
       setColor(cr, hex(0x2E7D32));
       cairo_set_line_width(cr, 1.6);
       cairo_stroke(cr);
-      ellipsePath(cr, 24.5, -34, 3.5, 1.6);
+      ellipsePath(cr, hx - 2.5, hy - 15, 3.5, 1.6);
       setColor(cr, hex(0x3C9A40));
       cairo_fill(cr);
       for (int k = 0; k < 6; ++k) {
         const double a = k * M_PI / 3;
-        circle(cr, 29 + 3.6 * std::cos(a), -51 + 3.6 * std::sin(a), 2.6);
+        circle(cr, hx + 2 + 3.8 * std::cos(a), hy - 34 + 3.8 * std::sin(a), 2.8);
         fillAndOutline(cr, s, lighten(s.robe, 0.25), 0.5);
       }
-      circle(cr, 29, -51, 2.0);
+      circle(cr, hx + 2, hy - 34, 2.1);
       fillAndOutline(cr, s, s.trim, 0.5);
-      drawHand(cr, s, 27, -20);
       break;
     case HeldItem::Halberd:
-      cairo_move_to(cr, 35, -2);
-      cairo_line_to(cr, 35, -74);
-      setColor(cr, s.line);
-      cairo_set_line_width(cr, 3.2);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 35, -2);
-      cairo_line_to(cr, 35, -74);
-      setColor(cr, hex(0x8D6E4A));
-      cairo_set_line_width(cr, 1.9);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 35, -79);
-      cairo_line_to(cr, 37, -73);
-      cairo_line_to(cr, 33, -73);
+      shaft(hx + 3, 0.5, hx + 3, -73, hex(0x8D6E4A));
+      cairo_move_to(cr, hx + 3, -79);
+      cairo_line_to(cr, hx + 5, -72);
+      cairo_line_to(cr, hx + 1, -72);
       cairo_close_path(cr);
       fillAndOutline(cr, s, s.metal, 0.6);
-      cairo_move_to(cr, 35.5, -72);
-      cairo_curve_to(cr, 44, -72, 46, -66, 45, -61);
-      cairo_curve_to(cr, 42, -64, 38, -64, 35.5, -64);
+      cairo_move_to(cr, hx + 3.5, -71);
+      cairo_curve_to(cr, hx + 12, -71, hx + 14, -65, hx + 13, -60);
+      cairo_curve_to(cr, hx + 10, -63, hx + 6, -63, hx + 3.5, -63);
       cairo_close_path(cr);
       fillAndOutline(cr, s, s.metal, 0.8);
-      drawHand(cr, s, 35, -26);
       break;
     case HeldItem::Fan:
-      cairo_move_to(cr, 30, -24);
-      cairo_arc(cr, 30, -24, 17, -M_PI * 0.85, -M_PI * 0.35);
+      cairo_move_to(cr, hx + 1, hy - 2);
+      cairo_arc(cr, hx + 1, hy - 2, 19, -M_PI * 0.8, -M_PI * 0.3);
       cairo_close_path(cr);
       fillAndOutline(cr, s, lighten(s.robe2, 0.35), 0.8);
-      for (double a = -0.85; a <= -0.35; a += 0.1) {
-        cairo_move_to(cr, 30, -24);
-        cairo_line_to(cr, 30 + 17 * std::cos(a * M_PI), -24 + 17 * std::sin(a * M_PI));
+      for (double a = -0.8; a <= -0.29; a += 0.1) {
+        cairo_move_to(cr, hx + 1, hy - 2);
+        cairo_line_to(cr, hx + 1 + 19 * std::cos(a * M_PI), hy - 2 + 19 * std::sin(a * M_PI));
       }
       outline(cr, s, 0.5);
-      drawHand(cr, s, 30, -23);
       break;
     case HeldItem::Torch:
-      cairo_move_to(cr, 32, -6);
-      cairo_line_to(cr, 35, -60);
-      setColor(cr, s.line);
-      cairo_set_line_width(cr, 3.4);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 30.5, -60);
-      cairo_line_to(cr, 39.5, -60);
-      cairo_line_to(cr, 37.5, -66);
-      cairo_line_to(cr, 32.5, -66);
+      shaft(hx, hy + 6, hx + 4, -60, s.line);
+      cairo_move_to(cr, hx - 0.5, -60);
+      cairo_line_to(cr, hx + 8.5, -60);
+      cairo_line_to(cr, hx + 6.5, -66);
+      cairo_line_to(cr, hx + 1.5, -66);
       cairo_close_path(cr);
       fillAndOutline(cr, s, s.trim, 0.8);
-      cairo_move_to(cr, 35, -66);
-      cairo_curve_to(cr, 30, -70, 33, -75, 35, -79);
-      cairo_curve_to(cr, 38, -74, 40, -70, 35, -66);
+      cairo_move_to(cr, hx + 4, -66);
+      cairo_curve_to(cr, hx - 1, -70, hx + 2, -75, hx + 4, -79);
+      cairo_curve_to(cr, hx + 7, -74, hx + 9, -70, hx + 4, -66);
       fillAndOutline(cr, s, hex(0xF5A623), 0.7);
-      drawHand(cr, s, 33, -26);
       break;
     case HeldItem::Staff:
-      cairo_move_to(cr, 34, -2);
-      cairo_line_to(cr, 34, -70);
-      setColor(cr, s.line);
-      cairo_set_line_width(cr, 3.2);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 34, -2);
-      cairo_line_to(cr, 34, -70);
-      setColor(cr, s.trim);
-      cairo_set_line_width(cr, 1.9);
-      cairo_stroke(cr);
-      polygonPath(cr, 34, -73, 4.5, 4);
+      shaft(hx + 2, 0.5, hx + 2, -70, s.trim);
+      polygonPath(cr, hx + 2, -73.5, 4.8, 4);
       fillAndOutline(cr, s, s.jewel, 0.7);
-      drawHand(cr, s, 34, -25);
       break;
   }
+  drawHand(cr, s, hx, hy);
 }
 
 void drawHalf(cairo_t* cr, const FigureStyle& s) {

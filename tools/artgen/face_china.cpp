@@ -29,25 +29,27 @@ void meanderBorder(Paint& p, const CardId& card) {
   setColor(cr, kGold);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  auto meander = [&](double x, double y, double sx, double sy) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, sx, sy);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 12, 0);
-    cairo_line_to(cr, 12, 12);
-    cairo_line_to(cr, 3, 12);
-    cairo_line_to(cr, 3, 3);
-    cairo_line_to(cr, 9, 3);
-    cairo_line_to(cr, 9, 9);
-    cairo_line_to(cr, 6, 9);
-    cairo_restore(cr);
+  // Meander bands down both long sides, between the corner indexes.
+  for (double x : {6.8, kCardW - 6.8}) {
+    for (double y = 70; y < 180; y += 12) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, 0.22, 0.22);
+      cairo_move_to(cr, -6, -6);
+      cairo_line_to(cr, 6, -6);
+      cairo_line_to(cr, 6, 6);
+      cairo_line_to(cr, -3, 6);
+      cairo_line_to(cr, -3, -3);
+      cairo_line_to(cr, 3, -3);
+      cairo_line_to(cr, 3, 3);
+      cairo_line_to(cr, 0, 3);
+      cairo_restore(cr);
+    }
     setColor(cr, kRed);
-    cairo_set_line_width(cr, 1.1);
+    cairo_set_line_width(cr, 0.7);
     cairo_stroke(cr);
-  };
-  meander(13, 208, 1, 1);
-  meander(kCardW - 13, 42, -1, -1);
+  }
+  if (card.artRank >= 11 && card.artRank <= 13) return;  // the court's character stands in its panel
   TextStyle ts{Font::CjkSerifSc, 15, kBlack, 1, Align::Center};
   ts.color = card.suit <= 2 ? kRed : kBlack;
   drawText(p, ts, numeral(card.artRank), 26, 70);
@@ -107,7 +109,8 @@ FigureStyle chinaFigure(int suit, int artRank) {
 
 void chinaCourt(Paint& p, const CardId& card, Rgb color) {
   CourtPanel panel;
-  panel.x = 30, panel.y = 48, panel.w = 100, panel.h = 154;
+  panel.character = numeral(card.artRank);
+  panel.x = 30, panel.y = 52, panel.w = 100, panel.h = 150;
   panel.background = hex(0xFFF8EA);
   panel.frame = kRed;
   panel.frameWidth = 1.6;

@@ -16,11 +16,11 @@ FigureStyle classicFigure(int suit, int artRank) {
   FigureStyle f;
   f.line = kBlack;
   f.trim = kGold;
-  const bool red = suit <= 2;
-  f.robe = red ? kRed : kNavy;
-  f.robe2 = red ? kNavy : kRed;
-  if (suit == 2 || suit == 4) std::swap(f.robe, f.robe2);
-  f.jewel = suit % 2 ? kNavy : kRed;
+  // Each suit has its own pair of garment colours.
+  const Rgb robes[4][2] = {{kRed, kNavy}, {kNavy, kRed}, {hex(0x2E6B3A), kRed}, {hex(0x2A2A33), kNavy}};
+  f.robe = robes[suit - 1][0];
+  f.robe2 = robes[suit - 1][1];
+  f.jewel = suit == 1 ? kNavy : kRed;
   f.patternKind = (suit + artRank) % 2;
   switch (artRank) {
     case 13:
@@ -32,12 +32,12 @@ FigureStyle classicFigure(int suit, int artRank) {
     case 12:
       f.headwear = Headwear::Tiara;
       f.longHair = true;
-      f.hair = suit % 2 ? hex(0xE0B040) : hex(0x5A3A22);
+      f.hair = suit == 1 ? hex(0x8C3B1E) : suit == 2 ? hex(0x4A2C1A) : suit == 3 ? hex(0x1E1A16) : hex(0x6B4226);
       f.item = suit == 4 ? HeldItem::Sceptre : HeldItem::Flower;
       break;
     default:
       f.headwear = Headwear::FeatherCap;
-      f.hair = suit % 2 ? hex(0xE0B040) : hex(0x6B4226);
+      f.hair = suit % 2 ? hex(0xB5782E) : hex(0x6B4226);
       f.item = suit == 3 ? HeldItem::Staff : HeldItem::Halberd;
       break;
   }

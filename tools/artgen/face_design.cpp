@@ -1,5 +1,7 @@
 #include "tools/artgen/face_design.h"
 
+#include <cmath>
+
 #include "tools/artgen/suits.h"
 
 namespace artgen {
@@ -23,7 +25,7 @@ void drawFace(Paint& p, const FaceDesign& d, const CardId& card) {
       drawPip(p.cr, card.suit, x, y, d.pipSize, color, pip.flipped, d.pipShine);
     }
   }
-  drawCornerIndexes(p, d.index, card.suit, card.artRank, color);
+  drawCornerIndexes(p, d.index, d.bottomIndex.value_or(d.index), card.suit, card.artRank, color);
 }
 
 void drawCourtPanel(Paint& p, const CourtPanel& panel, const FigureStyle& figure, int suit, Rgb suitColor) {
@@ -38,6 +40,15 @@ void drawCourtPanel(Paint& p, const CourtPanel& panel, const FigureStyle& figure
   // The suit beside each head, as on printed court cards.
   drawSuit(cr, suit, panel.x + 13, panel.y + 14, panel.suitSize, suitColor);
   drawSuit(cr, suit, panel.x + panel.w - 13, panel.y + panel.h - 14, panel.suitSize, suitColor, true);
+  if (!panel.character.empty()) {
+    TextStyle ts{Font::CjkSerifSc, 13, suitColor, 1, Align::Center};
+    drawTextMiddle(p, ts, panel.character, panel.x + 13, panel.y + 32);
+    cairo_save(cr);
+    cairo_translate(cr, panel.x + panel.w - 13, panel.y + panel.h - 32);
+    cairo_rotate(cr, M_PI);
+    drawTextMiddle(p, ts, panel.character, 0, 0);
+    cairo_restore(cr);
+  }
   cairo_restore(cr);
   roundedRect(cr, panel.x, panel.y, panel.w, panel.h, panel.radius);
   setColor(cr, panel.frame);

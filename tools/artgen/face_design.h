@@ -1,6 +1,8 @@
 #pragma once
 // A face design: everything that makes one deck's 52 faces look like one deck.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "tools/artgen/card_common.h"
 #include "tools/artgen/court_figure.h"
@@ -13,6 +15,7 @@ struct FaceDesign {
   Rgb red;    // hearts and diamonds
   Rgb black;  // clubs and spades
   IndexStyle index;
+  std::optional<IndexStyle> bottomIndex;  // the turned-round index, when it differs from the top one
   double pipSize = 30;
   double pipShine = 0;
   // The box the pip layouts are spread over (pip centres), content units.
@@ -32,12 +35,13 @@ void drawFace(Paint& p, const FaceDesign& design, const CardId& card);
 
 // The picture panel of a court card, with a figure and a small suit beside each head.
 struct CourtPanel {
-  double x = 27, y = 47, w = 106, h = 156;
+  double x = 27, y = 52, w = 106, h = 150;
   double radius = 4;
   Rgb background = hex(0xFFFFFF);
   Rgb frame = hex(0x1A1A1A);
   double frameWidth = 1.2;
   double suitSize = 15;
+  std::string character;  // a sign under each small suit, in a CJK face; "" for none
 };
 void drawCourtPanel(Paint& p, const CourtPanel& panel, const FigureStyle& figure, int suit, Rgb suitColor);
 

@@ -83,7 +83,7 @@ void emblem(cairo_t* cr, int artRank, double cx, double cy, Rgb color) {
 
 void hugeCourt(Paint& p, const CardId& card, Rgb color) {
   cairo_t* cr = p.cr;
-  roundedRect(cr, 24, 92, 112, 108, 10);
+  roundedRect(cr, 24, 90, 112, 112, 10);
   setColor(cr, mix(color, hex(0xFFFFFF), 0.9));
   cairo_fill_preserve(cr);
   setColor(cr, color);
@@ -111,8 +111,15 @@ const FaceDesign& hugeDesign() {
     d.index.left = 8, d.index.top = 8;
     d.index.suitX = 124, d.index.suitY = 38, d.index.suitSize = 52;
     d.index.tenSqueeze = 0.78;
-    d.pipSize = 22;
-    d.pipLeft = 56, d.pipRight = 104, d.pipTop = 100, d.pipBottom = 192;
+    IndexStyle small;
+    small.font = Font::SansNarrowBold;
+    small.rankSize = 36;
+    small.left = 10, small.top = 10;
+    small.suitX = 54, small.suitY = 23, small.suitSize = 20;
+    small.tenSqueeze = 0.8;
+    d.bottomIndex = small;
+    d.pipSize = 24;
+    d.pipLeft = 54, d.pipRight = 106, d.pipTop = 100, d.pipBottom = 196;
     d.seed = 4;
     d.ace = hugeAce;
     d.court = hugeCourt;

@@ -114,7 +114,7 @@ FigureStyle mayaFigure(int suit, int artRank) {
 
 void mayaCourt(Paint& p, const CardId& card, Rgb color) {
   CourtPanel panel;
-  panel.x = 29, panel.y = 49, panel.w = 102, panel.h = 152;
+  panel.x = 29, panel.y = 52, panel.w = 102, panel.h = 150;
   panel.background = hex(0xF8EDD3);
   panel.frame = kJade;
   panel.frameWidth = 1.6;

@@ -98,7 +98,7 @@ FigureStyle styleFigure(int suit, int artRank) {
 
 void styleCourt(Paint& p, const CardId& card, Rgb color) {
   CourtPanel panel;
-  panel.x = 28, panel.y = 48, panel.w = 104, panel.h = 154;
+  panel.x = 28, panel.y = 52, panel.w = 104, panel.h = 150;
   panel.background = hex(0xFFF7E3);
   panel.frame = kGold;
   panel.frameWidth = 1.8;

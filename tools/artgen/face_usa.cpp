@@ -85,7 +85,7 @@ FigureStyle usaFigure(int suit, int artRank) {
 
 void usaCourt(Paint& p, const CardId& card, Rgb color) {
   CourtPanel panel;
-  panel.x = 28, panel.y = 48, panel.w = 104, panel.h = 154;
+  panel.x = 28, panel.y = 52, panel.w = 104, panel.h = 150;
   panel.background = hex(0xEEF2FA);
   panel.frame = kNavy;
   panel.frameWidth = 1.6;
