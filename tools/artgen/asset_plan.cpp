@@ -19,9 +19,7 @@ namespace {
 
 namespace cat = plenwick::art;
 
-bool wanted(const std::string& name, const std::string& filter) {
-  return filter.empty() || name.find(filter) != std::string::npos;
-}
+bool wanted(const std::string& name, const std::string& filter) { return matchesFilter(name, filter); }
 
 const char* suffixOf(int scale) { return scale == 2 ? "@2x" : ""; }
 
@@ -105,6 +103,17 @@ void runJobs(std::vector<Job> jobs, int threads) {
   for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
+}
+
+bool matchesFilter(const std::string& name, const std::string& filter) {
+  if (filter.empty()) return true;
+  for (std::size_t at = 0; at <= filter.size();) {
+    const std::size_t comma = std::min(filter.find(',', at), filter.size());
+    const std::string part = filter.substr(at, comma - at);
+    if (!part.empty() && name.find(part) != std::string::npos) return true;
+    at = comma + 1;
+  }
+  return false;
 }
 
 int defaultThreadCount() { return std::max(1u, std::thread::hardware_concurrency()); }

@@ -22,6 +22,9 @@ struct Job {
 std::vector<Job> planAssetJobs(const ArtRegistry& registry, const std::filesystem::path& outDir,
                                const std::string& filter);
 
+// True when the filter is empty or the name contains one of its comma-separated parts.
+bool matchesFilter(const std::string& name, const std::string& filter);
+
 // Runs the jobs on `threads` workers, largest first. Rethrows the first failure once all are done.
 void runJobs(std::vector<Job> jobs, int threads);
 

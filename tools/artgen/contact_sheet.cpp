@@ -40,9 +40,7 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
 
 void writeContactSheet(const ArtRegistry& registry, const std::filesystem::path& file,
                        const ContactSheetOptions& options) {
-  auto wanted = [&](const std::string& name) {
-    return options.filter.empty() || name.find(options.filter) != std::string::npos;
-  };
+  auto wanted = [&](const std::string& name) { return matchesFilter(name, options.filter); };
   std::vector<Tile> tiles;
   std::vector<Job> jobs;
   for (const auto& sheet : cat::imageSheets())

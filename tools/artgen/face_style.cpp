@@ -46,8 +46,11 @@ void goldFrame(Paint& p, const CardId&) {
   setColor(cr, kRed);
   cairo_set_line_width(cr, 0.7);
   cairo_stroke(cr);
-  berrySprig(cr, 14, 236, -0.5);
-  berrySprig(cr, kCardW - 14, 14, M_PI - 0.5);
+  // Sprigs climb the long sides between the corner indexes.
+  for (double y : {96.0, 170.0}) {
+    berrySprig(cr, 11, y, -M_PI / 2 + 0.35);
+    berrySprig(cr, kCardW - 11, kCardH - y, M_PI / 2 + 0.35);
+  }
 }
 
 void styleAce(Paint& p, const CardId& card, Rgb color) {

@@ -30,16 +30,25 @@ void drawIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) {
       }
       cairo_stroke(cr);
       break;
-    case Icon::Undo:
-      cairo_arc(cr, s * 0.02, s * 0.06, s * 0.3, -M_PI * 0.95, M_PI * 0.55);
+    case Icon::Undo: {
+      // A hook: along the bottom to the right, up and round over the top, ending in an arrow
+      // that points back to the left.
+      const double r = s * 0.22, cx0 = s * 0.08, cy0 = -s * 0.02;
+      cairo_move_to(cr, -s * 0.22, cy0 + r);
+      cairo_line_to(cr, cx0, cy0 + r);
+      cairo_arc_negative(cr, cx0, cy0, r, M_PI / 2, -M_PI / 2);
+      cairo_line_to(cr, -s * 0.3, cy0 - r);
       cairo_stroke(cr);
-      arrowHead(-s * 0.28, s * 0.02, -M_PI * 0.45, s * 0.2);
+      arrowHead(-s * 0.34, cy0 - r, M_PI, s * 0.2);
       break;
-    case Icon::Replay:
-      cairo_arc(cr, 0, 0, s * 0.32, -M_PI * 0.35, M_PI * 1.45);
+    }
+    case Icon::Replay: {
+      const double r = s * 0.3, a0 = -M_PI / 2 + 0.45, a1 = -M_PI / 2 + 2 * M_PI - 0.35;
+      cairo_arc(cr, 0, 0, r, a0, a1);
       cairo_stroke(cr);
-      arrowHead(s * 0.3 * std::cos(-M_PI * 0.35) + s * 0.02, s * 0.3 * std::sin(-M_PI * 0.35), M_PI * 0.05, s * 0.2);
+      arrowHead(r * std::cos(a1) + s * 0.02, r * std::sin(a1) - s * 0.005, a1 + M_PI / 2 - 0.15, s * 0.2);
       break;
+    }
     case Icon::NewGame:
       roundedRect(cr, -s * 0.26, -s * 0.36, s * 0.52, s * 0.72, s * 0.07);
       cairo_stroke(cr);
@@ -125,9 +134,14 @@ void drawIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) {
       cairo_stroke(cr);
       break;
     case Icon::Refresh:
-      cairo_arc(cr, 0, 0, s * 0.32, -M_PI * 0.2, M_PI * 1.3);
-      cairo_stroke(cr);
-      arrowHead(s * 0.32 * std::cos(-M_PI * 0.2), s * 0.32 * std::sin(-M_PI * 0.2), M_PI * 0.32, s * 0.2);
+      // Two arcs chasing each other round a circle.
+      for (int k = 0; k < 2; ++k) {
+        const double a0 = -M_PI / 2 + k * M_PI + 0.35, a1 = a0 + M_PI - 0.7;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, s * 0.3, a0, a1);
+        cairo_stroke(cr);
+        arrowHead(s * 0.3 * std::cos(a1), s * 0.3 * std::sin(a1), a1 + M_PI / 2 - 0.2, s * 0.17);
+      }
       break;
     case Icon::ArrowLeft:
     case Icon::ArrowRight: {

@@ -202,28 +202,41 @@ void promoButton(Paint& p, double w, double h, const char* caption) {
 // A paper coupon with scalloped edges and a dashed tear line; its tint tells the state.
 void coupon(Paint& p, double w, double h, Rgb paper, Rgb ink) {
   cairo_t* cr = p.cr;
-  auto shape = [&](cairo_t* c) {
-    roundedRect(c, 12, 12, w - 24, h - 24, 18);
-    for (double y = 40; y < h - 30; y += 26) {
+  // The outline with round notches bitten out of both long sides.
+  auto notches = [&](cairo_t* c) {
+    for (double y = 52; y < h - 40; y += 30) {
       cairo_new_sub_path(c);
-      cairo_arc_negative(c, 12, y, 7, M_PI / 2, -M_PI / 2);
+      cairo_arc(c, 12, y, 8, 0, 2 * M_PI);
       cairo_new_sub_path(c);
-      cairo_arc(c, w - 12, y, 7, M_PI / 2, 1.5 * M_PI);
+      cairo_arc(c, w - 12, y, 8, 0, 2 * M_PI);
     }
   };
-  softShadow(p, shape, 6, hex(0x000000), 0.5, 0, 4);
+  auto clipToShape = [&](cairo_t* c) {
+    roundedRect(c, 12, 12, w - 24, h - 24, 18);
+    cairo_clip(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(c, 0, 0, w, h);
+    notches(c);
+    cairo_clip(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+  };
+  softShadow(p, [&](cairo_t* c) { roundedRect(c, 12, 12, w - 24, h - 24, 18); }, 6, hex(0x000000), 0.45, 0, 4);
   cairo_save(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  roundedRect(cr, 12, 12, w - 24, h - 24, 18);
-  cairo_clip(cr);
+  clipToShape(cr);
   cairo_rectangle(cr, 0, 0, w, h);
   fillVertical(cr, lighten(paper, 0.35), paper, 0, h);
   grain(p, 0, 0, w, h, 0.04, 31);
-  roundedRect(cr, 26, 26, w - 52, h - 52, 12);
+  roundedRect(cr, 28, 26, w - 56, h - 52, 12);
   setColor(cr, ink, 0.6);
   cairo_set_line_width(cr, 2);
   const double dash[] = {8, 6};
   cairo_set_dash(cr, dash, 2, 0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  // A faint border print.
+  roundedRect(cr, 16, 16, w - 32, h - 32, 15);
+  setColor(cr, ink, 0.25);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
