@@ -85,13 +85,14 @@ Rgb gradient(const Table& t, double u, double v, double w, double h, unsigned se
 }
 
 Rgb marble(const Table& t, double u, double v, double w, double h, unsigned seed) {
-  const ValueNoise n(seed), vein(seed + 3);
-  const double turbulence = n.fractal(u / 220, v / 220, 5);
-  const double line = std::abs(std::sin((u * 0.6 + v * 0.8) / 90 + turbulence * 9));
-  const double veinMask = std::pow(1 - line, 18);
-  const double cloud = vein.fractal(u / 70, v / 70, 4);
-  Rgb c = scale(t.base, 0.85 + 0.35 * cloud);
-  c = mix(c, t.second, 0.55 * veinMask);
+  const ValueNoise warp(seed), field(seed + 3), cloud(seed + 9);
+  // Veins follow the level lines of a warped noise field: thin where the field crosses a value.
+  const double wx = warp.fractal(u / 140, v / 140, 3), wy = warp.fractal(u / 140 + 7.3, v / 140 + 2.1, 3);
+  const double f = field.fractal(u / 700 + wx * 0.9, v / 700 + wy * 0.9, 5);
+  const double d = std::abs(f - 0.5) * 110;
+  const double vein = std::exp(-d * d) + 0.3 * std::exp(-std::pow(std::abs(f - 0.42) * 160, 2));
+  Rgb c = scale(t.base, 0.82 + 0.4 * cloud.fractal(u / 80, v / 80, 4));
+  c = mix(c, t.second, std::min(1.0, 0.6 * vein));
   return scale(c, vignette(u, v, w, h, 0.4));
 }
 
@@ -131,7 +132,7 @@ void menuBackground(Paint& p, double w, double h) {
   cairo_t* cr = p.cr;
   const double cx = w / 2, cy = h * 0.4, r = std::min(w, h) * 0.42;
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(w, h) * 0.6);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.92, 0.7, 0.18);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.92, 0.7, 0.26);
   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.92, 0.7, 0);
   cairo_set_source(cr, g);
   cairo_paint(cr);

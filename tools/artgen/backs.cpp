@@ -143,49 +143,91 @@ void drawUsaBack(Paint& p, int n) {
   });
 }
 
+// A curl of golden grass in the manner of painted wooden tableware: a stem rolling into a spiral,
+// leaves along it and a cluster of red berries at its end.
+void grassCurl(cairo_t* cr, double x, double y, double size, double angle, Rgb gold, Rgb red) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, 0.35, -0.1, 0.7, -0.45, 0.55, -0.8);
+  cairo_curve_to(cr, 0.45, -1.02, 0.18, -1.0, 0.17, -0.82);
+  cairo_curve_to(cr, 0.16, -0.7, 0.32, -0.66, 0.36, -0.77);
+  setColor(cr, gold);
+  cairo_set_line_width(cr, 0.05);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  const double leaves[][3] = {{0.2, -0.1, -0.6}, {0.45, -0.3, -1.1}, {0.62, -0.55, 0.2}, {0.1, -0.03, 0.9}};
+  for (const auto& l : leaves) {
+    cairo_save(cr);
+    cairo_translate(cr, l[0], l[1]);
+    cairo_rotate(cr, l[2]);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 0.08, -0.06, 0.08, -0.2, 0, -0.27);
+    cairo_curve_to(cr, -0.08, -0.2, -0.08, -0.06, 0, 0);
+    cairo_restore(cr);
+  }
+  setColor(cr, gold);
+  cairo_fill(cr);
+  for (auto [bx, by] : {std::pair{0.72, -0.95}, {0.8, -0.86}, {0.7, -0.84}}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, bx, by, 0.055, 0, 2 * M_PI);
+  }
+  setColor(cr, red);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void drawStyleBack(Paint& p) {
-  const Rgb lacquer = hex(0x16110D), gold = hex(0xD4A017), red = hex(0xB71C1C);
+  const Rgb lacquer = hex(0x15100C), gold = hex(0xE0A82A), red = hex(0xC62828);
   cairo_t* cr = p.cr;
   backCard(p, hex(0xF8EFD9), gold, 500u, [&](double x, double y, double w, double h) {
     setColor(cr, lacquer);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    // Golden grass curls climbing from the bottom, with red berries, mirrored at the top.
-    for (int half = 0; half < 2; ++half) {
+    // A red band with a gold edge frames the field.
+    roundedRect(cr, x + 5, y + 5, w - 10, h - 10, 6);
+    setColor(cr, red);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    roundedRect(cr, x + 8.5, y + 8.5, w - 17, h - 17, 4);
+    setColor(cr, gold);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    const double cx = kCardW / 2, cy = kCardH / 2;
+    for (int q = 0; q < 4; ++q) {
+      const double sx = q % 2 ? 1 : -1, sy = q / 2 ? 1 : -1;
       cairo_save(cr);
-      if (half) {
-        cairo_translate(cr, kCardW, kCardH);
-        cairo_rotate(cr, M_PI);
-      }
-      for (int k = 0; k < 5; ++k) {
-        const double bx = 20 + k * 30;
-        cairo_move_to(cr, bx, kCardH - 8);
-        cairo_curve_to(cr, bx - 14, kCardH - 40, bx + 18, kCardH - 70, bx + 4, kCardH - 98);
-        setColor(cr, gold);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        for (int l = 0; l < 4; ++l) {
-          const double ly = kCardH - 26 - l * 20;
-          cairo_save(cr);
-          cairo_translate(cr, bx + (l % 2 ? 6 : -5), ly);
-          cairo_rotate(cr, l % 2 ? 0.7 : -0.7);
-          ellipsePath(cr, 0, 0, 2.6, 7);
-          cairo_restore(cr);
-        }
-        setColor(cr, gold, 0.9);
-        cairo_fill(cr);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, bx + 4, kCardH - 100, 3.4, 0, 2 * M_PI);
-        setColor(cr, red);
-        cairo_fill(cr);
-      }
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, sx, sy);
+      grassCurl(cr, 6, -30, 70, -0.15, gold, red);
+      grassCurl(cr, 30, -8, 44, 0.9, gold, red);
       cairo_restore(cr);
     }
-    medallion(cr, kCardW / 2, kCardH / 2, 26, red, gold);
-    for (int s = 1; s <= 4; ++s) {
-      const double a = -M_PI / 2 + (s - 1) * M_PI / 2;
-      drawSuit(cr, s, kCardW / 2 + 12 * std::cos(a), kCardH / 2 + 12 * std::sin(a), 11, gold);
+    // The flower in the middle: red petals outlined in gold around a golden heart.
+    for (int k = 0; k < 8; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, k * M_PI / 4);
+      ellipsePath(cr, 0, -13, 6, 11);
+      cairo_restore(cr);
+      setColor(cr, red);
+      cairo_fill_preserve(cr);
+      setColor(cr, gold);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
     }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, 8, 0, 2 * M_PI);
+    setColor(cr, gold);
+    cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx + 4 * std::cos(k * M_PI / 3), cy + 4 * std::sin(k * M_PI / 3), 1.2, 0, 2 * M_PI);
+    }
+    setColor(cr, red);
+    cairo_fill(cr);
   });
 }
 

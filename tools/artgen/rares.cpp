@@ -59,7 +59,7 @@ void sky(cairo_t* cr, const Light& l, Random& rnd) {
   // The sun or the moon with a soft halo.
   const double sx = px(l.sunX), sy = py(l.sunY);
   cairo_pattern_t* halo = cairo_pattern_create_radial(sx, sy, l.sunR, sx, sy, l.sunR * 4);
-  cairo_pattern_add_color_stop_rgba(halo, 0, l.sun.r, l.sun.g, l.sun.b, 0.45);
+  cairo_pattern_add_color_stop_rgba(halo, 0, l.sun.r, l.sun.g, l.sun.b, l.night ? 0.18 : 0.45);
   cairo_pattern_add_color_stop_rgba(halo, 1, l.sun.r, l.sun.g, l.sun.b, 0);
   cairo_set_source(cr, halo);
   cairo_paint(cr);
@@ -69,10 +69,16 @@ void sky(cairo_t* cr, const Light& l, Random& rnd) {
   setColor(cr, l.sun);
   cairo_fill(cr);
   if (l.night) {
+    // A crescent: the shadowed part takes the sky's colour at the moon's height.
+    cairo_save(cr);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, sx + l.sunR * 0.45, sy - l.sunR * 0.2, l.sunR * 0.85, 0, 2 * M_PI);
-    setColor(cr, l.skyTop);
+    cairo_arc(cr, sx, sy, l.sunR, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, sx + l.sunR * 0.6, sy - l.sunR * 0.25, l.sunR * 0.92, 0, 2 * M_PI);
+    setColor(cr, mix(l.skyTop, l.skyBottom, std::min(1.0, l.sunY / 0.65)));
     cairo_fill(cr);
+    cairo_restore(cr);
   }
 }
 
