@@ -57,3 +57,48 @@ TEST(ArtgenMp3, EncodingIsDeterministicAndFramed) {
 
 }  // namespace
 }  // namespace artgen
+
+namespace artgen {
+namespace {
+
+// Energy of one frequency in a stretch of samples (the Goertzel filter).
+double toneEnergy(const Samples& s, double freq, double from, double to) {
+  const std::size_t a = static_cast<std::size_t>(from * kSampleRate), b = static_cast<std::size_t>(to * kSampleRate);
+  const double k = 2 * std::cos(2 * M_PI * freq / kSampleRate);
+  double s1 = 0, s2 = 0;
+  for (std::size_t i = a; i < b && i < s.size(); ++i) {
+    const double s0 = s[i] + k * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return (s1 * s1 + s2 * s2 - k * s1 * s2) / double(b - a);
+}
+
+TEST(ArtgenSoundCharacter, TheShuffleIsARiffleOfManyCards) {
+  const Samples s = soundSynth("snd/shuffle.mp3")();
+  // Count the flicks: rises of the 2 ms envelope above half of the loudest.
+  const std::size_t window = kSampleRate / 500;
+  std::vector<float> env;
+  for (std::size_t i = 0; i + window <= s.size(); i += window) {
+    float peak = 0;
+    for (std::size_t j = i; j < i + window; ++j) peak = std::max(peak, std::abs(s[j]));
+    env.push_back(peak);
+  }
+  const float top = *std::max_element(env.begin(), env.end());
+  int onsets = 0;
+  for (std::size_t i = 1; i < env.size(); ++i)
+    if (env[i] > 0.3f * top && env[i - 1] <= 0.3f * top) ++onsets;
+  EXPECT_GE(onsets, 25);
+}
+
+TEST(ArtgenSoundCharacter, TheWinFanfareRisesThroughTheMajorChord) {
+  const Samples s = soundSynth("snd/win.mp3")();
+  // The first note is C, the second E, the third G; the held chord carries all three.
+  EXPECT_GT(toneEnergy(s, 523.25, 0.02, 0.13), 10 * toneEnergy(s, 659.25, 0.02, 0.13));
+  EXPECT_GT(toneEnergy(s, 659.25, 0.16, 0.27), 10 * toneEnergy(s, 415.3, 0.16, 0.27));
+  EXPECT_GT(toneEnergy(s, 783.99, 0.30, 0.41), 10 * toneEnergy(s, 700.0, 0.30, 0.41));
+  for (double f : {523.25, 659.25, 783.99}) EXPECT_GT(toneEnergy(s, f, 0.6, 1.0), 10 * toneEnergy(s, 600.0, 0.6, 1.0)) << f;
+}
+
+}  // namespace
+}  // namespace artgen
