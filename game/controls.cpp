@@ -87,7 +87,7 @@ GameControls::GameControls(AppContext& app, eng::Group& layer, ControlsActions a
 
 GameControls::~GameControls() {
   alive_.reset();
-  for (int id : openAlerts_) app_.rt.native().cancelAlert(id);
+  closeAlerts();
   // the buttons' handlers refer to these controls
   if (root_) root_->removeSelf();
 }
@@ -137,6 +137,12 @@ void GameControls::build(const ControlsLayoutInput& in) {
   scoreIcon_ = makeIcon("images/score.png", p.scoreIcon);
   clockLabel_ = makeLabel(clockText_, p.clockIcon);
   scoreLabel_ = makeLabel(scoreText_, p.scoreIcon);
+}
+
+void GameControls::closeAlerts() {
+  std::vector<int> open = std::move(openAlerts_);
+  openAlerts_.clear();
+  for (int id : open) app_.rt.native().cancelAlert(id);
 }
 
 void GameControls::setClockText(const std::string& text) {
@@ -191,7 +197,8 @@ void GameControls::restartOrNew(Control c, std::int64_t seconds) {
   std::weak_ptr<bool> alive = alive_;
   alert.onComplete = [this, alive, id, action](const eng::AlertResult& answer) {
     if (alive.expired()) return;
-    std::erase(openAlerts_, *id);
+    // an alert taken down by closeAlerts gives no answer, even if the platform still sends one
+    if (std::erase(openAlerts_, *id) == 0) return;
     // only the second button confirms; the first or a dismissal keeps the game
     if (!answer.cancelled && answer.index == 2) call(action);
   };

@@ -58,6 +58,9 @@ class GameControls {
   void build(const ControlsLayoutInput& in);
   void setClockText(const std::string& text);
   void setScoreText(const std::string& text);
+  // Takes down an open confirmation without an answer. A screen being stopped calls it, so a
+  // late "yes" cannot restart a game that was already left.
+  void closeAlerts();
 
   // Null before the first build.
   std::shared_ptr<eng::Image> button(Control c) const { return buttons_[static_cast<int>(c)]; }

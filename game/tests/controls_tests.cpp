@@ -397,5 +397,19 @@ TEST(GameControlsConfirmLifetimeTest, LeavingTheScreenTakesTheAlertDown) {
   EXPECT_TRUE(env.calls.empty());
 }
 
+TEST(GameControlsConfirmLifetimeTest, StoppingTheScreenTakesTheAlertDownAndIgnoresALateYes) {
+  ControlsEnv env;
+  env.build();
+  env.seconds = 30;
+  env.press(Control::restart);
+  env.engine.run(320);
+  ASSERT_NE(env.engine.native.openAlert(), nullptr);
+  eng::Alert alert = *env.engine.native.openAlert();
+  env.controls->closeAlerts();
+  EXPECT_EQ(env.engine.native.openAlert(), nullptr);
+  alert.onComplete({false, 2});  // a platform that answers after all
+  EXPECT_TRUE(env.calls.empty());
+}
+
 }  // namespace
 }  // namespace plenwick
