@@ -136,13 +136,14 @@ void drawBody(cairo_t* cr, const FigureStyle& s) {
   // Sleeves with cuffs, then the hands.
   for (double side : {-1.0, 1.0}) {
     const double wx = side < 0 ? kLeftHandX : kRightHandX, wy = side < 0 ? kLeftHandY : kRightHandY;
+    // Solid sleeves in the colour of the other side, so the arms stand out from the garment.
     sleevePath(cr, side, wx, wy);
-    fillAndOutline(cr, s, side < 0 ? darken(s.robe, 0.12) : darken(s.robe2, 0.12));
-    cairo_save(cr);
-    sleevePath(cr, side, wx, wy);
-    cairo_clip(cr);
-    pattern(cr, s, s.trim, side < 0 ? -44 : 18, -34, side < 0 ? -16 : 44, 0);
-    cairo_restore(cr);
+    fillAndOutline(cr, s, side < 0 ? darken(s.robe, 0.08) : darken(s.robe2, 0.08));
+    cairo_move_to(cr, side * 33, -27);
+    cairo_curve_to(cr, side * 34, -20, side * (std::abs(wx) + 6), wy - 2, wx + side * 1.5, wy + 1);
+    setColor(cr, s.line, 0.5);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
     cairo_move_to(cr, wx + side * 5.5, wy + 5.5);
     cairo_line_to(cr, wx - side * 5.5, wy - 5.5);
     setColor(cr, s.line);

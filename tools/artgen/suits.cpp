@@ -25,11 +25,13 @@ void diamond(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// Every sub-path of a suit runs clockwise, so overlapping parts add up under the winding rule
+// instead of cutting holes into each other.
 void stem(cairo_t* cr) {
-  cairo_move_to(cr, -0.035, 0.12);
-  cairo_curve_to(cr, -0.04, 0.32, -0.1, 0.45, -0.2, 0.5);
-  cairo_line_to(cr, 0.2, 0.5);
-  cairo_curve_to(cr, 0.1, 0.45, 0.04, 0.32, 0.035, 0.12);
+  cairo_move_to(cr, 0.035, 0.12);
+  cairo_curve_to(cr, 0.04, 0.32, 0.1, 0.45, 0.2, 0.5);
+  cairo_line_to(cr, -0.2, 0.5);
+  cairo_curve_to(cr, -0.1, 0.45, -0.04, 0.32, -0.035, 0.12);
   cairo_close_path(cr);
 }
 
@@ -55,10 +57,12 @@ void club(cairo_t* cr) {
   circle(cr, 0, -0.27, 0.215);
   circle(cr, -0.27, 0.09, 0.215);
   circle(cr, 0.27, 0.09, 0.215);
+  // The heart of the club joins the three lobes and the stem without a gap.
   cairo_move_to(cr, 0, -0.2);
-  cairo_line_to(cr, 0.22, 0.1);
-  cairo_line_to(cr, 0, 0.2);
-  cairo_line_to(cr, -0.22, 0.1);
+  cairo_line_to(cr, 0.25, 0.05);
+  cairo_line_to(cr, 0.09, 0.27);
+  cairo_line_to(cr, -0.09, 0.27);
+  cairo_line_to(cr, -0.25, 0.05);
   cairo_close_path(cr);
   stem(cr);
 }

@@ -143,3 +143,41 @@ TEST_F(ArtgenPainters, OverlaysKeepTheCardShapeAndMostlyLightenNothing) {
 
 }  // namespace
 }  // namespace artgen
+
+#include "tools/artgen/suits.h"
+
+namespace artgen {
+namespace {
+
+struct SuitPoint {
+  int suit;
+  double x, y;  // in suit heights from the centre
+};
+void PrintTo(const SuitPoint& c, std::ostream* os) { *os << "suit " << c.suit << " at " << c.x << "," << c.y; }
+
+class ArtgenSuitShapes : public ::testing::TestWithParam<SuitPoint> {};
+
+// Points inside each shape, including the joins of lobes and stems where sub-paths overlap and
+// a wrongly wound path leaves a hole.
+TEST_P(ArtgenSuitShapes, AreSolidInside) {
+  const auto& c = GetParam();
+  constexpr int kSize = 200;
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize));
+  cairo_t* cr = cairo_create(s.get());
+  drawSuit(cr, c.suit, kSize / 2.0, kSize / 2.0, kSize * 0.9, Rgb{0, 0, 0});
+  cairo_destroy(cr);
+  cairo_surface_flush(s.get());
+  const int px = static_cast<int>(kSize / 2.0 + c.x * kSize * 0.9), py = static_cast<int>(kSize / 2.0 + c.y * kSize * 0.9);
+  EXPECT_GT(pixelAt(s.get(), px, py).a, 0.99);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ArtgenSuitShapes,
+                         ::testing::Values(SuitPoint{1, 0, 0}, SuitPoint{1, -0.25, -0.3}, SuitPoint{1, 0.25, -0.3},
+                                           SuitPoint{1, 0, 0.4}, SuitPoint{2, 0, 0}, SuitPoint{2, 0, -0.4},
+                                           SuitPoint{2, 0.3, 0}, SuitPoint{3, 0, -0.27}, SuitPoint{3, -0.27, 0.09},
+                                           SuitPoint{3, 0.27, 0.09}, SuitPoint{3, 0, 0.15}, SuitPoint{3, 0.04, 0.24},
+                                           SuitPoint{3, 0, 0.4}, SuitPoint{4, 0, 0}, SuitPoint{4, 0, 0.2},
+                                           SuitPoint{4, 0.02, 0.3}, SuitPoint{4, 0, 0.45}, SuitPoint{4, -0.3, 0.2}));
+
+}  // namespace
+}  // namespace artgen
