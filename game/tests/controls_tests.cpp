@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ const LayoutCase kLayoutCases[] = {
     {"left-handed iphonex column with a notch", input("iphonex", 1662, 768, 44, 0, true),
      {1553.84, 1553.84, 1553.84, 1553.84}, {102, 237, 372, 507}, 1.2, 1522.328, 709.5, 667.5, 1.5, 1557.328, 1},
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.label; }
 
 class GameControlsLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -317,6 +320,12 @@ struct EnableCase {
   bool asks;
 };
 
+const char* const kControlNames[4] = {"menu", "undo", "restart", "new game"};
+
+void PrintTo(const EnableCase& c, std::ostream* os) {
+  *os << kControlNames[static_cast<int>(c.control)] << " at " << c.seconds << " s";
+}
+
 class GameControlsEnableTest : public ::testing::TestWithParam<EnableCase> {};
 
 TEST_P(GameControlsEnableTest, ClockDecides) {
@@ -352,6 +361,11 @@ struct ConfirmCase {
   eng::AlertResult answer;
   bool confirms;
 };
+
+void PrintTo(const ConfirmCase& c, std::ostream* os) {
+  *os << kControlNames[static_cast<int>(c.control)] << (c.answer.cancelled ? " dismissed" : " button ")
+      << (c.answer.cancelled ? "" : std::to_string(c.answer.index));
+}
 
 class GameControlsConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
 

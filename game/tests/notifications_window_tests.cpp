@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct ShowCase {
   std::optional<SettingValue> stored;  // allow_notifications_request before the call
   bool shown;
 };
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << c.platform << ", stored " << (c.stored ? std::to_string(asInt(*c.stored)) : std::string("nothing"));
+}
 
 class NotificationsWindowShowTest : public ::testing::TestWithParam<ShowCase> {};
 
@@ -288,6 +293,8 @@ struct AnswerCase {
   const char* label;
   bool green;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.label; }
 
 class NotificationsWindowAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
