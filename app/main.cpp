@@ -129,6 +129,9 @@ int main(int argc, char** argv) {
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
   automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
   automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
+  automation.addDumpProvider("table", [&] {
+    return app.context().tableDump ? app.context().tableDump() : nlohmann::json(nullptr);
+  });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

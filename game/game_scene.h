@@ -4,9 +4,11 @@
 
 #include "engine/core/scenes.h"
 #include "shell/context/app_context.h"
+#include "shell/context/platform_game_service.h"
 
 namespace plenwick {
 
-std::unique_ptr<eng::Scene> makeGameScene(AppContext& app);
+// `gameService` receives the victory's results while the player is signed in (may be null).
+std::unique_ptr<eng::Scene> makeGameScene(AppContext& app, PlatformGameService* gameService);
 
 }  // namespace plenwick

@@ -91,7 +91,7 @@ void App::registerScenes() {
   eng::SceneManager& scenes = app_.rt.scenes();
   scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
   scenes.registerScene("menu", [this] { return makeMenuScene(app_); });
-  scenes.registerScene("game", [this] { return makeGameScene(app_); });
+  scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
   scenes.registerScene("collections", [this] { return makeCollectionsScene(app_); });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
 #include "shell/context/app_context.h"
-#include "shell/platform_game_service.h"
+#include "shell/context/platform_game_service.h"
 
 namespace plenwick {
 

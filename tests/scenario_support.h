@@ -19,8 +19,10 @@ class GameRun {
  public:
   GameRun() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    static int made = 0;
     dir_ = fs::temp_directory_path() / ("plenwick-scenario-" + std::string(info->test_suite_name()) + "-" +
-                                        info->name() + "-" + std::to_string(::getpid()));
+                                        info->name() + "-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(++made));
     fs::remove_all(dir_);
     fs::create_directories(documents());
   }

@@ -91,7 +91,10 @@ nlohmann::json Automation::dump() const {
     j["alert"] = nullptr;
   j["sounds"] = rt_.audio().played();
   j["openedURLs"] = rt_.native().openedURLs();
-  for (const auto& [key, fn] : providers_) j[key] = fn();
+  for (const auto& [key, fn] : providers_) {
+    nlohmann::json value = fn();
+    if (!value.is_null()) j[key] = std::move(value);  // a provider with nothing to show leaves its key out
+  }
   j["tree"] = dumpTree(rt_.stage());
   return j;
 }

@@ -58,6 +58,8 @@ struct AppContext {
   CardArt cardArt;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
+  // The game table as the automation's dump shows it, while a game scene exists.
+  std::function<nlohmann::json()> tableDump;
 
   // ---- helpers every screen uses
   // Timers that a screen cancels, all at once, when it is left.

@@ -1,0 +1,45 @@
+#pragma once
+// One card on the table: its picture (face or back), the overlays of the deck's look and the
+// dimming rectangle, in a group that carries its place, scale and tilt.
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "game/model/pick_up.h"
+#include "shell/art_catalogue/deck_design.h"
+#include "shell/context/card_art.h"
+
+namespace plenwick {
+
+class CardView {
+ public:
+  CardView(eng::Runtime& rt, eng::Group& parent, const CardArt& art, int cardIndex, std::string faceSequence,
+           std::string backSequence, const art::OverlayLook& look, double tilt);
+
+  int cardIndex() const { return cardIndex_; }
+  const std::shared_ptr<eng::Group>& group() const { return group_; }
+  void showFace(bool face);
+  bool faceShown() const { return faceShown_; }
+  // Plain, red tint (a run over the move limit) or dimmed (below the run).
+  void setLook(model::PickUpLook look);
+  void clearDimming() { setLook(model::PickUpLook::plain); }
+  const char* tintName() const;
+  void setScale(double s) { group_->xScale = group_->yScale = s; }
+
+  // What the player may do with the card right now; the screen switches these after every pass.
+  bool canPick = false;
+  bool canDoubleTap = false;
+  // Whether the card could be double-tapped when the current touch began.
+  bool doubleTapArmed = false;
+
+ private:
+  int cardIndex_;
+  std::string face_, back_;
+  std::shared_ptr<eng::Group> group_;
+  std::shared_ptr<eng::Sprite> picture_;
+  std::shared_ptr<eng::RoundedRect> dimmer_;
+  bool faceShown_ = false;
+  model::PickUpLook look_ = model::PickUpLook::plain;
+};
+
+}  // namespace plenwick

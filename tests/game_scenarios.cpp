@@ -1,0 +1,468 @@
+// The game screen through the headless driver: resumed tables, drags, double taps, the warning,
+// the layout in several screen shapes, a turn of the device, the back key and the victory.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/geometry.h"
+#include "storage/settings_store.h"
+#include "tests/control_session.h"
+#include "tests/scenario_support.h"
+#include "tests/table_spec.h"
+
+namespace plenwick::scenario {
+namespace {
+
+constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
+constexpr double kPlaced = 600;          // the saved cards are placed 600 ms after the build
+constexpr double kFannedOut = 2200;      // and fanned out 1500 ms later
+
+struct CardAt {
+  nlohmann::json card;
+  std::string pile;  // "stack" or "stash"
+  int number = 0;    // 1-based pile number
+  std::size_t place = 0;
+};
+
+std::optional<CardAt> findCard(const nlohmann::json& table, const std::string& code) {
+  for (const char* kind : {"stack", "stash"})
+    for (std::size_t p = 0; p < table[kind].size(); ++p)
+      for (std::size_t i = 0; i < table[kind][p].size(); ++i)
+        if (table[kind][p][i]["code"] == code) return CardAt{table[kind][p][i], kind, int(p) + 1, i};
+  return std::nullopt;
+}
+
+std::vector<std::string> codes(const nlohmann::json& pile) {
+  std::vector<std::string> out;
+  for (const auto& c : pile) out.push_back(c["code"]);
+  return out;
+}
+
+class GameScreen : public ::testing::Test {
+ protected:
+  void settings(const std::map<std::string, SettingValue>& values) {
+    SettingsStore store(dirs->documents(), "English");
+    for (const auto& [k, v] : values) store.set(k, v);
+  }
+  SettingValue stored(const std::string& key) {
+    SettingsStore store(dirs->documents(), "English");
+    return store.get(key);
+  }
+  // Starts the game on a saved table and waits until its cards have fanned out.
+  void resume(const TableSpec& spec, std::vector<std::string> options = {"--size", "768x1024"},
+              double wait = kFannedOut) {
+    settings({{"lastGame", spec.record()}, {"last_logo", std::int64_t{kNoon - 60}}});
+    options.push_back("--now");
+    options.push_back(std::to_string(kNoon));
+    game = std::make_unique<ControlSession>(dirs->documents().string(), options);
+    if (wait > 0) game->wait(wait);
+  }
+  nlohmann::json table() { return game->table(); }
+  CardAt card(const std::string& code) {
+    auto c = findCard(table(), code);
+    if (!c) throw std::runtime_error("no card " + code);
+    return *c;
+  }
+  void dragTo(const std::string& code, double x, double y) {
+    CardAt c = card(code);
+    game->send("drag " + std::to_string(c.card["x"].get<double>()) + " " + std::to_string(c.card["y"].get<double>()) +
+               " " + std::to_string(x) + " " + std::to_string(y) + " 200");
+    game->wait(400);
+  }
+  void doubleTapCard(const std::string& code) {
+    CardAt c = card(code);
+    game->send("tap " + std::to_string(c.card["x"].get<double>()) + " " + std::to_string(c.card["y"].get<double>()) +
+               " 2");
+    game->wait(500);
+  }
+  eng::Point columnSpot(int column) {
+    auto m = table()["columnMarks"][column - 1];
+    return {m["x"].get<double>(), m["y"].get<double>()};
+  }
+  eng::Point slotSpot(int slot) {
+    auto m = table()["slotMarks"][slot - 1];
+    return {m["x"].get<double>(), m["y"].get<double>()};
+  }
+  // Taps a game control by its name: "menu", "undo", "restart" or "new".
+  void press(const std::string& name) {
+    for (const auto& b : table()["controls"]["buttons"])
+      if (b["name"] == name) {
+        game->send("tap " + std::to_string(b["x"].get<double>()) + " " + std::to_string(b["y"].get<double>()));
+        return;
+      }
+    throw std::runtime_error("no control " + name);
+  }
+  // From a resumed table, the new-game control deals a fresh game; returns at the moment the
+  // new game screen is built.
+  void newDeal(const std::vector<std::string>& options = {"--size", "768x1024"}) {
+    resume(TableSpec{}, options, 0);
+    game->wait(3000);
+    press("new");
+    game->wait(300);  // the press feedback
+  }
+
+  // A fresh documents folder (and no game running in it).
+  void freshRun() {
+    game.reset();
+    dirs = std::make_unique<GameRun>();
+  }
+
+  std::unique_ptr<GameRun> dirs = std::make_unique<GameRun>();
+  std::unique_ptr<ControlSession> game;
+};
+
+// A table of 51 cards on the foundations with the King of hearts alone in column 1.
+TableSpec oneCardShort() {
+  TableSpec t;
+  t.stash[0] = TableSpec::foundationUpTo(4, 12);
+  t.stash[1] = TableSpec::foundationUpTo(3, 12);
+  t.stash[2] = TableSpec::foundationUpTo(2, 12);
+  t.stash[3] = TableSpec::foundationUpTo(1, 11);
+  t.stack[0] = {"112"};
+  t.time = 100;
+  return t;
+}
+
+TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100Ms) {
+  TableSpec t;
+  t.stack[0] = {"312", "111", "310"};
+  resume(t, {"--size", "768x1024"}, kPlaced + 17);
+  auto placed = table();
+  ASSERT_EQ(codes(placed["stack"][0]), (std::vector<std::string>{"312", "111", "310"}));
+  for (const auto& c : placed["stack"][0]) {
+    EXPECT_NEAR(c["y"].get<double>(), 268, 1e-6);  // every card on the column's base until the fan-out
+    EXPECT_FALSE(c["pickable"].get<bool>());
+  }
+  game->wait(100);
+  auto open = table();
+  EXPECT_TRUE(open["stack"][0][0]["pickable"].get<bool>());  // a run of three: all draggable
+  EXPECT_TRUE(open["stack"][0][2]["pickable"].get<bool>());
+  game->wait(kFannedOut - kPlaced);
+  auto fanned = table();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto& c = fanned["stack"][0][k];
+    EXPECT_NEAR(c["x"].get<double>(), 708, 1e-6);
+    EXPECT_NEAR(c["y"].get<double>(), 268 + 38.0 * k, 1e-6);
+    EXPECT_NEAR(c["xScale"].get<double>(), 0.504, 1e-9);
+    EXPECT_LE(std::abs(c["rotation"].get<double>()), 1.5);
+    EXPECT_EQ(c["tint"], "none");
+  }
+  EXPECT_EQ(fanned["stack"][0][2]["state"], "opened");
+  EXPECT_EQ(fanned["resumed"], true);
+  // the resumed game is written back with its time 1500 ms after the placing
+  EXPECT_TRUE(isText(stored("lastGame")));
+}
+
+TEST_F(GameScreen, DropsGoToTheFirstAcceptingColumnOrGlideBack) {
+  TableSpec t;
+  t.stack[0] = {"312"};  // King of clubs
+  t.stack[1] = {"412"};  // King of spades
+  t.stack[2] = {"111"};  // Queen of hearts
+  t.stack[3] = {"112"};  // King of hearts
+  resume(t);
+  eng::Point c1 = columnSpot(1), c2 = columnSpot(2), c4 = columnSpot(4);
+
+  // on the King of hearts: same colour, refused; it glides back to column 3
+  dragTo("111", c4.x, c4.y + 10);
+  EXPECT_EQ(card("111").number, 3);
+  EXPECT_EQ(table()["undo_history"], 0);
+
+  // where the boxes of columns 1 and 2 overlap, the lower number takes it
+  dragTo("111", (c1.x + c2.x) / 2, c1.y + 10);
+  CardAt moved = card("111");
+  EXPECT_EQ(moved.number, 1);
+  EXPECT_EQ(moved.place, 1u);
+  EXPECT_NEAR(moved.card["y"].get<double>(), c1.y + 38, 1e-6);
+  EXPECT_EQ(table()["undo_history"], 1);
+  auto sounds = game->dump()["sounds"];
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "snd/deal.mp3"), sounds.end());
+  // the move is saved 100 ms later
+  auto saved = nlohmann::json::parse(asText(stored("lastGame")));
+  EXPECT_EQ(saved["stack"][0].size(), 2u);
+}
+
+TEST_F(GameScreen, AColumnBeyondThoseInPlayTakesNothing) {
+  settings({{"columns", std::int64_t{5}}});
+  TableSpec t;
+  t.restColumn = 5;
+  t.stack[0] = {"111"};
+  resume(t);
+  auto marks = table()["columnMarks"];
+  EXPECT_FALSE(marks[5]["visible"].get<bool>());
+  dragTo("111", marks[5]["x"].get<double>(), marks[5]["y"].get<double>());
+  EXPECT_EQ(card("111").number, 1);
+  EXPECT_EQ(card("111").pile, "stack");
+}
+
+TEST_F(GameScreen, AnOverLongRunIsTintedAndWarnsOncePerSecond) {
+  TableSpec t;
+  t.stack[0] = {"312", "111"};          // a run of two with a move limit of 1
+  t.stack[1] = {"412"};
+  t.stack[2] = {"212"};
+  for (int c = 3; c < 7; ++c) t.stack[c] = {std::to_string(c - 1) + "1"};
+  t.stash[4] = {"22"}, t.stash[5] = {"23"}, t.stash[6] = {"24"}, t.stash[7] = {"25"};  // cells full
+  resume(t);
+  EXPECT_EQ(card("312").card["tint"], "red");
+  EXPECT_TRUE(card("312").card["pickable"].get<bool>());
+
+  // far from every pile: it glides back without a warning
+  dragTo("312", 384, 800);
+  EXPECT_EQ(table()["warnActive"], 0);
+  EXPECT_EQ(card("312").number, 1);
+
+  eng::Point c3 = columnSpot(3);
+  dragTo("312", c3.x, c3.y);
+  auto warned = table();
+  EXPECT_EQ(warned["warnActive"], 1);
+  EXPECT_TRUE(warned["warnShown"].get<bool>());
+  EXPECT_EQ(card("312").number, 1);
+  game->wait(700);  // 1.1 s after the first warning
+  EXPECT_EQ(table()["warnActive"], 0);
+  dragTo("312", c3.x, c3.y);
+  EXPECT_EQ(table()["warnActive"], 1);
+}
+
+TEST_F(GameScreen, DoubleTapsSendTopsToTheirFoundations) {
+  TableSpec t;
+  t.stack[0] = {"310", "113"};  // the Ace of hearts on top
+  t.stack[1] = {"413"};         // the Ace of spades
+  t.stack[2] = {"311"};         // the Queen of clubs: no foundation takes it
+  t.stash[4] = {"212"};         // a cell
+  resume(t);
+  doubleTapCard("311");
+  doubleTapCard("212");
+  EXPECT_EQ(table()["undo_history"], 0);
+
+  doubleTapCard("113");
+  CardAt ace = card("113");
+  EXPECT_EQ(ace.pile, "stash");
+  EXPECT_EQ(ace.number, 4);
+  EXPECT_EQ(card("413").pile, "stack");  // only the tapped card moves
+  EXPECT_EQ(table()["undo_history"], 1);
+}
+
+TEST_F(GameScreen, ATableDoubleTapSweepsTheColumnTopsAsSeparateSteps) {
+  TableSpec t;
+  t.stack[0] = {"310", "113"};
+  t.stack[1] = {"413"};
+  resume(t);
+  game->send("tap 384 900 2");
+  game->wait(500);
+  auto after = table();
+  EXPECT_EQ(codes(after["stash"][3]), std::vector<std::string>{"113"});
+  EXPECT_EQ(codes(after["stash"][0]), std::vector<std::string>{"413"});
+  EXPECT_EQ(after["undo_history"], 2);
+}
+
+TEST_F(GameScreen, PilesStandWhereTheLayoutPutsThemInEveryScreenShape) {
+  struct Case {
+    std::string size;
+    std::map<std::string, SettingValue> settings;
+    double column1, column8, columnY, cardScale;
+  } cases[] = {
+      {"1080x1920", {}, 708, 58.72, 268, 0.56},
+      {"1536x2048", {}, 708, 58.72, 268, 0.504},
+      {"1920x1080", {}, 1365.333 / 2 + 587 + 28 - 60, 1365.333 / 2 + 587 + 28 - 60 - 7 * 1174 / 8.28, 290, 0.7},
+      {"1920x1080",
+       {{"fullwidth", std::int64_t{1}}},
+       1365.333 / 2 + (1365.333 - 110) / 2 + 28 - 60,
+       1365.333 / 2 + (1365.333 - 110) / 2 + 28 - 60 - 7 * (1365.333 - 110) / 8.28,
+       290,
+       0.7},
+      {"1080x1920", {{"lefthanded", std::int64_t{1}}}, 768 - 708, 768 - 58.72, 268, 0.56},
+  };
+  for (const auto& c : cases) {
+    freshRun();
+    settings(c.settings);
+    TableSpec t;
+    t.stack[0] = {"111"};
+    resume(t, {"--size", c.size});
+    auto tab = table();
+    EXPECT_NEAR(tab["columnMarks"][0]["x"].get<double>(), c.column1, 0.01) << c.size;
+    EXPECT_NEAR(tab["columnMarks"][7]["x"].get<double>(), c.column8, 0.01) << c.size;
+    EXPECT_NEAR(tab["columnMarks"][0]["y"].get<double>(), c.columnY, 0.01) << c.size;
+    EXPECT_NEAR(tab["stack"][0][0]["xScale"].get<double>(), c.cardScale, 1e-9) << c.size;
+    game.reset();
+  }
+}
+
+TEST_F(GameScreen, CompactStacksTightenLongColumns) {
+  settings({{"compact_stack", std::int64_t{1}}});
+  TableSpec t;
+  t.stack[0] = {"11", "12", "13", "14", "15", "16", "17", "18", "19"};
+  t.restColumn = 2;
+  resume(t);
+  auto col = table()["stack"][0];
+  EXPECT_NEAR(col[1]["y"].get<double>() - col[0]["y"].get<double>(), 32, 1e-6);
+}
+
+TEST_F(GameScreen, TurningTheDeviceKeepsEveryCardInItsPile) {
+  TableSpec t;
+  t.stack[0] = {"312", "111"};
+  t.stash[3] = {"113"};
+  resume(t, {"--size", "1080x1920"});
+  auto before = table();
+  game->send("resize 1920 1080");
+  game->wait(400);
+  auto after = table();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(codes(before["stack"][i]), codes(after["stack"][i]));
+    EXPECT_EQ(codes(before["stash"][i]), codes(after["stash"][i]));
+  }
+  EXPECT_NEAR(after["stack"][0][0]["x"].get<double>(), after["columnMarks"][0]["x"].get<double>(), 1e-6);
+  EXPECT_NEAR(after["stack"][0][0]["xScale"].get<double>(), 0.7, 1e-9);
+  EXPECT_NE(before["columnMarks"][0]["x"], after["columnMarks"][0]["x"]);
+}
+
+TEST_F(GameScreen, TheBackKeyLeavesToTheMenuAndEndsTheStreak) {
+  settings({{"wins_in_row", std::int64_t{2}}});
+  TableSpec t;
+  resume(t);
+  game->send("key back");
+  game->wait(90);
+  EXPECT_EQ(game->dump()["scene"], "game");
+  game->wait(500);
+  EXPECT_EQ(game->dump()["scene"], "menu");
+  EXPECT_EQ(stored("wins_in_row"), SettingValue(std::int64_t{0}));
+}
+
+TEST_F(GameScreen, TheWinningMoveRunsTheVictoryOnceByDropDoubleTapOrTableDoubleTap) {
+  for (const std::string how : {"drop", "double tap", "table double tap"}) {
+    freshRun();
+    resume(oneCardShort());
+    if (how == "drop") {
+      eng::Point slot4 = slotSpot(4);
+      dragTo("112", slot4.x, slot4.y);
+    } else if (how == "double tap") {
+      doubleTapCard("112");
+    } else {
+      game->send("tap 384 900 2");
+      game->wait(500);
+    }
+    auto won = table();
+    EXPECT_EQ(won["fireworksActive"], 1) << how;
+    EXPECT_EQ(stored("lastGame"), SettingValue(std::int64_t{0})) << how;  // empty text reads 0
+    EXPECT_EQ(stored("wins"), SettingValue(std::int64_t{1})) << how;
+    auto clock = won["time_value"];
+    game->wait(3000);
+    EXPECT_EQ(table()["time_value"], clock) << how;  // the clock stands still
+    EXPECT_EQ(stored("wins"), SettingValue(std::int64_t{1})) << how;
+    game.reset();
+  }
+}
+
+
+TEST_F(GameScreen, ANewDealFillsTheColumnsByTheirSharesWithOneOpenCardEach) {
+  struct Case {
+    int columns;
+    std::vector<std::size_t> sizes;
+  } cases[] = {{8, {6, 6, 6, 6, 7, 7, 7, 7}}, {7, {7, 7, 7, 7, 8, 8, 8, 0}}, {6, {8, 8, 9, 9, 9, 9, 0, 0}},
+               {5, {10, 10, 10, 11, 11, 0, 0, 0}}};
+  for (const auto& c : cases) {
+    freshRun();
+    settings({{"columns", std::int64_t{c.columns}}});
+    newDeal();
+    game->wait(2200);
+    auto tab = table();
+    EXPECT_EQ(tab["resumed"], false);
+    EXPECT_EQ(tab["deck"].size(), 0u);
+    for (int i = 0; i < 8; ++i) {
+      ASSERT_EQ(tab["stack"][i].size(), c.sizes[i]) << c.columns << " columns, column " << i + 1;
+      int opened = 0;
+      for (const auto& card : tab["stack"][i]) opened += card["state"] == "opened";
+      EXPECT_EQ(opened, c.sizes[i] ? 1 : 0);
+      if (c.sizes[i]) {
+        EXPECT_EQ(tab["stack"][i].back()["state"], "opened");
+      }
+    }
+    // a new deal is written as the restart record, not as the saved game
+    EXPECT_EQ(stored("lastGame"), SettingValue(std::int64_t{0}));
+    auto restart = nlohmann::json::parse(asText(stored("restartGame")));
+    EXPECT_EQ(restart["stack"][0].size(), c.sizes[0]);
+  }
+}
+
+TEST_F(GameScreen, TheDealFliesCardsTenMillisecondsApartAndOpensTopsAfter100Ms) {
+  newDeal();
+  // the deal begins 600 ms after the build
+  game->wait(600);
+  auto atStart = table();
+  int pickable = 0;
+  for (const auto& col : atStart["stack"])
+    for (const auto& card : col) pickable += card["pickable"].get<bool>();
+  EXPECT_EQ(pickable, 0);
+  game->wait(117);
+  auto opened = table();
+  for (const auto& col : opened["stack"]) EXPECT_TRUE(col.back()["pickable"].get<bool>());
+  // the 52nd card (the top of column 8) starts at 520 ms and lands by 1020 ms
+  auto spot = opened["deckSpot"];
+  auto last = opened["stack"][7].back();
+  EXPECT_NEAR(last["x"].get<double>(), spot["x"].get<double>(), 1e-6);
+  game->wait(1020 - 717 + 17);
+  auto landed = table()["stack"][7].back();
+  EXPECT_NEAR(landed["x"].get<double>(), table()["columnMarks"][7]["x"].get<double>(), 1e-6);
+  EXPECT_NEAR(landed["y"].get<double>(), table()["columnMarks"][7]["y"].get<double>(), 1e-6);
+}
+
+TEST_F(GameScreen, TheMenuControlWaitsForFiveSecondsAndTheGameResumesFromTheMenu) {
+  newDeal();
+  game->wait(3000);  // 3 s on the clock
+  press("menu");
+  game->wait(600);
+  EXPECT_EQ(game->dump()["scene"], "game");
+  game->wait(2500);  // 6 s
+  press("menu");
+  game->wait(400);
+  EXPECT_EQ(game->dump()["scene"], "menu");
+}
+
+TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {
+  TableSpec t;
+  t.stack[0] = {"312"};
+  t.stack[1] = {"111"};
+  resume(t, {"--size", "768x1024"}, 0);
+  game->wait(600 + 1000);  // the clock at 1 s
+  press("restart");
+  game->wait(400);
+  EXPECT_EQ(table()["resumed"], true);
+  EXPECT_EQ(table()["time_value"], 1);
+  game->wait(4000);  // about 5 s
+  press("restart");
+  game->wait(400);
+  EXPECT_EQ(game->dump()["alert"], nullptr);
+  // rebuilt: the restart record is empty for a resumed game, so the loader deals afresh
+  EXPECT_LT(table()["time_value"].get<int>(), 2);
+  game->wait(20000);
+  press("restart");
+  game->wait(400);
+  auto asked = game->dump();
+  ASSERT_FALSE(asked["alert"].is_null());
+  EXPECT_EQ(asked["alert"]["buttons"].size(), 2u);
+  game->send("alert 1");
+  game->wait(100);
+  EXPECT_GT(table()["time_value"].get<int>(), 19);  // kept
+  press("restart");
+  game->wait(400);
+  game->send("alert 2");
+  game->wait(100);
+  EXPECT_LT(table()["time_value"].get<int>(), 2);
+}
+
+TEST_F(GameScreen, UndoTakesTheLastMoveBack) {
+  TableSpec t;
+  t.stack[0] = {"312"};
+  t.stack[1] = {"410", "111"};
+  resume(t);
+  eng::Point c1 = columnSpot(1);
+  dragTo("111", c1.x, c1.y);
+  ASSERT_EQ(card("111").number, 1);
+  press("undo");
+  game->wait(500);
+  CardAt back = card("111");
+  EXPECT_EQ(back.number, 2);
+  EXPECT_EQ(back.place, 1u);
+  EXPECT_EQ(table()["undo_history"], 0);
+}
+
+}  // namespace
+}  // namespace plenwick::scenario
