@@ -80,6 +80,7 @@ class GameScene : public eng::Scene {
 
   // ---- the re-evaluation pass
   void realignCards(bool withMovement);
+  void stackInPileOrder();
   void glide(CardView& c, double x, double y, double scale, bool withScale);
   void attachColumnHandlers(const model::TablePickUp& pickUp);
   void detachAllHandlers();
@@ -421,7 +422,10 @@ void GameScene::detachAllHandlers() {
 }
 
 void GameScene::realignCards(bool withMovement) {
+  // once won, the cards belong to the victory's physics
+  if (session_->fireworksActive()) return;
   const model::Table& table = session_->table();
+  stackInPileOrder();
   for (int col = 1; col <= 8; ++col) {
     const std::vector<int>& pile = table.pile(model::column(col));
     double spacing = columnSpacing(static_cast<int>(pile.size()), compact_);
@@ -460,6 +464,18 @@ void GameScene::realignCards(bool withMovement) {
   for (int index : result.pickUp.stashTops) card(index).canPick = movingTarget_ == 0 || handsFree_ == 1;
 
   if (result.won) startVictory();
+}
+
+// Every card is drawn above the one it lies on: a pile's display order follows the pile.
+void GameScene::stackInPileOrder() {
+  const model::Table& table = session_->table();
+  auto order = [&](const PileRef& ref) {
+    eng::Group& group = pileGroup(ref);
+    for (int index : table.pile(ref)) group.insert(card(index).group());
+  };
+  for (int i = 1; i <= 8; ++i) order(model::column(i)), order(model::stashSlot(i));
+  order(model::deckPile());
+  order(model::deckoutPile());
 }
 
 void GameScene::attachColumnHandlers(const model::TablePickUp& pickUp) {

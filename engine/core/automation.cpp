@@ -16,6 +16,8 @@ nlohmann::json CommandResult::toJson() const {
 
 namespace {
 
+constexpr double kTapGapMs = 150;  // between the taps of one tap command
+
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> out;
@@ -123,6 +125,7 @@ CommandResult Automation::execute(const std::string& rawLine) {
     double v[3] = {0, 0, 1};
     if (!args(2, 3) || !nums(1, w.size() - 1, v) || v[2] < 1) return fail("usage: tap X Y [COUNT]");
     for (int i = 0; i < static_cast<int>(v[2]); ++i) {
+      if (i > 0) host_.advance(kTapGapMs);  // a finger needs a moment between taps
       rt_.touch(Phase::Began, v[0], v[1]);
       rt_.touch(Phase::Ended, v[0], v[1]);
     }
