@@ -548,9 +548,14 @@ void GameScene::pickUp(eng::TouchEvent& e) {
   rt_.tweens().cancelAll(c.group().get());
   pickMark_ = {c.group()->x, c.group()->y};
   touchStart_ = {e.x, e.y};
+  // The shadow's proportions are those of a card drawn at scale 1; the card on screen is
+  // smaller, so the shadow shrinks with it, and the run it covers is measured as drawn (the
+  // cards of a dragged run are 38 units apart whatever their scale).
+  const double cardScale = c.group()->yScale;
+  const double cardHeight = kCardArtHeight * cardScale;
   int n = static_cast<int>(cardsOnTop(movingTarget_).size());
-  double runFactor = m.position == PileKind::stack ? (kCardArtHeight + kDragSpacing * n) / kCardArtHeight : 1.0;
-  double scale = 1.1 * kShadowArtWidth / kCardArtWidth;
+  double runFactor = m.position == PileKind::stack ? (cardHeight + kDragSpacing * n) / cardHeight : 1.0;
+  double scale = 1.1 * kShadowArtWidth / kCardArtWidth * cardScale;
   shadow_->xScale = scale;
   shadow_->yScale = scale * runFactor;
   // the shadow lies in the moving pile, under its cards
@@ -895,7 +900,8 @@ nlohmann::json GameScene::dumpTable() const {
   j["handsFree"] = handsFree_;
   j["warnActive"] = warnActive_;
   j["warnShown"] = warnPanel_ && !warnPanel_->isRemoved() && warnPanel_->alpha > 0;
-  j["shadowShown"] = shadow_->isVisible;
+  j["shadow"] = {{"shown", shadow_->isVisible}, {"x", shadow_->x}, {"y", shadow_->y},
+                 {"xScale", shadow_->xScale}, {"yScale", shadow_->yScale}};
   j["fireworksActive"] = session_->fireworksActive() ? 1 : 0;
   j["columns"] = session_->options().columns;
   j["resumed"] = session_->isResumed();

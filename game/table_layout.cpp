@@ -64,6 +64,11 @@ TableGrid calculateGrid(const GridInput& in) {
   if (in.columns == 7) {
     columnStep = T / 7.29;
     slotX1 += 8;
+  } else if (in.columns == 5 || in.columns == 6) {
+    // Fewer, larger columns spread over the whole table, centred on it; at the eight-column
+    // step their cards would overlap and hide each other's indexes.
+    columnStep = T / (in.columns + 0.28);
+    columnX1 = in.W / 2 + shift + (in.columns - 1) * columnStep / 2;
   }
   if (in.lefthanded) {
     slotStep = -slotStep;

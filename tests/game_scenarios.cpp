@@ -186,6 +186,43 @@ TEST_F(GameScreen, DropsGoToTheFirstAcceptingColumnOrGlideBack) {
   EXPECT_EQ(saved["stack"][0].size(), 2u);
 }
 
+TEST_F(GameScreen, ADraggedRunFollowsTheFingerWithItsShadow) {
+  TableSpec t;
+  t.stack[1] = {"412", "111", "310", "29"};  // a run of four in column 2
+  resume(t);
+  CardAt king = card("412");
+  const double x0 = king.card["x"], y0 = king.card["y"];
+  game->send("touch began " + std::to_string(x0) + " " + std::to_string(y0 - 45));
+  game->send("touch moved " + std::to_string(x0 - 200) + " " + std::to_string(y0 + 155));
+  game->wait(17);
+  auto t1 = table();
+  EXPECT_EQ(t1["movingTarget"], "412");
+  EXPECT_EQ(t1["handsFree"], 0);
+  const auto& run = t1["stack"][1];
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(run[k]["x"].get<double>(), x0 - 200, 1e-3);
+    EXPECT_NEAR(run[k]["y"].get<double>(), y0 + 200 + 38.0 * k, 1e-3);
+  }
+  // the shadow: 1.1 x 197 / 160 at the card's scale, stretched over the run as drawn, shifted
+  // away from the screen's centre from the card's top edge
+  const auto& shadow = t1["shadow"];
+  const double s = 0.504, x = x0 - 200, y = y0 + 200;
+  EXPECT_TRUE(shadow["shown"].get<bool>());
+  EXPECT_NEAR(shadow["xScale"].get<double>(), 1.1 * 197 / 160 * s, 1e-9);
+  EXPECT_NEAR(shadow["yScale"].get<double>(), 1.1 * 197 / 160 * s * (250 * s + 38 * 3) / (250 * s), 1e-9);
+  EXPECT_NEAR(shadow["x"].get<double>(), x + 50 * (x - 384) / 384, 1e-2);
+  EXPECT_NEAR(shadow["y"].get<double>(), y - 125 * s + 50 * (y - 512) / 512, 1e-2);
+  // no other card can be picked up meanwhile
+  EXPECT_FALSE(card("112").card["pickable"].get<bool>());
+
+  game->send("touch ended " + std::to_string(x0 - 200) + " " + std::to_string(y0 + 155));
+  game->wait(300);
+  auto t2 = table();
+  EXPECT_FALSE(t2["shadow"]["shown"].get<bool>());
+  EXPECT_EQ(t2["movingTarget"], nullptr);
+  EXPECT_NEAR(card("29").card["y"].get<double>(), y0 + 3 * 38, 1e-3);  // glided back
+}
+
 TEST_F(GameScreen, AColumnBeyondThoseInPlayTakesNothing) {
   settings({{"columns", std::int64_t{5}}});
   TableSpec t;

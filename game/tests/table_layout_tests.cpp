@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/table_layout.h"
 
 namespace plenwick {
@@ -60,6 +63,38 @@ TEST(GameTableLayout, SevenColumnsUseTheirOwnStepAndShiftTheStashRow) {
   EXPECT_NEAR(g.columns[0].x - g.columns[1].x, 768 / 7.29, 1e-9);
   EXPECT_NEAR(g.slots[0].x, g.columns[0].x + 8, 1e-9);
   EXPECT_DOUBLE_EQ(g.deckSpot.x, g.columns[6].x);
+}
+
+// Five and six columns draw larger cards: they spread over the table so that no card covers
+// its neighbour and none leaves the screen.
+TEST(GameTableLayout, FewerColumnsSpreadOverTheTableWithoutOverlapping) {
+  struct Case {
+    int columns;
+    double W, H;
+    const char* layout;
+    bool lefthanded;
+  } cases[] = {
+      {5, 768, 1365.333, "widescreen_vert", false}, {6, 768, 1365.333, "widescreen_vert", false},
+      {5, 768, 1024, "ipad_vert", false},           {6, 768, 1024, "ipad_vert", true},
+      {5, 1365.333, 768, "widescreen", false},      {6, 1365.333, 768, "widescreen", true},
+  };
+  for (const Case& c : cases) {
+    GridInput in;
+    in.W = c.W, in.H = c.H, in.layoutName = c.layout, in.columns = c.columns, in.lefthanded = c.lefthanded;
+    TableGrid g = calculateGrid(in);
+    const double half = kCardArtWidth * g.scales.card / 2;
+    double lo = 1e9, hi = -1e9;
+    for (int i = 0; i < c.columns; ++i) {
+      lo = std::min(lo, g.columns[i].x - half);
+      hi = std::max(hi, g.columns[i].x + half);
+      if (i > 0) EXPECT_GT(std::abs(g.columns[i].x - g.columns[i - 1].x), 2 * half) << c.columns << " " << c.layout;
+    }
+    EXPECT_GT(lo, 0) << c.columns << " " << c.layout;
+    EXPECT_LT(hi, c.W) << c.columns << " " << c.layout;
+    EXPECT_DOUBLE_EQ(g.deckSpot.x, g.columns[c.columns - 1].x);
+    // column 1 stays on the foundations' side
+    EXPECT_EQ(g.columns[0].x > c.W / 2, !c.lefthanded) << c.columns << " " << c.layout;
+  }
 }
 
 TEST(GameTableLayout, InsetsMoveRowsAndNarrowTheTable) {

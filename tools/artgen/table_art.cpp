@@ -14,8 +14,13 @@
 namespace artgen {
 namespace {
 
+// Drawn 1.1 x 197 / 160 times larger than a card of the same scale: the dark core is a tenth
+// larger than the card and the rest is a soft edge.
 void cardShadow(Paint& p, double w, double h) {
-  softShadow(p, [&](cairo_t* cr) { roundedRect(cr, 18, 9, w - 36, h - 18, 14); }, 7, hex(0x000000), 0.55);
+  const double drawnLarger = 1.1 * 197 / 160;
+  const double coreW = 160 * 1.1 / drawnLarger, coreH = 250 * 1.1 / drawnLarger;
+  softShadow(p, [&](cairo_t* cr) { roundedRect(cr, (w - coreW) / 2, (h - coreH) / 2, coreW, coreH, 12); }, 9,
+             hex(0x000000), 0.5);
 }
 
 // Paper wear for multiplying over a card: mostly white (no change), with stains, fibres and worn
@@ -107,16 +112,17 @@ void gameButton(Paint& p, double w, double h, Icon icon) {
 
 void smallPopup(Paint& p, double w, double h) {
   drawPanel(p, 0, 0, w, h, 22);
-  // A gold rule under the heading's place.
+  // A gold rule between the heading (centred 110 units above the middle) and the text below it.
   cairo_t* cr = p.cr;
+  const double ruleY = h / 2 - 66;
   for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, w / 2 + side * 30, 72);
-    cairo_line_to(cr, w / 2 + side * 150, 72);
+    cairo_move_to(cr, w / 2 + side * 30, ruleY);
+    cairo_line_to(cr, w / 2 + side * 150, ruleY);
   }
   setColor(cr, theme::kGold, 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  polygonPath(cr, w / 2, 72, 6, 4);
+  polygonPath(cr, w / 2, ruleY, 6, 4);
   setColor(cr, theme::kGold);
   cairo_fill(cr);
 }
