@@ -754,6 +754,7 @@ void GameScene::undo() {
   }
   refreshScore();
   realignCards(true);
+  scheduleSave();  // a game left after an undo resumes as the player last saw it
 }
 
 void GameScene::refreshScore() {

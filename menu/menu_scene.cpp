@@ -27,6 +27,7 @@ class MenuScene : public eng::Scene {
     button->addTouchListener([this](eng::TouchEvent& e) {
       if (e.phase != eng::Phase::Ended) return true;
       app_.sounds.soundClick();
+      app_.rt.scenes().removeScene("game");  // the game screen is always built afresh
       app_.rt.scenes().gotoScene("game", {.effect = eng::SceneEffect::Fade, .time = 400});
       return true;
     });

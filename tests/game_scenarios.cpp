@@ -446,16 +446,51 @@ TEST_F(GameScreen, TheDealFliesCardsTenMillisecondsApartAndOpensTopsAfter100Ms) 
   EXPECT_NEAR(landed["y"].get<double>(), table()["columnMarks"][7]["y"].get<double>(), 1e-3);
 }
 
-TEST_F(GameScreen, TheMenuControlWaitsForFiveSecondsAndTheGameResumesFromTheMenu) {
+std::array<std::vector<std::string>, 16> piles(const nlohmann::json& table) {
+  std::array<std::vector<std::string>, 16> out;
+  for (int i = 0; i < 8; ++i) out[i] = codes(table["stack"][i]), out[8 + i] = codes(table["stash"][i]);
+  return out;
+}
+
+TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   newDeal();
-  game->wait(3000);  // 3 s on the clock
-  press("menu");
+  game->wait(2300);  // dealt and fanned out, 2.6 s on the clock
+  // two column tops into the cells, the second taken back
+  for (int column : {1, 2}) {
+    auto top = table()["stack"][column - 1].back();
+    eng::Point cell = slotSpot(4 + column);
+    dragTo(top["code"], cell.x, cell.y);
+  }
+  press("undo");  // saved too: leaving now keeps the table as the player sees it
+  game->wait(400);
+  auto played = table();
+  ASSERT_EQ(played["stash"][4].size(), 1u);
+  ASSERT_EQ(played["stash"][5].size(), 0u);
+  EXPECT_EQ(played["undo_history"], 1);
+
+  press("menu");  // 4 s on the clock: too early
   game->wait(600);
   EXPECT_EQ(game->dump()["scene"], "game");
-  game->wait(2500);  // 6 s
+  game->wait(1500);  // past 6 s
   press("menu");
   game->wait(400);
   EXPECT_EQ(game->dump()["scene"], "menu");
+
+  // the menu's start button resumes the game
+  game->send("tap 384 563");
+  game->wait(3000);
+  ASSERT_EQ(game->dump()["scene"], "game");
+  EXPECT_EQ(piles(table()), piles(played));
+  EXPECT_EQ(table()["resumed"], true);
+
+  // and so does the next start of the app
+  game.reset();
+  game = std::make_unique<ControlSession>(dirs->documents().string(),
+                                          std::vector<std::string>{"--size", "768x1024", "--now",
+                                                                   std::to_string(kNoon + 60)});
+  game->wait(kFannedOut);
+  ASSERT_EQ(game->dump()["scene"], "game");
+  EXPECT_EQ(piles(table()), piles(played));
 }
 
 TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {

@@ -120,7 +120,8 @@ TEST(ModelUndo, HistoryBelongsToOneGameScreen) {
   EXPECT_TRUE(second.undo().has_value());
 }
 
-TEST(ModelUndo, LeavesTheSavedGameForTheNextMove) {
+// The session's undo writes nothing by itself; the screen saves the game after it.
+TEST(ModelUndo, WritesNothingByItself) {
   SessionFixture fixture;
   GameSession& game = fixture.resume({{column(1), {"15+"}}});
   ASSERT_TRUE(game.dropOnStash(cardOf("15"), 5));
