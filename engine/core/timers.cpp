@@ -71,17 +71,6 @@ std::size_t TimerService::activeCount() const {
   return std::count_if(timers_.begin(), timers_.end(), [](const TimerHandle& t) { return t->active(); });
 }
 
-
-void TimerService::call(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    if (errorSink_) errorSink_(e.what());
-    else throw;
-  } catch (...) {
-    if (errorSink_) errorSink_("unknown error");
-    else throw;
-  }
-}
+void TimerService::call(const std::function<void()>& fn) { callReportingTo(errorSink_, fn); }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/error_sink.h"
+
 namespace eng {
 
 struct TimerEvent {
@@ -50,12 +52,12 @@ class TimerService {
   std::size_t activeCount() const;
   void setNow(double now) { now_ = now; }
   // Receives exceptions escaping callbacks, so one failing callback does not stop the others.
-  void setErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
+  void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
 
  private:
   std::vector<TimerHandle> timers_;
   double now_ = 0;
-  std::function<void(const std::string&)> errorSink_;
+  ErrorSink errorSink_;
   void call(const std::function<void()>& fn);
   unsigned long long nextOrder_ = 0;
 };

@@ -132,17 +132,6 @@ std::vector<TweenHandle> TweenService::activeOn(const DisplayObject* target) con
   return out;
 }
 
-
-void TweenService::call(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    if (errorSink_) errorSink_(e.what());
-    else throw;
-  } catch (...) {
-    if (errorSink_) errorSink_("unknown error");
-    else throw;
-  }
-}
+void TweenService::call(const std::function<void()>& fn) { callReportingTo(errorSink_, fn); }
 
 }  // namespace eng

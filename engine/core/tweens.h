@@ -8,6 +8,7 @@
 
 #include "engine/core/display.h"
 #include "engine/core/easing.h"
+#include "engine/core/error_sink.h"
 
 namespace eng {
 
@@ -62,14 +63,14 @@ class TweenService {
   void update(double now);
   void setNow(double now) { now_ = now; }
   // Receives exceptions escaping callbacks, so one failing callback does not stop the others.
-  void setErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
+  void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
   std::size_t activeCount() const;
   std::vector<TweenHandle> activeOn(const DisplayObject* target) const;
 
  private:
   std::vector<TweenHandle> tweens_;
   double now_ = 0;
-  std::function<void(const std::string&)> errorSink_;
+  ErrorSink errorSink_;
   void call(const std::function<void()>& fn);
 };
 

@@ -8,45 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/tests/fake_services.h"
-#include "l10n/localisation.h"
+#include "game/tests/app_fixture.h"
 #include "modules/tamberlo/object_extras.h"
 
 namespace plenwick {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    path = fs::temp_directory_path() /
-           ("plenwick-controls-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
-};
 
 // A real runtime over fake services, a real app context and the controls in a layer of the stage.
 // The scene's actions are recorded by name.
-struct ControlsEnv {
-  TempFolder tmp;
-  eng::testing::Engine engine;
-  AppContext app{engine.rt};
+struct ControlsEnv : testing::AppFixture {
   std::shared_ptr<eng::Group> layer;
   std::int64_t seconds = 0;
   std::vector<std::string> calls;
   std::optional<GameControls> controls;
 
-  ControlsEnv() {
-    app.settingsModule = std::make_unique<SettingsStore>(tmp.path, "English");
-    app.db_storage = std::make_unique<GameDatabase>(tmp.path);
-    app.tamberlo = std::make_unique<tamberlo::Tamberlo>(engine.rt, tamberlo::seededRandom(1));
-    app.sounds.load(engine.rt.audio(), *app.settingsModule);
-    app.localisation = std::make_unique<Localisation>(*app.settingsModule, std::nullopt);
-    app.translation = &app.localisation->init();
+  ControlsEnv() : AppFixture("plenwick-controls") {
     layer = engine.rt.newGroup();
     controls.emplace(app, *layer,
                      ControlsActions{[this] { return seconds; }, [this] { calls.push_back("menu"); },

@@ -8,25 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/tests/fake_services.h"
-#include "l10n/localisation.h"
+#include "game/tests/app_fixture.h"
 
 namespace plenwick {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    path = fs::temp_directory_path() /
-           ("plenwick-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
-};
 
 // The platform's push service: it counts registrations and keeps the one pending listener.
 struct FakePush : PushService {
@@ -44,22 +30,13 @@ struct FakePush : PushService {
 eng::Point centre(const eng::DisplayObject& o);
 
 // An iPhone-shaped portrait screen (768 × 1024 content), a real app context and the module.
-struct PopupsEnv {
-  TempFolder tmp;
-  eng::testing::Engine engine;
-  AppContext app{engine.rt};
+struct PopupsEnv : testing::AppFixture {
   FakePush push;
   int tokenRefreshes = 0;
   std::optional<Popups> popups;
 
-  explicit PopupsEnv(const std::string& platform = "ios") {
+  explicit PopupsEnv(const std::string& platform = "ios") : AppFixture("plenwick-popups") {
     engine.rt.device().platform = platform;
-    app.settingsModule = std::make_unique<SettingsStore>(tmp.path, "English");
-    app.db_storage = std::make_unique<GameDatabase>(tmp.path);
-    app.tamberlo = std::make_unique<tamberlo::Tamberlo>(engine.rt, tamberlo::seededRandom(1));
-    app.sounds.load(engine.rt.audio(), *app.settingsModule);
-    app.localisation = std::make_unique<Localisation>(*app.settingsModule, std::nullopt);
-    app.translation = &app.localisation->init();
     popups.emplace(app, &push, [this] { ++tokenRefreshes; });
   }
   ~PopupsEnv() { popups.reset(); }

@@ -1,0 +1,44 @@
+#pragma once
+// A real runtime over fake services and a real app context (settings, local database, utility
+// library, sounds and translations) in a folder of its own, for tests of the game screen's parts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/tests/fake_services.h"
+#include "l10n/localisation.h"
+#include "shell/context/app_context.h"
+
+namespace plenwick::testing {
+
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& prefix) {
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    path = std::filesystem::temp_directory_path() /
+           (prefix + "-" + std::to_string(unit->random_seed()) + "-" + unit->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+struct AppFixture {
+  TempFolder tmp;
+  eng::testing::Engine engine;
+  AppContext app{engine.rt};
+
+  explicit AppFixture(const std::string& prefix) : tmp(prefix) {
+    app.settingsModule = std::make_unique<SettingsStore>(tmp.path, "English");
+    app.db_storage = std::make_unique<GameDatabase>(tmp.path);
+    app.tamberlo = std::make_unique<tamberlo::Tamberlo>(engine.rt, tamberlo::seededRandom(1));
+    app.sounds.load(engine.rt.audio(), *app.settingsModule);
+    app.localisation = std::make_unique<Localisation>(*app.settingsModule, std::nullopt);
+    app.translation = &app.localisation->init();
+  }
+};
+
+}  // namespace plenwick::testing
