@@ -493,6 +493,22 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   EXPECT_EQ(piles(table()), piles(played));
 }
 
+TEST_F(GameScreen, LeavingBeforeTheFirstMoveDealsAfreshAndEveryBuildCountsADeal) {
+  newDeal();
+  const std::int64_t deals = asInt(stored("deals"));
+  game->wait(6500);
+  auto first = table();
+  press("menu");
+  game->wait(400);
+  ASSERT_EQ(game->dump()["scene"], "menu");
+  game->send("tap 384 563");  // the menu's start button
+  game->wait(3000);
+  auto second = table();
+  EXPECT_EQ(second["resumed"], false);
+  EXPECT_NE(piles(second), piles(first));  // another second, another seed, another deal
+  EXPECT_EQ(asInt(stored("deals")), deals + 1);
+}
+
 TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {
   TableSpec t;
   t.stack[0] = {"312"};
