@@ -178,8 +178,6 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   buildCards();
   for (auto& m : columnMarks_) m->isVisible = false;
 
-  refreshScore();
-  controls_->setClockText(session_->clockText());
   app_.timers().performWithDelay(1000, [this](const eng::TimerEvent&) { tickClock(); }, 0, "gameClock");
 
   if (setting(*app_.settingsModule, "backlight") == 1) {
@@ -374,11 +372,10 @@ void GameScene::startDeal() {
   dealt_ = true;
   if (session_->isResumed()) {
     // every card straight to its pile's base position, face up
+    stackInPileOrder();
     for (int index = 1; index <= 52; ++index) {
       CardView& c = card(index);
-      PileRef pile = session_->table().card(index).pile();
-      pileGroup(pile).insert(c.group());
-      eng::Point p = pilePosition(pile);
+      eng::Point p = pilePosition(session_->table().card(index).pile());
       c.group()->x = p.x;
       c.group()->y = p.y;
       c.showFace(true);
@@ -425,7 +422,6 @@ void GameScene::realignCards(bool withMovement) {
   // once won, the cards belong to the victory's physics
   if (session_->fireworksActive()) return;
   const model::Table& table = session_->table();
-  stackInPileOrder();
   for (int col = 1; col <= 8; ++col) {
     const std::vector<int>& pile = table.pile(model::column(col));
     double spacing = columnSpacing(static_cast<int>(pile.size()), compact_);
@@ -466,7 +462,8 @@ void GameScene::realignCards(bool withMovement) {
   if (result.won) startVictory();
 }
 
-// Every card is drawn above the one it lies on: a pile's display order follows the pile.
+// Every card is drawn above the one it lies on: a pile's display order follows the pile. Moves,
+// undos and the deal insert cards in that order already; a resumed table is laid out with it.
 void GameScene::stackInPileOrder() {
   const model::Table& table = session_->table();
   auto order = [&](const PileRef& ref) {

@@ -8,7 +8,7 @@
 #include "storage/settings_store.h"
 #include "tests/control_session.h"
 #include "tests/scenario_support.h"
-#include "tests/table_spec.h"
+#include "tests/saved_table.h"
 
 namespace plenwick::scenario {
 namespace {
@@ -49,9 +49,9 @@ class GameScreen : public ::testing::Test {
     return store.get(key);
   }
   // Starts the game on a saved table and waits until its cards have fanned out.
-  void resume(const TableSpec& spec, std::vector<std::string> options = {"--size", "768x1024"},
+  void resume(const SavedTable& saved, std::vector<std::string> options = {"--size", "768x1024"},
               double wait = kFannedOut) {
-    settings({{"lastGame", spec.record()}, {"last_logo", std::int64_t{kNoon - 60}}});
+    settings({{"lastGame", saved.record()}, {"last_logo", std::int64_t{kNoon - 60}}});
     options.push_back("--now");
     options.push_back(std::to_string(kNoon));
     game = std::make_unique<ControlSession>(dirs->documents().string(), options);
@@ -100,7 +100,7 @@ class GameScreen : public ::testing::Test {
   // From a resumed table, the new-game control deals a fresh game; returns at the moment the
   // new game screen is built.
   void newDeal(const std::vector<std::string>& options = {"--size", "768x1024"}) {
-    resume(TableSpec{}, options, 0);
+    resume(SavedTable{}, options, 0);
     game->wait(3000);
     press("new");
     game->wait(300);  // the press feedback
@@ -117,19 +117,19 @@ class GameScreen : public ::testing::Test {
 };
 
 // A table of 51 cards on the foundations with the King of hearts alone in column 1.
-TableSpec oneCardShort() {
-  TableSpec t;
-  t.stash[0] = TableSpec::foundationUpTo(4, 12);
-  t.stash[1] = TableSpec::foundationUpTo(3, 12);
-  t.stash[2] = TableSpec::foundationUpTo(2, 12);
-  t.stash[3] = TableSpec::foundationUpTo(1, 11);
+SavedTable oneCardShort() {
+  SavedTable t;
+  t.stash[0] = SavedTable::foundationUpTo(4, 12);
+  t.stash[1] = SavedTable::foundationUpTo(3, 12);
+  t.stash[2] = SavedTable::foundationUpTo(2, 12);
+  t.stash[3] = SavedTable::foundationUpTo(1, 11);
   t.stack[0] = {"112"};
   t.time = 100;
   return t;
 }
 
 TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100Ms) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312", "111", "310"};
   resume(t, {"--size", "768x1024"}, kPlaced + 17);
   auto placed = table();
@@ -159,7 +159,7 @@ TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100
 }
 
 TEST_F(GameScreen, DropsGoToTheFirstAcceptingColumnOrGlideBack) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312"};  // King of clubs
   t.stack[1] = {"412"};  // King of spades
   t.stack[2] = {"111"};  // Queen of hearts
@@ -187,7 +187,7 @@ TEST_F(GameScreen, DropsGoToTheFirstAcceptingColumnOrGlideBack) {
 }
 
 TEST_F(GameScreen, ADraggedRunFollowsTheFingerWithItsShadow) {
-  TableSpec t;
+  SavedTable t;
   t.stack[1] = {"412", "111", "310", "29"};  // a run of four in column 2
   resume(t);
   CardAt king = card("412");
@@ -225,7 +225,7 @@ TEST_F(GameScreen, ADraggedRunFollowsTheFingerWithItsShadow) {
 
 TEST_F(GameScreen, AColumnBeyondThoseInPlayTakesNothing) {
   settings({{"columns", std::int64_t{5}}});
-  TableSpec t;
+  SavedTable t;
   t.restColumn = 5;
   t.stack[0] = {"111"};
   resume(t);
@@ -237,7 +237,7 @@ TEST_F(GameScreen, AColumnBeyondThoseInPlayTakesNothing) {
 }
 
 TEST_F(GameScreen, AnOverLongRunIsTintedAndWarnsOncePerSecond) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312", "111"};          // a run of two with a move limit of 1
   t.stack[1] = {"412"};
   t.stack[2] = {"212"};
@@ -265,7 +265,7 @@ TEST_F(GameScreen, AnOverLongRunIsTintedAndWarnsOncePerSecond) {
 }
 
 TEST_F(GameScreen, DoubleTapsSendTopsToTheirFoundations) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"310", "113"};  // the Ace of hearts on top
   t.stack[1] = {"413"};         // the Ace of spades
   t.stack[2] = {"311"};         // the Queen of clubs: no foundation takes it
@@ -284,7 +284,7 @@ TEST_F(GameScreen, DoubleTapsSendTopsToTheirFoundations) {
 }
 
 TEST_F(GameScreen, ATableDoubleTapSweepsTheColumnTopsAsSeparateSteps) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"310", "113"};
   t.stack[1] = {"413"};
   resume(t);
@@ -316,7 +316,7 @@ TEST_F(GameScreen, PilesStandWhereTheLayoutPutsThemInEveryScreenShape) {
   for (const auto& c : cases) {
     freshRun();
     settings(c.settings);
-    TableSpec t;
+    SavedTable t;
     t.stack[0] = {"111"};
     resume(t, {"--size", c.size});
     auto tab = table();
@@ -330,7 +330,7 @@ TEST_F(GameScreen, PilesStandWhereTheLayoutPutsThemInEveryScreenShape) {
 
 TEST_F(GameScreen, CompactStacksTightenLongColumns) {
   settings({{"compact_stack", std::int64_t{1}}});
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"11", "12", "13", "14", "15", "16", "17", "18", "19"};
   t.restColumn = 2;
   resume(t);
@@ -339,7 +339,7 @@ TEST_F(GameScreen, CompactStacksTightenLongColumns) {
 }
 
 TEST_F(GameScreen, TurningTheDeviceKeepsEveryCardInItsPile) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312", "111"};
   t.stash[3] = {"113"};
   resume(t, {"--size", "1080x1920"});
@@ -358,7 +358,7 @@ TEST_F(GameScreen, TurningTheDeviceKeepsEveryCardInItsPile) {
 
 TEST_F(GameScreen, TheBackKeyLeavesToTheMenuAndEndsTheStreak) {
   settings({{"wins_in_row", std::int64_t{2}}});
-  TableSpec t;
+  SavedTable t;
   resume(t);
   game->send("key back");
   game->wait(50);
@@ -510,7 +510,7 @@ TEST_F(GameScreen, LeavingBeforeTheFirstMoveDealsAfreshAndEveryBuildCountsADeal)
 }
 
 TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312"};
   t.stack[1] = {"111"};
   resume(t, {"--size", "768x1024"}, 0);
@@ -545,7 +545,7 @@ TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {
 }
 
 TEST_F(GameScreen, UndoTakesTheLastMoveBack) {
-  TableSpec t;
+  SavedTable t;
   t.stack[0] = {"312"};
   t.stack[1] = {"410", "111"};
   resume(t);

@@ -15,7 +15,7 @@ inline int indexOfCode(const std::string& code) {
   return (lair - 1) * 13 + nominal;
 }
 
-struct TableSpec {
+struct SavedTable {
   std::array<std::vector<std::string>, 8> stack, stash;  // codes, bottom to top
   int restColumn = 8;  // where the cards not named go (in index order)
   int time = 0, score = 0;
