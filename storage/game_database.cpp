@@ -1,7 +1,5 @@
 #include "storage/game_database.h"
 
-#include <system_error>
-
 #include "storage/stored_value.h"
 
 namespace plenwick {
@@ -26,43 +24,41 @@ std::string textOf(const eng::DbValue& value) {
   return isText(*v) ? asText(*v) : std::to_string(asInt(*v));
 }
 
-eng::Database openIn(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return eng::Database(folder / GameDatabase::kFileName);
+StoreLayout gameLayout() {
+  return {GameDatabase::kFileName,
+          {kCreateCollection, kCreateSettings},
+          {{"collection", {"card", "type", "date", "hash"}}, {"settings", {"var", "int"}}}};
 }
 
 }  // namespace
 
-GameDatabase::GameDatabase(const std::filesystem::path& documentsFolder) : db_(openIn(documentsFolder)) {
-  db_.exec(kCreateCollection);
-  db_.exec(kCreateSettings);
-}
+GameDatabase::GameDatabase(const std::filesystem::path& documentsFolder)
+    : file_(documentsFolder, gameLayout()) {}
 
 SettingValue GameDatabase::getSetting(const std::string& name) {
-  const auto rows = db_.query(R"(SELECT "int" FROM settings WHERE "var" = ? ORDER BY id)", name);
+  const auto rows = file_.db().query(R"(SELECT "int" FROM settings WHERE "var" = ? ORDER BY id)", name);
   if (rows.empty()) return std::int64_t{0};
   return nonEmptyValue(rows.back().at(0)).value_or(std::int64_t{0});
 }
 
 void GameDatabase::setSetting(const std::string& name, const SettingValue& value) {
-  const auto count = db_.query(R"(SELECT count(*) FROM settings WHERE "var" = ?)", name);
+  const auto count = file_.db().query(R"(SELECT count(*) FROM settings WHERE "var" = ?)", name);
   // A failed count reads as none; a second row would be harmless, as reads take the last.
   if (count.empty() || integerOf(count.front().at(0)) == 0) {
-    db_.exec(R"(INSERT INTO settings ("var", "int") VALUES (?, ?))", name, toDbValue(value));
+    file_.write(R"(INSERT INTO settings ("var", "int") VALUES (?, ?))", name, toDbValue(value));
   } else {
-    db_.exec(R"(UPDATE settings SET "int" = ? WHERE "var" = ?)", toDbValue(value), name);
+    file_.write(R"(UPDATE settings SET "int" = ? WHERE "var" = ?)", toDbValue(value), name);
   }
 }
 
 void GameDatabase::addCard(std::int64_t card, std::int64_t type, const std::string& hash, std::int64_t date) {
-  db_.exec(R"(INSERT INTO collection ("card", "hash", "date", "type") VALUES (?, ?, ?, ?))", card, hash, date,
+  file_.write(R"(INSERT INTO collection ("card", "hash", "date", "type") VALUES (?, ?, ?, ?))", card, hash, date,
            type);
 }
 
 std::vector<CollectionCard> GameDatabase::cardsOfType(std::int64_t type) {
   std::vector<CollectionCard> cards;
-  for (const auto& row : db_.query(R"(SELECT "card", "hash" FROM collection WHERE "type" = ? ORDER BY id)", type)) {
+  for (const auto& row : file_.db().query(R"(SELECT "card", "hash" FROM collection WHERE "type" = ? ORDER BY id)", type)) {
     cards.push_back({integerOf(row.at(0)), textOf(row.at(1))});
   }
   return cards;
@@ -70,7 +66,7 @@ std::vector<CollectionCard> GameDatabase::cardsOfType(std::int64_t type) {
 
 std::vector<CollectionKey> GameDatabase::distinctCards() {
   std::vector<CollectionKey> keys;
-  for (const auto& row : db_.query(R"(SELECT DISTINCT "card", "type" FROM collection ORDER BY "type", "card")")) {
+  for (const auto& row : file_.db().query(R"(SELECT DISTINCT "card", "type" FROM collection ORDER BY "type", "card")")) {
     keys.push_back({integerOf(row.at(0)), integerOf(row.at(1))});
   }
   return keys;
@@ -78,12 +74,12 @@ std::vector<CollectionKey> GameDatabase::distinctCards() {
 
 std::vector<CollectionKey> GameDatabase::allCards() {
   std::vector<CollectionKey> keys;
-  for (const auto& row : db_.query(R"(SELECT "card", "type" FROM collection ORDER BY id)")) {
+  for (const auto& row : file_.db().query(R"(SELECT "card", "type" FROM collection ORDER BY id)")) {
     keys.push_back({integerOf(row.at(0)), integerOf(row.at(1))});
   }
   return keys;
 }
 
-void GameDatabase::clearCollection() { db_.exec("DELETE FROM collection"); }
+void GameDatabase::clearCollection() { file_.write("DELETE FROM collection"); }
 
 }  // namespace plenwick

@@ -1,7 +1,8 @@
 #pragma once
 // The local game database, "data.db": the card collection (one row per copy of a card) and a
-// small name-value table for the online services and one-time prompts. Failed statements are
-// ignored: a failed read gives 0 or no rows, a failed write is lost.
+// small name-value table for the online services and one-time prompts. A failed read gives 0 or
+// no rows. A file that is not this database is moved aside for a fresh one, and when nothing
+// can be written the database goes on in memory and says so (see StoreFile).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "base/setting_value.h"
 #include "engine/data/database.h"
+#include "storage/store_file.h"
 
 namespace plenwick {
 
@@ -48,10 +50,15 @@ class GameDatabase {
   void clearCollection();
 
   // The open connection, for statements of the collection's own.
-  eng::Database& database() { return db_; }
+  eng::Database& database() { return file_.db(); }
+
+  // A short text for the player while changes are not being saved ("" while all is well), and
+  // the file's state behind it.
+  const std::string& storageNotice() const { return file_.notice(); }
+  const StoreFile& file() const { return file_; }
 
  private:
-  eng::Database db_;
+  StoreFile file_;
 };
 
 }  // namespace plenwick

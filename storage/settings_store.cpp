@@ -1,7 +1,6 @@
 #include "storage/settings_store.h"
 
 #include <cstdint>
-#include <system_error>
 #include <utility>
 
 #include "storage/language_detection.h"
@@ -23,9 +22,10 @@ const char* insertInto(ValueColumn column) {
   return column == ValueColumn::Text ? R"(INSERT INTO settings ("key", "text") VALUES (?, ?))"
                                      : R"(INSERT INTO settings ("key", "int") VALUES (?, ?))";
 }
+// A read prefers the integer, so a write clears the column it does not use.
 const char* updateColumn(ValueColumn column) {
-  return column == ValueColumn::Text ? R"(UPDATE settings SET "text" = ? WHERE "key" = ?)"
-                                     : R"(UPDATE settings SET "int" = ? WHERE "key" = ?)";
+  return column == ValueColumn::Text ? R"(UPDATE settings SET "text" = ?, "int" = NULL WHERE "key" = ?)"
+                                     : R"(UPDATE settings SET "int" = ?, "text" = NULL WHERE "key" = ?)";
 }
 
 ValueColumn columnOf(const SettingValue& value) { return isText(value) ? ValueColumn::Text : ValueColumn::Int; }
@@ -34,18 +34,15 @@ ValueColumn columnOf(const SettingValue& value) { return isText(value) ? ValueCo
 constexpr std::int64_t kDeckTypeOutsideRussian = 3;
 constexpr std::int64_t kBackOutsideRussian = 13;
 
-eng::Database openIn(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return eng::Database(folder / SettingsStore::kFileName);
+StoreLayout settingsLayout() {
+  return {SettingsStore::kFileName, {kCreateTable}, {{"settings", {"key", "text", "int"}}}};
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(const std::filesystem::path& documentsFolder, std::string_view uiLanguage,
                              SettingsCatalogue catalogue)
-    : db_(openIn(documentsFolder)), catalogue_(std::move(catalogue)) {
-  db_.exec(kCreateTable);
+    : file_(documentsFolder, settingsLayout()), catalogue_(std::move(catalogue)) {
   language_ = detectLanguage(uiLanguage, catalogue_.languages);
   fillDefaults();
 }
@@ -60,7 +57,7 @@ SettingValue SettingsStore::firstStartValue(const SettingsEntry& entry) const {
 void SettingsStore::fillDefaults() {
   for (const auto& group : catalogue_.groups) {
     for (const auto& entry : group.settings) {
-      const eng::DbRows rows = db_.query(selectColumn(entry.var), entry.key);
+      const eng::DbRows rows = file_.db().query(selectColumn(entry.var), entry.key);
       if (!rows.empty()) {
         // The last row is the one get reads. An empty column leaves the key without a value.
         if (const auto value = columnValue(rows.back().at(0))) {
@@ -71,7 +68,7 @@ void SettingsStore::fillDefaults() {
         continue;
       }
       const SettingValue value = firstStartValue(entry);
-      db_.exec(insertInto(entry.var), entry.key, toDbValue(value));
+      file_.write(insertInto(entry.var), entry.key, toDbValue(value));
       settingsArray_[entry.key] = value;
     }
   }
@@ -79,7 +76,7 @@ void SettingsStore::fillDefaults() {
 
 SettingValue SettingsStore::get(const std::string& key) {
   SettingValue result = std::int64_t{0};
-  for (const auto& row : db_.query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key)) {
+  for (const auto& row : file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key)) {
     if (const auto text = nonEmptyValue(row.at(0))) result = *text;
     if (const auto number = nonEmptyValue(row.at(1))) result = *number;
   }
@@ -88,12 +85,12 @@ SettingValue SettingsStore::get(const std::string& key) {
 
 void SettingsStore::set(const std::string& key, const SettingValue& value) {
   const ValueColumn column = columnOf(value);
-  const bool exists = !db_.query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();
+  const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();
   settingsArray_[key] = value;
   if (exists) {
-    db_.exec(updateColumn(column), toDbValue(value), key);
+    file_.write(updateColumn(column), toDbValue(value), key);
   } else {
-    db_.exec(insertInto(column), key, toDbValue(value));
+    file_.write(insertInto(column), key, toDbValue(value));
   }
 }
 

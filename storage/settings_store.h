@@ -2,8 +2,9 @@
 // The settings store: every named preference and small piece of game state, one row per key
 // in the "settings" table of "settings.db". Numbers come back as numbers and texts as texts.
 // On every start it writes the catalogue's default for each entry that has no row yet; stored
-// values are never reset. Failed statements are ignored: a failed read gives 0, a failed
-// write is lost.
+// values are never reset. A failed read gives 0. A file that is not the store's database is
+// moved aside for a fresh one, and when nothing can be written the store goes on in memory and
+// says so (see StoreFile).
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,8 +12,8 @@
 #include <vector>
 
 #include "base/setting_value.h"
-#include "engine/data/database.h"
 #include "storage/settings_catalogue.h"
+#include "storage/store_file.h"
 
 namespace plenwick {
 
@@ -27,7 +28,8 @@ class SettingsStore final : public SettingsPort {
 
   // The value of key: the last row's integer if it has one, else its non-empty text, else 0.
   SettingValue get(const std::string& key) override;
-  // Stores value in the column of its kind (text or int), leaving the other column as it was.
+  // Stores value in the column of its kind (text or int) and clears the other one, so the
+  // value read back is the one written last.
   void set(const std::string& key, const SettingValue& value) override;
 
   // Current values of the catalogue keys and of every key set since the start, for the
@@ -38,11 +40,16 @@ class SettingsStore final : public SettingsPort {
   const std::vector<std::string>& languagesList() const { return catalogue_.languages; }
   const std::string& detectedLanguage() const { return language_; }
 
+  // A short text for the player while changes are not being saved ("" while all is well), and
+  // the file's state behind it.
+  const std::string& storageNotice() const { return file_.notice(); }
+  const StoreFile& file() const { return file_; }
+
  private:
   void fillDefaults();
   SettingValue firstStartValue(const SettingsEntry& entry) const;
 
-  eng::Database db_;
+  StoreFile file_;
   SettingsCatalogue catalogue_;
   std::string language_;
   std::map<std::string, SettingValue> settingsArray_;

@@ -62,6 +62,7 @@ bool onlySpaceOrSemicolons(const char* text, const char* end) {
 Database::Database(const std::filesystem::path& file) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
     lastError_ = db_ ? sqlite3_errmsg(db_) : "cannot open database";
     if (lastError_.empty()) lastError_ = "cannot open database";
     close();
@@ -74,13 +75,16 @@ Database::Database(const std::filesystem::path& file) {
 Database::~Database() { close(); }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), lastError_(std::move(other.lastError_)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      lastError_(std::move(other.lastError_)),
+      lastErrorCode_(other.lastErrorCode_) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     close();
     db_ = std::exchange(other.db_, nullptr);
     lastError_ = std::move(other.lastError_);
+    lastErrorCode_ = other.lastErrorCode_;
   }
   return *this;
 }
@@ -104,45 +108,80 @@ std::int64_t Database::lastInsertId() const {
   return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
+bool Database::fail(std::string why) {
+  lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : 0;
+  lastError_ = std::move(why);
+  if (lastError_.empty()) lastError_ = "unknown database error";
+  return false;
+}
+
+bool Database::lastFailureIsTheFile() const {
+  switch (lastErrorCode_) {
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Database::lastFailureIsDamage() const {
+  return lastErrorCode_ == SQLITE_NOTADB || lastErrorCode_ == SQLITE_CORRUPT;
+}
+
+bool Database::copyInto(Database& target) {
+  if (!db_ || !target.db_) return fail("database is not open");
+  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+  if (!backup) return fail(sqlite3_errmsg(target.db_));
+  const int step = sqlite3_backup_step(backup, -1);
+  const int finish = sqlite3_backup_finish(backup);
+  if (step != SQLITE_DONE || finish != SQLITE_OK) return fail(sqlite3_errstr(step != SQLITE_DONE ? step : finish));
+  lastError_.clear();
+  lastErrorCode_ = 0;
+  return true;
+}
+
 bool Database::run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows) {
   if (!db_) {
+    lastErrorCode_ = 0;
     lastError_ = "database is not open";
     return false;
   }
   Statement stmt;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), stmt.out(), &tail) != SQLITE_OK) {
-    lastError_ = sqlite3_errmsg(db_);
-    return false;
+    return fail(sqlite3_errmsg(db_));
   }
   if (!stmt.get()) {
+    lastErrorCode_ = 0;
     lastError_ = "empty statement";
     return false;
   }
   // One statement per call: parameters bind to the first only, so a second one is refused
   // rather than run without them.
   if (!onlySpaceOrSemicolons(tail, sql.data() + sql.size())) {
+    lastErrorCode_ = 0;
     lastError_ = "more than one statement";
     return false;
   }
   if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt.get())) {
+    lastErrorCode_ = 0;
     lastError_ = "statement expects " + std::to_string(sqlite3_bind_parameter_count(stmt.get())) +
                  " parameters, got " + std::to_string(params.size());
     return false;
   }
   for (std::size_t i = 0; i < params.size(); ++i) {
-    if (bindValue(stmt.get(), static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
-      lastError_ = sqlite3_errmsg(db_);
-      return false;
-    }
+    if (bindValue(stmt.get(), static_cast<int>(i + 1), params[i]) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
   }
   for (;;) {
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) {
-      lastError_ = sqlite3_errmsg(db_);
-      return false;
-    }
+    if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db_));
     if (rows) {
       const int columns = sqlite3_column_count(stmt.get());
       DbRow row;
@@ -152,6 +191,7 @@ bool Database::run(std::string_view sql, const std::vector<DbValue>& params, DbR
     }
   }
   lastError_.clear();
+  lastErrorCode_ = 0;
   return true;
 }
 

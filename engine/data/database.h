@@ -68,6 +68,18 @@ class Database {
   // Whether the last statement succeeded, and why not when it did not ("" after a success).
   bool ok() const { return lastError_.empty(); }
   const std::string& lastError() const { return lastError_; }
+  // SQLite's primary result code of the last failure (SQLITE_NOTADB, SQLITE_FULL, ...); 0 after
+  // a success, and for failures of this class's own (a closed connection, a parameter count).
+  int lastErrorCode() const { return lastErrorCode_; }
+  // Whether the last failure came from the file rather than the statement: it cannot be read or
+  // written, the disk is full, or it is damaged or not a database at all.
+  bool lastFailureIsTheFile() const;
+  // Whether the last failure says the file is damaged or not a database.
+  bool lastFailureIsDamage() const;
+
+  // Copies every table of this connection into target, replacing what target held; true on
+  // success. Used to carry on in memory when the file can no longer be written.
+  bool copyInto(Database& target);
 
   std::int64_t lastInsertId() const;
 
@@ -75,8 +87,11 @@ class Database {
   bool run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows);
   void close();
 
+  bool fail(std::string why);
+
   sqlite3* db_ = nullptr;
   std::string lastError_;
+  int lastErrorCode_ = 0;
 };
 
 }  // namespace eng

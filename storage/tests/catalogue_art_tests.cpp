@@ -28,7 +28,9 @@ TEST(StorageCatalogueArt, EveryCardPictureIsASequenceOfTheDefaultSheet) {
 }
 
 TEST(StorageCatalogueArt, EachDeckDesignShowsTheFacesItDeals) {
-  const SettingsEntry* deck = findEntry(settings_catalogue::init(), "decktype");
+  // The catalogue is kept: the entry points into it.
+  const std::vector<SettingsGroup> catalogue = settings_catalogue::init();
+  const SettingsEntry* deck = findEntry(catalogue, "decktype");
   ASSERT_NE(deck, nullptr);
   const auto noDecks = [](std::int64_t) { return std::optional<std::string>(); };
   for (const auto& choice : deck->values) {

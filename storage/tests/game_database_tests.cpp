@@ -172,15 +172,16 @@ TEST_F(StorageGameDatabase, TheConnectionIsOpenForTheCollectionsOwnStatements) {
   EXPECT_EQ(countRows(data.database(), "SELECT count(*) FROM collection"), 1);
 }
 
-TEST(StorageGameDatabaseFailure, AnUnusableFolderFailsQuietly) {
+TEST(StorageGameDatabaseFailure, AnUnusableFolderPlaysOnInMemoryAndSaysSo) {
   TempDir dir;
   std::ofstream(dir / "blocked") << "not a folder";
   GameDatabase data(dir / "blocked");
+  EXPECT_TRUE(data.file().inMemory());
+  EXPECT_FALSE(data.storageNotice().empty());
   data.setSetting("user_id", num(5));
   data.addCard(11, 1, "", 1);
-  EXPECT_EQ(data.getSetting("user_id"), num(0));
-  EXPECT_TRUE(data.allCards().empty());
-  EXPECT_TRUE(data.cardsOfType(1).empty());
+  EXPECT_EQ(data.getSetting("user_id"), num(5));
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{11, 1}));
 }
 
 }  // namespace

@@ -253,15 +253,20 @@ TEST_P(StorageSettingsRoundTrip, KeepsTheKindOfTheValue) {
 INSTANTIATE_TEST_SUITE_P(Values, StorageSettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StorageSettingsStore, AWriteLeavesTheOtherColumnAsItWas) {
+// The integer wins a read, so each write clears the other column: the last value written is read.
+TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
-  store.set("k", num(5));
-  store.set("k", txt("abc"));
-  EXPECT_EQ(store.get("k"), num(5)) << "the integer of the row still wins";
-  EXPECT_EQ(store.settingsArray().at("k"), txt("abc"));
+  store.set("lastGame", num(0));
+  store.set("lastGame", txt("{game}"));
+  EXPECT_EQ(store.get("lastGame"), txt("{game}"));
+  store.set("lastGame", num(7));
+  EXPECT_EQ(store.get("lastGame"), num(7));
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'k')"),
-            (DbRows{{DbValue{"abc"}, DbValue{std::int64_t{5}}, DbValue{}}}));
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "hash" = 'h' WHERE "key" = 'lastGame')"));
+  store.set("lastGame", txt("abc"));
+  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'lastGame')"),
+            (DbRows{{DbValue{"abc"}, DbValue{}, DbValue{"h"}}}))
+      << "the hash is left as it was";
 }
 
 TEST_F(StorageSettingsStore, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
@@ -343,13 +348,14 @@ TEST_F(StorageSettingsStore, TableHasExactlyTheStoredColumns) {
       << "the id is AUTOINCREMENT";
 }
 
-TEST_F(StorageSettingsStore, AnUnusableFolderFailsQuietly) {
+TEST_F(StorageSettingsStore, AnUnusableFolderPlaysOnInMemoryAndSaysSo) {
   std::ofstream(dir / "blocked") << "a file where the documents folder should be";
   SettingsStore store(dir / "blocked", "English");
-  EXPECT_EQ(store.get("sound"), kZero);
+  EXPECT_TRUE(store.file().inMemory());
+  EXPECT_FALSE(store.storageNotice().empty());
+  EXPECT_EQ(store.get("sound"), store.settingsArray().at("sound")) << "the defaults hold in memory";
   store.set("sound", num(0));
-  EXPECT_EQ(store.get("sound"), kZero);
-  EXPECT_EQ(store.settingsArray().at("sound"), num(0));
+  EXPECT_EQ(store.get("sound"), num(0));
   EXPECT_EQ(store.settingsArray().at("lang"), txt("en"));
 }
 

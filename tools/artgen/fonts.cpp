@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <atomic>
 #include <stdexcept>
 
 namespace artgen {
@@ -36,22 +37,52 @@ FontFile fontFile(Font font) {
 
 const cairo_user_data_key_t kFaceKey{};
 
+// cairo's font caches may keep a face, and with it its FT_Face, after the Fonts object is gone,
+// so the FreeType library is counted: the Fonts object holds one reference and every FT_Face
+// one more, and whichever goes last closes it.
+struct SharedLibrary {
+  FT_Library library = nullptr;
+  std::atomic<int> references{1};
+};
+
+void release(SharedLibrary* shared) {
+  if (shared->references.fetch_sub(1) != 1) return;
+  FT_Done_FreeType(shared->library);
+  delete shared;
+}
+
+// What a cairo face owns: its FT_Face and a reference to the library that made it.
+struct FaceHold {
+  FT_Face face;
+  SharedLibrary* shared;
+};
+
+void releaseFace(void* p) {
+  auto* hold = static_cast<FaceHold*>(p);
+  FT_Done_Face(hold->face);
+  release(hold->shared);
+  delete hold;
+}
+
 }  // namespace
 
 struct Fonts::Impl {
-  FT_Library library = nullptr;
+  SharedLibrary* shared = nullptr;
   std::array<cairo_font_face_t*, static_cast<int>(Font::Count)> faces{};
 };
 
 Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
-  if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType did not start");
+  impl_->shared = new SharedLibrary;
+  if (FT_Init_FreeType(&impl_->shared->library) != 0) {
+    delete impl_->shared;
+    throw std::runtime_error("FreeType did not start");
+  }
 }
 
 Fonts::~Fonts() {
   for (auto* f : impl_->faces)
     if (f) cairo_font_face_destroy(f);
-  // cairo's font caches may keep a face, and with it its FT_Face, after this point; the FreeType
-  // library therefore stays open until the process ends.
+  release(impl_->shared);
 }
 
 std::string Fonts::fileOf(Font font) { return fontFile(font).path; }
@@ -61,10 +92,11 @@ cairo_font_face_t* Fonts::face(Font font) {
   if (slot) return slot;
   const FontFile file = fontFile(font);
   FT_Face ft = nullptr;
-  if (FT_New_Face(impl_->library, file.path, file.index, &ft) != 0)
+  if (FT_New_Face(impl_->shared->library, file.path, file.index, &ft) != 0)
     throw std::runtime_error(std::string("cannot open font ") + file.path);
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
-  cairo_font_face_set_user_data(face, &kFaceKey, ft, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
+  impl_->shared->references.fetch_add(1);
+  cairo_font_face_set_user_data(face, &kFaceKey, new FaceHold{ft, impl_->shared}, releaseFace);
   slot = face;
   return face;
 }

@@ -1,0 +1,138 @@
+#include "storage/store_file.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+namespace plenwick {
+namespace {
+
+// SQLite's companion files, which belong to the database beside them.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+bool hasColumn(const eng::DbRows& tableInfo, const std::string& column) {
+  // PRAGMA table_info: cid, name, type, notnull, default, pk
+  return std::any_of(tableInfo.begin(), tableInfo.end(), [&](const eng::DbRow& row) {
+    return row.size() > 1 && row[1] == eng::DbValue{column};
+  });
+}
+
+void say(const std::string& text) { std::cerr << "plenwick: " << text << "\n"; }
+
+}  // namespace
+
+std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  const std::string base = file.string() + ".damaged-" + stamp;
+  std::filesystem::path name = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found; ++n) {
+    name = base + "-" + std::to_string(n);
+  }
+  return name;
+}
+
+StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
+    : folder_(folder), file_(folder / layout.fileName), layout_(std::move(layout)) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (openFile()) return;
+  std::string why = failure_;
+  if (!damage_.empty()) {
+    const std::string problem = damage_;
+    if (moveAside() && openFile()) {
+      say(file_.string() + " could not be used (" + problem + "); it was moved to " + movedAside_.string() +
+          " and a fresh one was made");
+      return;
+    }
+    why = movedAside_.empty() ? problem + ", and it could not be moved aside" : damage_ + failure_;
+  }
+  moveIntoMemory(why);
+}
+
+// Opens the file and checks it; true when the store can use it. On false, damage_ says why
+// the file is not the store's database, or failure_ why it cannot be opened or written.
+bool StoreFile::openFile() {
+  damage_.clear();
+  failure_.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(file_, ec)) {
+    damage_ = "it is a folder";
+    return false;
+  }
+  db_ = eng::Database(file_);
+  if (!db_.isOpen()) {
+    failure_ = db_.lastError();
+    return false;
+  }
+  const eng::DbRows check = db_.query("PRAGMA quick_check");
+  if (!db_.ok()) {
+    (db_.lastFailureIsDamage() ? damage_ : failure_) = db_.lastError();
+    return false;
+  }
+  if (check.empty() || check.front().empty() || check.front().front() != eng::DbValue{"ok"}) {
+    damage_ = "the file is damaged";
+    return false;
+  }
+  for (const TableShape& table : layout_.tables) {
+    // The table's name is the store's own constant, never a value from outside.
+    const eng::DbRows info = db_.query("PRAGMA table_info(\"" + table.name + "\")");
+    if (info.empty()) continue;  // absent: made below
+    for (const std::string& column : table.columns) {
+      if (!hasColumn(info, column)) {
+        damage_ = "its " + table.name + " table has no " + column + " column";
+        return false;
+      }
+    }
+  }
+  for (const std::string& sql : layout_.createStatements) {
+    if (!db_.exec(sql)) {
+      (db_.lastFailureIsDamage() ? damage_ : failure_) = db_.lastError();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StoreFile::moveAside() {
+  db_ = eng::Database();  // let go of the file before it moves
+  const std::filesystem::path target = asideName(file_, static_cast<std::int64_t>(std::time(nullptr)));
+  std::error_code ec;
+  std::filesystem::rename(file_, target, ec);
+  if (ec) return false;
+  movedAside_ = target;
+  for (const char* companion : kCompanions) {
+    const std::filesystem::path from = file_.string() + companion;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, target.string() + companion, ec);
+  }
+  return true;
+}
+
+void StoreFile::moveIntoMemory(std::string why) {
+  eng::Database memory(":memory:");
+  // Carry on from what the file held when it can still be read.
+  const bool copied = db_.isOpen() && damage_.empty() && db_.copyInto(memory);
+  db_ = std::move(memory);
+  if (!copied) {
+    for (const std::string& sql : layout_.createStatements) db_.exec(sql);
+  }
+  inMemory_ = true;
+  notice_ = "Progress is not being saved: " + layout_.fileName + " cannot be written.";
+  say(file_.string() + " cannot be written (" + why + "); the game goes on without saving until the next start");
+}
+
+bool StoreFile::writeValues(std::string_view sql, const std::vector<eng::DbValue>& params) {
+  if (db_.execValues(sql, params)) return true;
+  if (inMemory_ || !db_.lastFailureIsTheFile()) return false;
+  if (db_.lastFailureIsDamage()) damage_ = db_.lastError();
+  moveIntoMemory(db_.lastError());
+  return db_.execValues(sql, params);
+}
+
+}  // namespace plenwick

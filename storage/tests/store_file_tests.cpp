@@ -1,0 +1,156 @@
+// Store files that SQLite cannot use as the store's database are moved aside, never deleted, and
+// a fresh one takes their place, so the next change is saved; a store that cannot write at all
+// goes on in memory.
+#include "storage/store_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
+#include "storage/tests/store_test_support.h"
+
+namespace plenwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::catalogueOf;
+using testing::intEntry;
+using testing::TempDir;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string randomBytes(std::size_t n) {
+  std::mt19937 random(7);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// A real store file of many pages, cut to half its length.
+void cutInHalf(const fs::path& file) {
+  {
+    eng::Database db(file);
+    db.exec("CREATE TABLE filler (x TEXT)");
+    db.exec("BEGIN");
+    for (int i = 0; i < 200; ++i) db.exec("INSERT INTO filler VALUES (?)", std::string(500, 'x'));
+    db.exec("COMMIT");
+  }
+  const std::string bytes = readAll(file);
+  writeAll(file, bytes.substr(0, bytes.size() / 2));
+}
+
+// One way to spoil a store file, given the file's path.
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path&)> spoil;
+};
+
+const DamageCase kDamage[] = {
+    {"randomBytes", [](const fs::path& f) { writeAll(f, randomBytes(4096)); }},
+    {"shortText", [](const fs::path& f) { writeAll(f, "not a database"); }},
+    {"cutInHalf", cutInHalf},
+    {"aFolder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+    {"settingsTableOfAnotherShape",
+     [](const fs::path& f) { eng::Database(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
+};
+
+// The two stores, as far as these tests need them: write a value and read it back.
+struct StoreKind {
+  const char* name;
+  const char* file;
+  std::function<void(const fs::path&, std::int64_t)> write;
+  std::function<std::int64_t(const fs::path&)> read;
+};
+
+const StoreKind kStores[] = {
+    {"settings", "settings.db",
+     [](const fs::path& d, std::int64_t v) { SettingsStore(d, "English", catalogueOf({})).set("wins", v); },
+     [](const fs::path& d) { return asInt(SettingsStore(d, "English", catalogueOf({})).get("wins")); }},
+    {"data", "data.db", [](const fs::path& d, std::int64_t v) { GameDatabase(d).setSetting("user_id", v); },
+     [](const fs::path& d) { return asInt(GameDatabase(d).getSetting("user_id")); }},
+};
+
+class StorageDamagedFile : public ::testing::TestWithParam<std::tuple<StoreKind, DamageCase>> {
+ protected:
+  TempDir dir;
+  const StoreKind& store() const { return std::get<0>(GetParam()); }
+  fs::path file() const { return dir / store().file; }
+  std::vector<fs::path> asideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+      if (e.path().filename().string().starts_with(std::string(store().file) + ".damaged-")) found.push_back(e.path());
+    }
+    return found;
+  }
+};
+
+TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
+  std::get<1>(GetParam()).spoil(file());
+  const bool wasFolder = fs::is_directory(file());
+  const std::string before = wasFolder ? "" : readAll(file());
+
+  store().write(dir.path(), 41);
+  EXPECT_EQ(store().read(dir.path()), 41) << "saved in the fresh file";
+
+  const auto aside = asideFiles();
+  ASSERT_EQ(aside.size(), 1u) << "moved aside once, not again at the next start";
+  if (wasFolder) {
+    EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+  } else {
+    EXPECT_EQ(readAll(aside[0]), before) << "kept byte for byte";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StorageDamagedFile, ::testing::Combine(::testing::ValuesIn(kStores), ::testing::ValuesIn(kDamage)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST(StorageStoreFile, AStoreOfTheRightShapeKeepsItsRows) {
+  TempDir dir;
+  SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{3});
+  SettingsStore again(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(again.get("wins"), SettingValue{std::int64_t{3}});
+  EXPECT_TRUE(again.file().movedAside().empty());
+  EXPECT_FALSE(again.file().inMemory());
+  EXPECT_EQ(again.storageNotice(), "");
+}
+
+TEST(StorageStoreFile, AFullFileGoesOnInMemoryFromWhatItHeld) {
+  TempDir dir;
+  GameDatabase data(dir.path());
+  data.setSetting("user_id", std::int64_t{12});
+  // No page may be added from here on, as on a full disk.
+  ASSERT_TRUE(data.database().exec("PRAGMA max_page_count = 1"));
+  for (int i = 0; i < 100; ++i) data.addCard(i, 1, std::string(200, 'h'), 1);
+  EXPECT_TRUE(data.file().inMemory());
+  EXPECT_FALSE(data.storageNotice().empty());
+  EXPECT_EQ(data.getSetting("user_id"), SettingValue{std::int64_t{12}}) << "carried into memory";
+  EXPECT_EQ(data.allCards().size(), 100u) << "no award lost for this session";
+  EXPECT_EQ(GameDatabase(dir.path()).getSetting("user_id"), SettingValue{std::int64_t{12}}) << "the file is intact";
+}
+
+TEST(StorageStoreFile, AsideNamesCarryTheTimeAndNeverReplaceAFile) {
+  TempDir dir;
+  const fs::path file = dir / "settings.db";
+  const fs::path first = asideName(file, 1767225600);  // 2026-01-01 00:00:00 UTC
+  EXPECT_EQ(first.filename(), "settings.db.damaged-20260101-000000");
+  writeAll(first, "x");
+  EXPECT_EQ(asideName(file, 1767225600).filename(), "settings.db.damaged-20260101-000000-2");
+}
+
+}  // namespace
+}  // namespace plenwick
