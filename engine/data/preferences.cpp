@@ -3,20 +3,49 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace eng {
 namespace {
 
+void say(const std::filesystem::path& file, const std::string& what) {
+  std::cerr << "plenwick: " << file.string() << " " << what << "\n";
+}
+
+// The file's bytes, or nothing when it is missing or cannot be read (a folder of that name, no
+// permission); the latter is said, as the values it holds are then lost to this run.
+std::optional<std::string> readBytes(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) say(file, std::string("cannot be read (") + std::strerror(errno) + "); treated as missing");
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      say(file, std::string("cannot be read (") + std::strerror(errno) + "); treated as missing");
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
 std::map<std::string, PrefValue> readFile(const std::filesystem::path& file) {
   std::map<std::string, PrefValue> values;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return values;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto text = readBytes(file);
+  if (!text) return values;
+  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return values;
   for (const auto& [key, value] : json.items()) {
     // Only the two kinds this store writes; anything else is not ours and is dropped.
@@ -53,12 +82,19 @@ std::optional<PrefValue> Preferences::get(const std::string& key) const {
 
 bool Preferences::set(const std::string& key, const PrefValue& value) {
   values_[key] = value;
-  return save();
+  return saveOrSay();
 }
 
 bool Preferences::remove(const std::string& key) {
   values_.erase(key);
-  return save();
+  return saveOrSay();
+}
+
+bool Preferences::saveOrSay() {
+  if (save()) return true;
+  if (!saidUnwritable_) say(file_, "cannot be written; its values hold until the app ends");
+  saidUnwritable_ = true;
+  return false;
 }
 
 bool Preferences::save() const {

@@ -1,8 +1,9 @@
 #pragma once
 // A per-app preference store: a few named integers and texts in one small JSON file, kept
 // apart from the app's databases. The file is read once when the store is made and rewritten
-// whole, atomically, on every change. A missing or unreadable file reads as empty and is left
-// as it is until the next change replaces it.
+// whole, atomically, on every change. A missing or unreadable file (a folder of that name, no
+// read permission) reads as empty and is left as it is until the next change replaces it; an
+// unreadable file, and the first write that fails, are said on stderr.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,9 +28,11 @@ class Preferences {
 
  private:
   bool save() const;
+  bool saveOrSay();
 
   std::filesystem::path file_;
   std::map<std::string, PrefValue> values_;
+  bool saidUnwritable_ = false;
 };
 
 }  // namespace eng

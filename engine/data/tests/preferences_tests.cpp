@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/data/tests/temp_dir.h"
@@ -108,6 +109,16 @@ TEST_F(EngineDataPreferences, UnwritablePlaceFailsWithoutThrowingAndKeepsTheValu
   Preferences prefs(dir / "blocker" / "prefs.json");
   EXPECT_FALSE(prefs.set("id", PrefValue{"1"}));
   EXPECT_EQ(prefs.get("id"), PrefValue{"1"});
+}
+
+TEST_F(EngineDataPreferences, AFolderOfTheFilesNameReadsAsMissingWithoutThrowing) {
+  std::filesystem::create_directories(file / "inside");
+  std::optional<Preferences> prefs;
+  ASSERT_NO_THROW(prefs.emplace(file));
+  EXPECT_FALSE(prefs->has("device_identifier"));
+  EXPECT_FALSE(prefs->set("device_identifier", PrefValue{"fresh"}));
+  EXPECT_EQ(prefs->get("device_identifier"), PrefValue{"fresh"}) << "kept in memory";
+  EXPECT_TRUE(std::filesystem::exists(file / "inside")) << "the folder is left alone";
 }
 
 TEST_F(EngineDataPreferences, CreatesMissingFolders) {

@@ -1,0 +1,73 @@
+// The real binary over documents folders that went wrong: an unreadable preference file and
+// store files that are not databases. The game starts, plays and saves the next move.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "storage/settings_store.h"
+#include "tests/control_session.h"
+#include "tests/scenario_support.h"
+
+namespace plenwick::scenario {
+namespace {
+
+constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
+
+std::size_t entriesIn(const nlohmann::json& record) {
+  std::size_t n = record["deck"].size() + record["deckout"].size();
+  for (const char* kind : {"stack", "stash"})
+    for (const auto& pile : record[kind]) n += pile.size();
+  return n;
+}
+
+int filesNamed(const fs::path& folder, const std::string& prefix) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder)) n += e.path().filename().string().starts_with(prefix);
+  return n;
+}
+
+TEST(StorageScenario, AFolderNamedLikeThePreferenceFileIsTreatedAsMissingAndSaid) {
+  GameRun game;
+  fs::create_directories(game.documents() / "preferences.json" / "inside");
+  ASSERT_EQ(game.run({"wait 7000", game.dumpTo("menu.json")}, "--ui-language English --now " + std::to_string(kNoon)),
+            0)
+      << game.read("err.txt");
+  EXPECT_EQ(game.json("menu.json")["scene"], "menu");
+  EXPECT_NE(game.read("err.txt").find("preferences.json cannot be read"), std::string::npos) << game.read("err.txt");
+  EXPECT_NE(game.read("err.txt").find("preferences.json cannot be written"), std::string::npos);
+  EXPECT_TRUE(fs::exists(game.documents() / "preferences.json" / "inside")) << "left as it was";
+}
+
+// From a store file that is not a database, through the menu, to a saved move.
+TEST(StorageScenario, ADamagedSettingsFileIsMovedAsideAndTheNextMoveIsSaved) {
+  GameRun dirs;
+  std::ofstream(dirs.documents() / "settings.db", std::ios::binary) << std::string(3000, '\x5a');
+  std::ofstream(dirs.documents() / "data.db", std::ios::binary) << "SQLite format 3";
+  {
+    ControlSession game(dirs.documents().string(), {"--size", "768x1024", "--now", std::to_string(kNoon)});
+    game.wait(7000);  // the intro, then the menu
+    ASSERT_EQ(game.dump()["scene"], "menu");
+    game.send("tap 384 563");  // start
+    game.wait(4000);           // dealt and fanned out
+    ASSERT_EQ(game.dump()["scene"], "game");
+    // a column's top card into an empty cell is always a legal move
+    const auto table = game.table();
+    const auto top = table["stack"][0].back();
+    const auto cell = table["slotMarks"][4];
+    game.send("drag " + std::to_string(top["x"].get<double>()) + " " + std::to_string(top["y"].get<double>() - 45) +
+              " " + std::to_string(cell["x"].get<double>()) + " " + std::to_string(cell["y"].get<double>() - 45) +
+              " 200");
+    game.wait(600);
+  }
+  EXPECT_EQ(filesNamed(dirs.documents(), "settings.db.damaged-"), 1);
+  EXPECT_EQ(filesNamed(dirs.documents(), "data.db.damaged-"), 1);
+  SettingsStore settings(dirs.documents(), "English");
+  const SettingValue saved = settings.get("lastGame");
+  ASSERT_TRUE(isText(saved)) << "the move was saved";
+  const auto record = nlohmann::json::parse(asText(saved));
+  EXPECT_EQ(entriesIn(record), 52u);
+  EXPECT_EQ(record["stash"][4].size(), 1u);
+}
+
+}  // namespace
+}  // namespace plenwick::scenario
