@@ -1,0 +1,203 @@
+// plenwick-soak: starts the headless game again and again in one documents folder, plays a few
+// legal moves and kills it with SIGKILL at a random moment. Before each start both databases
+// must pass PRAGMA integrity_check; after it, a saved game must resume with its 52 cards, each
+// once. Prints the count of each outcome; exits 1 when any round failed.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/data/database.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kNoon = "1766491200";  // one fixed day, so the intro plays only once
+
+class Game {
+ public:
+  Game(const std::string& binary, const fs::path& root) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
+    std::vector<std::string> args = {binary, "--headless", "--control", "-", "--size", "768x1024", "--now", kNoon,
+                                     "--documents", (root / "docs").string(), "--caches", (root / "caches").string(),
+                                     "--temp", (root / "tmp").string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, (root / "game-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const int rc = posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    if (rc != 0) throw std::runtime_error("cannot start " + binary);
+    to_ = fdopen(in[1], "w");
+    from_ = fdopen(out[0], "r");
+  }
+  ~Game() {
+    kill(pid_, SIGKILL);
+    std::fclose(to_);
+    std::fclose(from_);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  pid_t pid() const { return pid_; }
+
+  // The answer, or nothing once the game has gone (killed or crashed).
+  std::optional<json> send(const std::string& command) {
+    if (std::fputs((command + "\n").c_str(), to_) < 0 || std::fflush(to_) != 0) return std::nullopt;
+    std::string line;
+    int c;
+    while ((c = std::fgetc(from_)) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF) return std::nullopt;
+    return json::parse(line, nullptr, false);
+  }
+
+ private:
+  pid_t pid_ = 0;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+};
+
+bool intact(const fs::path& file) {
+  if (!fs::exists(file)) return true;
+  eng::Database db(file);
+  const auto rows = db.query("PRAGMA integrity_check");
+  return rows.size() == 1 && rows[0][0] == eng::DbValue{"ok"};
+}
+
+std::optional<json> table(Game& game) {
+  auto answer = game.send("dump");
+  if (!answer || !answer->value("ok", false)) return std::nullopt;
+  return (*answer)["dump"];
+}
+
+// Every card of the table, each once: the piles of the dumped table hold 52 distinct codes.
+bool all52Once(const json& tableDump) {
+  std::multiset<std::string> codes;
+  for (const char* kind : {"stack", "stash"})
+    for (const auto& pile : tableDump[kind])
+      for (const auto& card : pile) codes.insert(card["code"].get<std::string>());
+  return codes.size() == 52 && std::set<std::string>(codes.begin(), codes.end()).size() == 52;
+}
+
+std::string at(const json& spot, double dy = 0) {
+  return std::to_string(spot["x"].get<double>()) + " " + std::to_string(spot["y"].get<double>() + dy);
+}
+
+// One legal move: a column's top card into an empty cell; with every cell taken, a new deal.
+bool playOneMove(Game& game) {
+  auto dump = table(game);
+  if (!dump || !(*dump)["table"].is_object()) return false;
+  const json& t = (*dump)["table"];
+  for (int cell = 4; cell < 8; ++cell) {
+    if (!t["stash"][cell].empty()) continue;
+    for (const auto& column : t["stack"]) {
+      if (column.empty()) continue;
+      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200")) return false;
+      return game.send("wait 400").has_value();
+    }
+  }
+  for (const auto& b : t["controls"]["buttons"]) {
+    if (b["name"] == "new") {
+      if (!game.send("tap " + at(b))) return false;
+      return game.send("wait 4000").has_value();
+    }
+  }
+  return false;
+}
+
+// One start: check the files, resume or start a game, play, and be killed at a random moment.
+std::string round(const std::string& binary, const fs::path& root, std::mt19937& random) {
+  for (const char* name : {"settings.db", "data.db"})
+    if (!intact(root / "docs" / name)) return "integrity check failed";
+
+  bool hadSaved = false;
+  {
+    eng::Database settings(root / "docs" / "settings.db");
+    const auto rows = settings.query(R"(SELECT "text" FROM settings WHERE "key" = 'lastGame')");
+    hadSaved = !rows.empty() && std::holds_alternative<std::string>(rows.back()[0]) &&
+               !std::get<std::string>(rows.back()[0]).empty();
+  }
+
+  Game game(binary, root);
+  std::string outcome;
+  if (!game.send("wait 2400")) return "no answer after the start";
+  auto dump = table(game);
+  if (!dump) return "no answer after the start";
+  if ((*dump)["scene"] == "game") {
+    if (!all52Once((*dump)["table"])) return "resumed without 52 cards once each";
+    outcome = "resumed";
+  } else {
+    if (hadSaved) return "a saved game was not resumed";
+    outcome = "no saved game";
+    if (!game.send("wait 5000")) return "no answer in the intro";  // the intro, then the menu
+    if (!game.send("tap 384 563") || !game.send("wait 4000")) return "no answer at the menu";
+  }
+
+  // From here on the game may die at any moment.
+  std::uniform_int_distribution<int> delay(0, 600);
+  const pid_t pid = game.pid();
+  std::thread killer([pid, ms = delay(random)] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    kill(pid, SIGKILL);
+  });
+  const int moves = std::uniform_int_distribution<int>(1, 4)(random);
+  for (int i = 0; i < moves && playOneMove(game); ++i) {
+  }
+  killer.join();
+  return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: plenwick-soak BINARY ROUNDS [FOLDER]\n";
+    return 2;
+  }
+  const std::string binary = argv[1];
+  const int rounds = std::stoi(argv[2]);
+  const fs::path root = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("plenwick-soak-" + std::to_string(getpid()));
+  fs::create_directories(root / "docs");
+  std::mt19937 random(std::random_device{}());
+  std::map<std::string, int> outcomes;
+  int failures = 0;
+  for (int i = 1; i <= rounds; ++i) {
+    const std::string outcome = round(binary, root, random);
+    ++outcomes[outcome];
+    if (outcome != "resumed" && outcome != "no saved game") {
+      ++failures;
+      std::cerr << "round " << i << ": " << outcome << "\n";
+    }
+    if (i % 50 == 0) std::cerr << "soak: " << i << " rounds\n";
+  }
+  std::cout << "soak: " << rounds << " rounds in " << root.string() << "\n";
+  for (const auto& [outcome, count] : outcomes) std::cout << "  " << outcome << ": " << count << "\n";
+  return failures == 0 ? 0 : 1;
+}
