@@ -36,6 +36,7 @@ std::shared_ptr<ImageSheet> ImageSheet::parse(const std::string& path, const std
   for (const auto& f : doc["frames"]) {
     if (!f.is_object()) return fail("a frame is not an object");
     SheetFrame fr;
+    if (f.contains("name") && !f["name"].is_string()) return fail("a frame's name is not a text");
     fr.name = f.value("name", std::string());
     for (auto [key, dst] : {std::pair{"x", &fr.x}, {"y", &fr.y}, {"width", &fr.width}, {"height", &fr.height}}) {
       if (!f.contains(key) || !f[key].is_number()) return fail(std::string("a frame lacks ") + key);

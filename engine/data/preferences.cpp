@@ -100,7 +100,7 @@ bool Preferences::saveOrSay() {
 bool Preferences::save() const {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { json[key] = v; }, value);
+    std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
   }
   // Invalid UTF-8 in a text is replaced rather than failing the whole write.
   const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: plenwick-soak BINARY ROUNDS [FOLDER]\n";
     return 2;
   }
+  signal(SIGPIPE, SIG_IGN);  // a command sent to a game just killed must fail, not end the soak
   const std::string binary = argv[1];
   const int rounds = std::stoi(argv[2]);
   const fs::path root = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("plenwick-soak-" + std::to_string(getpid()));
