@@ -141,9 +141,13 @@ int main(int argc, char** argv) {
     }
     bool quit = false;
     int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
-    if (opt.headless || quit) return failures ? 1 : 0;
+    if (opt.headless || quit) {
+      app.stop();
+      return failures ? 1 : 0;
+    }
   } else if (opt.control && opt.headless) {
     eng::runControl(automation, std::cin, std::cout);
+    app.stop();
     return 0;
   }
 
@@ -177,8 +181,10 @@ int main(int argc, char** argv) {
         if (r.quit) runtime.requestQuit();
       }
     });
+    app.stop();
     return 0;
   }
   platform.runWindow();
+  app.stop();
   return 0;
 }

@@ -82,6 +82,7 @@ class GameScene : public eng::Scene {
   void realignCards(bool withMovement);
   void stackInPileOrder();
   void glide(CardView& c, double x, double y, double scale, bool withScale);
+  void stopFlight(CardView& c);
   void attachColumnHandlers(const model::TablePickUp& pickUp);
   void detachAllHandlers();
 
@@ -100,6 +101,7 @@ class GameScene : public eng::Scene {
   // ---- moves, warning, undo, score and clock
   void moveAccepted();
   void scheduleSave();
+  void flushPendingWrites();
   void warnAvailableMoves();
   void undo();
   void refreshScore();
@@ -112,6 +114,7 @@ class GameScene : public eng::Scene {
   bool onKey(const eng::KeyEvent& e);
   void onOrientationChangeGame();
   void startVictory();
+  void placeCardsLeftOnFoundations();
 
   nlohmann::json dumpTable() const;
 
@@ -155,6 +158,7 @@ class GameScene : public eng::Scene {
   // listeners
   int touchListener_ = 0, frameListener_ = 0, keyListener_ = 0, orientationListener_ = 0;
   bool stopped_ = false;
+  bool savePending_ = false, dealRecordPending_ = false;
   bool idleTimerTaken_ = false;
 };
 
@@ -399,16 +403,25 @@ void GameScene::afterDeal() {
     int columns = session_->options().columns;
     for (int i = 0; i < 8; ++i) columnMarks_[i]->isVisible = i < columns;
   });
+  dealRecordPending_ = true;
   app_.timers().performWithDelay(kFanOut, [this](const eng::TimerEvent&) {
     realignCards(true);
+    dealRecordPending_ = false;
     session_->writeDealRecord();
   });
 }
 
 // ---------------------------------------------------------------- the re-evaluation pass
 
-void GameScene::glide(CardView& c, double x, double y, double scale, bool withScale) {
+// Stops the card's glide or deal flight. A dealt card whose flight had not begun was still face
+// down at the deck spot; like every dealt card it shows its face from here on.
+void GameScene::stopFlight(CardView& c) {
   rt_.tweens().cancelAll(c.group().get());
+  if (session_->table().card(c.cardIndex()).position != PileKind::deck) c.showFace(true);
+}
+
+void GameScene::glide(CardView& c, double x, double y, double scale, bool withScale) {
+  stopFlight(c);
   eng::TweenTargets to{{eng::Prop::X, x}, {eng::Prop::Y, y}};
   if (withScale) to.push_back({eng::Prop::XScale, scale}), to.push_back({eng::Prop::YScale, scale});
   rt_.tweens().to(c.group(), to, {.time = moveMs_, .easing = eng::Easing::InOutCubic});
@@ -448,7 +461,7 @@ void GameScene::realignCards(bool withMovement) {
     for (std::size_t k = 0; k < pile.size(); ++k) {
       CardView& c = card(pile[k]);
       if (withMovement) {
-        rt_.tweens().cancelAll(c.group().get());
+        stopFlight(c);
         c.group()->x = grid_.slots[slot - 1].x;
         c.group()->y = grid_.slots[slot - 1].y + static_cast<double>(k);
       }
@@ -542,7 +555,7 @@ void GameScene::pickUp(eng::TouchEvent& e) {
   eng::Group& pile = pileGroup(m.pile());
   pile.toFront();
   detachAllHandlers();
-  rt_.tweens().cancelAll(c.group().get());
+  stopFlight(c);
   pickMark_ = {c.group()->x, c.group()->y};
   touchStart_ = {e.x, e.y};
   // The shadow's proportions are those of a card drawn at scale 1; the card on screen is
@@ -569,7 +582,7 @@ void GameScene::follow() {
   for (int index : cardsOnTop(movingTarget_)) {
     ++k;
     CardView& above = card(index);
-    rt_.tweens().cancelAll(above.group().get());
+    stopFlight(above);
     above.group()->x = x;
     above.group()->y = y + kDragSpacing * k;
   }
@@ -622,8 +635,10 @@ void GameScene::release() {
 }
 
 bool GameScene::onCardTap(CardView& c, const eng::TapEvent& e) {
-  // a double tap on a card belongs to that card; only the bare table sweeps all columns
-  if (e.numTaps >= 2 && c.doubleTapArmed) {
+  // A double tap on a card belongs to that card; only the bare table sweeps all columns. It
+  // counts when the card's double-tap handler is on now, or was when this touch began (a press
+  // picks the card up, and its release's pass takes the handlers off for a while).
+  if (e.numTaps >= 2 && (c.doubleTapArmed || c.canDoubleTap)) {
     const model::Card& m = session_->table().card(c.cardIndex());
     if (m.position == PileKind::stack && session_->table().isTop(c.cardIndex())) doubleTap(m.positionIndex, false);
   }
@@ -644,7 +659,7 @@ void GameScene::doubleTap(int column, bool fromTable) {
   c.clearDimming();
   const auto& fpile = session_->table().pile(model::stashSlot(*slot));
   double k = static_cast<double>(fpile.size() - 1);
-  rt_.tweens().cancelAll(c.group().get());
+  stopFlight(c);
   rt_.tweens().to(c.group(),
                   {{eng::Prop::X, grid_.slots[*slot - 1].x},
                    {eng::Prop::Y, grid_.slots[*slot - 1].y + k},
@@ -669,7 +684,7 @@ void GameScene::bgDoubleTap() {
     const auto& fpile = session_->table().pile(model::stashSlot(mv.slot));
     auto it = std::find(fpile.begin(), fpile.end(), mv.cardIndex);
     double k = static_cast<double>(it - fpile.begin());
-    rt_.tweens().cancelAll(c.group().get());
+    stopFlight(c);
     rt_.tweens().to(c.group(),
                     {{eng::Prop::X, grid_.slots[mv.slot - 1].x},
                      {eng::Prop::Y, grid_.slots[mv.slot - 1].y + k},
@@ -693,7 +708,18 @@ void GameScene::moveAccepted() {
 }
 
 void GameScene::scheduleSave() {
-  app_.timers().performWithDelay(kSaveDelay, [this](const eng::TimerEvent&) { session_->saveGame(false); });
+  savePending_ = true;
+  app_.timers().performWithDelay(kSaveDelay, [this](const eng::TimerEvent&) {
+    savePending_ = false;
+    session_->saveGame(false);
+  });
+}
+
+// Leaving or quitting writes at once what was still waiting to be written.
+void GameScene::flushPendingWrites() {
+  if (dealRecordPending_) session_->writeDealRecord();
+  if (savePending_) session_->saveGame(false);
+  dealRecordPending_ = savePending_ = false;
 }
 
 void GameScene::warnAvailableMoves() {
@@ -767,6 +793,7 @@ void GameScene::tickClock() {
 void GameScene::killRuntimesGame() {
   if (stopped_) return;
   stopped_ = true;
+  flushPendingWrites();
   if (idleTimerTaken_) rt_.setIdleTimerDisabled(false);
   for (int id : {keyListener_, orientationListener_, frameListener_, touchListener_}) rt_.removeListener(id);
   app_.timers().cancel();
@@ -820,7 +847,23 @@ void GameScene::onOrientationChangeGame() {
   for (int index : session_->table().pile(model::deckPile()))
     card(index).group()->x = grid_.deckSpot.x, card(index).group()->y = grid_.deckSpot.y;
   realignCards(true);
+  if (session_->fireworksActive()) placeCardsLeftOnFoundations();
   lastLandscape_ = landscape;
+}
+
+// During the victory the passes no longer run; the cards that have not flown yet still move to
+// their foundations' new places (the flying ones keep flying).
+void GameScene::placeCardsLeftOnFoundations() {
+  const auto& left = victory_->cardsLeft();
+  for (std::size_t slot = 0; slot < left.size(); ++slot) {
+    for (std::size_t k = 0; k < left[slot].size(); ++k) {
+      CardView& c = card(left[slot][k]);
+      stopFlight(c);
+      c.group()->x = grid_.slots[slot].x;
+      c.group()->y = grid_.slots[slot].y + static_cast<double>(k);
+      c.setScale(grid_.scales.stashCard);
+    }
+  }
 }
 
 void GameScene::startVictory() {

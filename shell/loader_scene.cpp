@@ -1,5 +1,7 @@
 #include "shell/loader_scene.h"
 
+#include "game/model/saved_game.h"
+
 namespace plenwick {
 
 void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
@@ -10,10 +12,7 @@ void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
 
   SettingsStore& settings = *app_.settingsModule;
   if (target == "game") settings.set("lastGame", std::string());
-  if (isRestart) {
-    SettingValue deal = settings.get("restartGame");
-    if (isText(deal) && !asText(deal).empty()) settings.set("lastGame", deal);
-  }
+  if (isRestart) model::copyRestartIntoLastGame(settings);
 
   eng::SceneManager& scenes = app_.rt.scenes();
   // the scene being left is still the current one while this scene is built

@@ -109,6 +109,12 @@ void App::prepareGameServiceLogin() {
   });
 }
 
+void App::stop() {
+  eng::SceneManager& scenes = app_.rt.scenes();
+  if (!scenes.currentName().empty()) scenes.removeScene(scenes.currentName());
+  scenes.removeHidden();
+}
+
 void App::fastResumeOrIntro() {
   SettingsStore& settings = *app_.settingsModule;
   SettingValue stored = settings.get("lastGame");

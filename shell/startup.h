@@ -16,6 +16,9 @@ class App {
  public:
   App(eng::Runtime& runtime, eng::Preferences& preferences);
   void start();
+  // Ends the run: every scene is taken down, so what the one showing still had to write
+  // (a move made a moment ago) is written first.
+  void stop();
 
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }

@@ -51,9 +51,10 @@ class ControlSession {
       std::fputs("quit\n", to_);
       std::fclose(to_);
     }
-    if (from_) std::fclose(from_);
+    // the game still answers the quit and writes what was pending: read its end only after it
     int status = 0;
     waitpid(pid_, &status, 0);
+    if (from_) std::fclose(from_);
   }
   ControlSession(const ControlSession&) = delete;
   ControlSession& operator=(const ControlSession&) = delete;
