@@ -86,7 +86,7 @@ TEST_F(GameScreen, ChangingTheColumnCountKeepsTheGameInProgressAndShapesTheNextD
   settings({{"columns", std::int64_t{5}}});
   game = std::make_unique<ControlSession>(dirs->documents().string(),
                                           std::vector<std::string>{"--size", "768x1024", "--now", std::to_string(kNoon)});
-  game->wait(kFannedOut);
+  waitIdle();
   auto resumed = table();
   EXPECT_EQ(resumed["resumed"], true) << "the 8-column game is not thrown away";
   EXPECT_EQ(resumed["columns"], 8);

@@ -21,7 +21,7 @@ TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100
   auto open = table();
   EXPECT_TRUE(open["stack"][0][0]["pickable"].get<bool>());  // a run of three: all draggable
   EXPECT_TRUE(open["stack"][0][2]["pickable"].get<bool>());
-  game->wait(kFannedOut - kPlaced);
+  waitIdle();
   auto fanned = table();
   for (std::size_t k = 0; k < 3; ++k) {
     const auto& c = fanned["stack"][0][k];
@@ -132,12 +132,15 @@ TEST_F(GameScreen, AnOverLongRunIsTintedAndWarnsOncePerSecond) {
   EXPECT_EQ(card("312").number, 1);
 
   eng::Point c3 = columnSpot(3);
-  dragTo("312", c3.x, c3.y);
+  dragTo("312", c3.x, c3.y, /*settle=*/false);  // the warning rises from the release on
+  game->wait(100);
   auto warned = table();
   EXPECT_EQ(warned["warnActive"], 1);
   EXPECT_TRUE(warned["warnShown"].get<bool>());
+  game->wait(800);
   EXPECT_EQ(card("312").number, 1);
-  game->wait(700);  // 1.1 s after the first warning
+  EXPECT_EQ(table()["warnActive"], 1) << "re-armed only a second after the warning";
+  game->wait(200);
   EXPECT_EQ(table()["warnActive"], 0);
   dragTo("312", c3.x, c3.y);
   EXPECT_EQ(table()["warnActive"], 1);
@@ -341,10 +344,11 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   ASSERT_EQ(played["stash"][5].size(), 0u);
   EXPECT_EQ(played["undo_history"], 1);
 
-  press("menu");  // 4 s on the clock: too early
+  waitForClock(4);
+  press("menu");  // too early
   game->wait(600);
   EXPECT_EQ(game->dump()["scene"], "game");
-  game->wait(1500);  // past 6 s
+  waitForClock(7);
   press("menu");
   game->wait(400);
   EXPECT_EQ(game->dump()["scene"], "menu");
@@ -361,7 +365,7 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   game = std::make_unique<ControlSession>(dirs->documents().string(),
                                           std::vector<std::string>{"--size", "768x1024", "--now",
                                                                    std::to_string(kNoon + 60)});
-  game->wait(kFannedOut);
+  waitIdle();
   ASSERT_EQ(game->dump()["scene"], "game");
   EXPECT_EQ(piles(table()), piles(played));
 }

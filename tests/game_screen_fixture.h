@@ -20,7 +20,7 @@ namespace plenwick::scenario {
 
 constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
 constexpr double kPlaced = 600;          // the saved cards are placed 600 ms after the build
-constexpr double kFannedOut = 2300;      // fanned out 1500 ms later, glides of 150 ms done
+constexpr double kUntilIdle = -1;        // wait until the table's animations are idle
 
 struct CardAt {
   nlohmann::json card;
@@ -53,14 +53,29 @@ class GameScreen : public ::testing::Test {
     SettingsStore store(dirs->documents(), "English");
     return store.get(key);
   }
-  // Starts the game on a saved table and waits until its cards have fanned out.
+  // Starts the game on a saved table and waits `wait` ms, by default until its cards have
+  // fanned out and can be picked up.
   void resume(const SavedTable& saved, std::vector<std::string> options = {"--size", "768x1024"},
-              double wait = kFannedOut) {
+              double wait = kUntilIdle) {
     settings({{"lastGame", saved.record()}, {"last_logo", std::int64_t{kNoon - 60}}});
     options.push_back("--now");
     options.push_back(std::to_string(kNoon));
     game = std::make_unique<ControlSession>(dirs->documents().string(), options);
-    if (wait > 0) game->wait(wait);
+    if (wait == kUntilIdle) waitIdle();
+    else if (wait > 0) game->wait(wait);
+  }
+  // Lets frames pass until the game clock shows `seconds`.
+  void waitForClock(int seconds) {
+    while (table()["time_value"].get<int>() < seconds) game->wait(100);
+  }
+  // Lets frames pass until no card moves or is about to and every handler is back.
+  void waitIdle() {
+    constexpr double kFrame = 1000.0 / 60, kAtMost = 20000;
+    for (double waited = 0; waited < kAtMost; waited += kFrame) {
+      game->wait(kFrame);
+      if (table().value("animationsIdle", false)) return;
+    }
+    throw std::runtime_error("the table's animations never came to rest");
   }
   nlohmann::json table() { return game->table(); }
   CardAt card(const std::string& code) {
@@ -70,19 +85,19 @@ class GameScreen : public ::testing::Test {
   }
   // Moves the card's centre to (x, y), holding it by its upper edge, which shows even when
   // other cards lie on it.
-  void dragTo(const std::string& code, double x, double y) {
+  void dragTo(const std::string& code, double x, double y, bool settle = true) {
     constexpr double kGrip = -45;
     CardAt c = card(code);
     game->send("drag " + std::to_string(c.card["x"].get<double>()) + " " +
                std::to_string(c.card["y"].get<double>() + kGrip) + " " + std::to_string(x) + " " +
                std::to_string(y + kGrip) + " 200");
-    game->wait(400);
+    if (settle) waitIdle();
   }
   void doubleTapCard(const std::string& code) {
     CardAt c = card(code);
     game->send("tap " + std::to_string(c.card["x"].get<double>()) + " " + std::to_string(c.card["y"].get<double>()) +
                " 2");
-    game->wait(500);
+    waitIdle();
   }
   eng::Point columnSpot(int column) {
     auto m = table()["columnMarks"][column - 1];
