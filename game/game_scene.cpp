@@ -6,13 +6,13 @@
 #include "game/drag_controller.h"
 #include "game/game_tuning.h"
 #include "game/model/game_session.h"
+#include "game/pending_writes.h"
 #include "game/table_dump.h"
 #include "game/table_layout.h"
+#include "game/table_look.h"
 #include "game/table_view.h"
 #include "game/victory.h"
 #include "game/warning_panel.h"
-#include "shell/art_catalogue/card_backs.h"
-#include "shell/art_catalogue/deck_design.h"
 
 namespace plenwick {
 
@@ -24,16 +24,6 @@ namespace t = tuning;
 
 const std::vector<std::string> kSupportedLayouts = {"widescreen", "widescreen_vert", "ipad",    "ipad_vert",
                                                     "ultrawide",  "ultrawide_vert",  "iphonex", "iphonex_vert"};
-constexpr int kRandomBackgrounds = 22;  // "images/bg1.jpg" .. "images/bg22.jpg"
-
-double moveDuration(std::int64_t animspeed) {
-  switch (animspeed) {
-    case 2: return t::kGlideFast;
-    case 3: return t::kGlideInstant;
-    default: return t::kGlideNormal;
-  }
-}
-
 std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)); }
 
 // The scene wires the model of the game to its drawn table, the drag, the warning, the
@@ -51,7 +41,6 @@ class GameScene : public eng::Scene {
 
  private:
   void buildLayers(eng::Group& view);
-  TableLook readLook();
   TableGrid calculateGrid();
   void buildControls();
   void addListeners();
@@ -70,8 +59,6 @@ class GameScene : public eng::Scene {
   void bgDoubleTap();
   void undo();
   void moveAccepted();
-  void scheduleSave();
-  void flushPendingWrites();
   void refreshScore();
 
   void killRuntimesGame();
@@ -87,6 +74,7 @@ class GameScene : public eng::Scene {
   eng::Runtime& rt_;
   PlatformGameService* gameService_;
   std::unique_ptr<model::GameSession> session_;
+  std::unique_ptr<PendingWrites> writes_;
   bool lefthanded_ = false, fullwidth_ = false;
   double moveMs_ = t::kGlideNormal;
 
@@ -105,7 +93,6 @@ class GameScene : public eng::Scene {
   int timetablePending_ = 0;
   bool stopped_ = false;
   bool idleTimerTaken_ = false;
-  bool savePending_ = false, dealRecordPending_ = false;
 };
 
 // ---------------------------------------------------------------- building
@@ -118,11 +105,12 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   // and shuffles the deck
   session_ = std::make_unique<model::GameSession>(*app_.settingsModule, static_cast<std::uint32_t>(app_.now()),
                                                   [this] { warning_->show(session_->capacity()); });
+  writes_ = std::make_unique<PendingWrites>(*session_, app_.timers());
   SettingsPort& s = *app_.settingsModule;
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
-  TableLook look = readLook();
+  TableLook look = readTableLook(s, session_->random());
   buildLayers(view);
   table_->build(look, calculateGrid(), app_.W, app_.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
@@ -145,23 +133,6 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   lastLandscape_ = table_->grid().landscape;
   app_.tableDump = [this] { return dump(); };
   after(t::kDealDelay, [this] { startDeal(); });
-}
-
-TableLook GameScene::readLook() {
-  SettingsPort& s = *app_.settingsModule;
-  model::DealRandom& random = session_->random();
-  TableLook look;
-  look.compactStack = setting(s, "compact_stack") == 1;
-  // the collection decks' prefixes arrive with the collection; until then a base type names none
-  look.design = art::deckDesign(setting(s, "decktype"), setting(s, "deck_type"), setting(s, "overlay_type"),
-                                [](std::int64_t) { return std::optional<std::string>(); });
-  look.overlay = art::overlayLook(look.design.overlayType, setting(s, "oldness"));
-  look.backSequence = art::backSequenceName(setting(s, "back"), [&random](std::int64_t lo, std::int64_t hi) {
-    return static_cast<std::int64_t>(random.between(static_cast<int>(lo), static_cast<int>(hi)));
-  });
-  std::int64_t bg = setting(s, "bg");
-  look.background = (bg >= 1 && bg <= kRandomBackgrounds) ? static_cast<int>(bg) : random.between(1, kRandomBackgrounds);
-  return look;
 }
 
 void GameScene::buildLayers(eng::Group& view) {
@@ -270,11 +241,10 @@ void GameScene::startDeal() {
 void GameScene::afterDeal() {
   realignCards(false);
   after(t::kMarksBack, [this] { table_->setColumnMarksShown(session_->options().columns, true); });
-  dealRecordPending_ = true;
+  writes_->dealRecordDue();
   after(t::kFanOut, [this] {
     realignCards(true);
-    dealRecordPending_ = false;
-    session_->writeDealRecord();
+    writes_->writeDealRecord();
   });
 }
 
@@ -352,7 +322,7 @@ void GameScene::doubleTap(int column) {
   sendToFoundation(index, *slot);
   refreshScore();
   realignCards(false);
-  scheduleSave();
+  writes_->scheduleSave();
 }
 
 void GameScene::bgDoubleTap() {
@@ -361,7 +331,7 @@ void GameScene::bgDoubleTap() {
   for (const auto& mv : moves) sendToFoundation(mv.cardIndex, mv.slot);
   if (!moves.empty()) {
     refreshScore();
-    scheduleSave();
+    writes_->scheduleSave();
   }
   after(t::kTableDoubleTapPass, [this] { realignCards(false); });
 }
@@ -375,28 +345,13 @@ void GameScene::undo() {
   for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
   refreshScore();
   realignCards(true);
-  scheduleSave();  // a game left after an undo resumes as the player last saw it
+  writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
 }
 
 void GameScene::moveAccepted() {
   app_.sounds.soundDeal();
   refreshScore();
-  scheduleSave();
-}
-
-void GameScene::scheduleSave() {
-  savePending_ = true;
-  app_.timers().performWithDelay(t::kSaveDelay, [this](const eng::TimerEvent&) {
-    savePending_ = false;
-    session_->saveGame(false);
-  });
-}
-
-// Leaving or quitting writes at once what was still waiting to be written.
-void GameScene::flushPendingWrites() {
-  if (dealRecordPending_) session_->writeDealRecord();
-  if (savePending_) session_->saveGame(false);
-  dealRecordPending_ = savePending_ = false;
+  writes_->scheduleSave();
 }
 
 void GameScene::refreshScore() {
@@ -408,7 +363,7 @@ void GameScene::refreshScore() {
 void GameScene::killRuntimesGame() {
   if (stopped_) return;
   stopped_ = true;
-  flushPendingWrites();
+  if (writes_) writes_->flush();
   if (idleTimerTaken_) rt_.setIdleTimerDisabled(false);
   for (int id : listeners_) rt_.removeListener(id);
   app_.timers().cancel();
