@@ -129,9 +129,8 @@ int main(int argc, char** argv) {
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
   automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
   automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
-  automation.addDumpProvider("table", [&] {
-    return app.context().tableDump ? app.context().tableDump() : nlohmann::json(nullptr);
-  });
+  for (const char* member : plenwick::AppContext::kScreenDumpNames)
+    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

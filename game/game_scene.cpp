@@ -36,7 +36,7 @@ class GameScene : public eng::Scene {
   void create(eng::Group& view, const nlohmann::json&) override;
   void destroy() override {
     killRuntimesGame();
-    app_.tableDump = nullptr;
+    app_.screenDumps.erase("table");
   }
 
  private:
@@ -131,7 +131,7 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   }
   addListeners();
   lastLandscape_ = table_->grid().landscape;
-  app_.tableDump = [this] { return dump(); };
+  app_.screenDumps["table"] = [this] { return dump(); };
   after(t::kDealDelay, [this] { startDeal(); });
 }
 

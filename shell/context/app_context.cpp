@@ -21,6 +21,11 @@ void AppContext::updateScreenGlobals() {
   deviceH = screenH = H - 2 * c.originY;
 }
 
+nlohmann::json AppContext::screenDump(const std::string& member) const {
+  auto it = screenDumps.find(member);
+  return it != screenDumps.end() && it->second ? it->second() : nlohmann::json(nullptr);
+}
+
 double AppContext::calculateAdaptivePosition(double min, double max) const {
   if (W <= 1024) return min;
   if (W >= 1536) return max;

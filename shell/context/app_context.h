@@ -3,6 +3,7 @@
 // One context lives for the whole process; it is handed to every scene.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -58,8 +59,12 @@ struct AppContext {
   CardArt cardArt;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
-  // The game table as the automation's dump shows it, while a game scene exists.
-  std::function<nlohmann::json()> tableDump;
+  // What the screens showing add to the automation's dump, by member: "table" (the game),
+  // "menu", "settings", "collection". A screen sets its entry when built and clears it when left.
+  std::map<std::string, std::function<nlohmann::json()>> screenDumps;
+  static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection"};
+  // The screen's dump under that member, or null when no such screen is showing.
+  nlohmann::json screenDump(const std::string& member) const;
 
   // ---- helpers every screen uses
   // Timers that a screen cancels, all at once, when it is left.
