@@ -11,7 +11,7 @@ void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
   bool isRestart = params.is_object() && params.value("isRestart", false) == true;
 
   SettingsStore& settings = *app_.settingsModule;
-  if (target == "game") settings.set("lastGame", std::string());
+  if (target == "game") model::clearSavedGame(settings);
   if (isRestart) model::copyRestartIntoLastGame(settings);
 
   eng::SceneManager& scenes = app_.rt.scenes();

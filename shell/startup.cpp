@@ -117,9 +117,9 @@ void App::stop() {
 
 void App::fastResumeOrIntro() {
   SettingsStore& settings = *app_.settingsModule;
-  SettingValue stored = settings.get("lastGame");
+  SettingValue stored = settings.get(model::kLastGameKey);
   bool valid = isText(stored) && model::decodeSavedGame(asText(stored)).has_value();
-  if (!valid) settings.set("lastGame", std::string());
+  if (!valid) model::clearSavedGame(settings);
 
   std::int64_t lastLogo = asInt(settings.get("last_logo"));
   if (valid && localDay(lastLogo) == localDay(app_.now())) {

@@ -33,7 +33,6 @@ struct TextBreakerParams {
   double wordspacing = 0;  // gap after every word
   double lineheight = 0;
   std::string align;       // "left", "center"; anything else aligns right
-  std::string postfix;     // callers pass one; the layout draws nothing for it
 };
 
 // A value drawn in place of a word: a number or a text, always drawn as one word.
