@@ -138,12 +138,12 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
 void GameScene::buildLayers(eng::Group& view) {
   for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &fallingLayer_, &controlsLayer_, &warnLayer_,
                       &windowLayer_, &fireworksLayer_})
-    *layer = rt_.newGroup(&view);
+    *layer = app_.tamberlo->display().newGroup(&view);
   bgLayer_->name = "background";
   pilesLayer_->name = "piles";
   controlsLayer_->name = "controls";
   warnLayer_->name = "warning";
-  table_ = std::make_unique<TableView>(rt_, app_.cardArt, session_->table(),
+  table_ = std::make_unique<TableView>(app_.tamberlo->display(), app_.cardArt, session_->table(),
                                        TableLayers{*bgLayer_, *marksLayer_, *pilesLayer_});
   drag_ = std::make_unique<DragController>(rt_, *session_, *table_, *pilesLayer_,
                                            [this](int cardIndex, bool accepted) { onReleased(cardIndex, accepted); });

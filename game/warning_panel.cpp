@@ -14,7 +14,7 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
     rt.tweens().cancelAll(panel_.get());
     panel_->removeSelf();
   }
-  panel_ = rt.newGroup(&layer_);
+  panel_ = app_.tamberlo->display().newGroup(&layer_);
   panel_->name = "warning panel";
   panel_->y = 0;
   panel_->alpha = 0;
@@ -30,11 +30,11 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
 void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   const auto& look = tuning::kWarningPanel;
   const double panelY = app_.H + look.belowScreen;
-  auto image = app_.rt.newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
+  auto image = app_.tamberlo->display().newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
   image->x = app_.W / 2;
   image->y = panelY;
 
-  auto block = app_.rt.newGroup(panel_.get());
+  auto block = app_.tamberlo->display().newGroup(panel_.get());
   tamberlo::TextBreakerParams p;
   p.size = look.textSize;
   p.font = app_.fontsBase.serifBold;
