@@ -121,7 +121,7 @@ void Popups::buildTitle(eng::Group& w, double cx, double cy) {
   params.width = 350;
   params.wordspacing = 4;
   params.lineheight = 41;
-  params.align = "center";
+  params.align = eng::TextAlign::Center;
   auto title = app_.tamberlo->display().newGroup(&w);
   title->name = "notifications title";
   app_.tamberlo->textBreaker(app_.text("allow_notifications"), *title, params);

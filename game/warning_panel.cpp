@@ -44,7 +44,7 @@ void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   p.width = look.textWidth;
   p.wordspacing = look.wordSpacing;
   p.lineheight = look.lineHeight;
-  p.align = "center";
+  p.align = eng::TextAlign::Center;
   const std::string cardsWord = app_.text(limit == 1 ? "cards1_caps" : "cards_caps");
   app_.tamberlo->textBreaker(app_.text("moves_available"), *block, p,
                              {{"##1", capacity.emptyColumns},
