@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "base/failure_log.h"
+
 namespace eng {
 
 namespace {
@@ -180,7 +182,7 @@ void Runtime::reportError(const std::string& message) {
     } catch (...) {
     }
   }
-  if (!handled) std::cerr << "plenwick: unhandled error: " << message << "\n";
+  if (!handled) plenwick::logFailure("unhandled error", message);
 }
 
 void Runtime::guarded(const std::function<void()>& fn) {
