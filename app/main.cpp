@@ -14,6 +14,7 @@
 #include "app/app_fonts.h"
 #include "app/options.h"
 #include "engine/core/automation.h"
+#include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
 #include "engine/sdl/sdl_platform.h"
 #include "shell/startup.h"
@@ -59,6 +60,14 @@ std::string assetRootBesideBinary() {
   return (exe.parent_path().parent_path() / "assets").string();
 }
 
+// Ends the run: the app hears "quitting" (and writes what it holds), then the status says how
+// the run ended: 128 + the signal when one stopped it.
+int finish(eng::Runtime& runtime, int status) {
+  runtime.announceQuitting();
+  if (int signal = eng::stopSignal()) return 128 + signal;
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +86,12 @@ int main(int argc, char** argv) {
     std::cout << "plenwick " << PLENWICK_VERSION << "\n";
     return 0;
   }
+
+  if (!opt.script.empty() && fs::is_directory(opt.script)) {
+    std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
+    return 2;
+  }
+  eng::installStopSignals();
 
   eng::Folders folders;
   folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
@@ -141,10 +156,10 @@ int main(int argc, char** argv) {
     }
     bool quit = false;
     int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
-    if (opt.headless || quit) return failures ? 1 : 0;
+    if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
   } else if (opt.control && opt.headless) {
     eng::runControl(automation, std::cin, std::cout);
-    return 0;
+    return finish(runtime, 0);
   }
 
   if (opt.control) {
@@ -173,12 +188,12 @@ int main(int argc, char** argv) {
         eng::CommandResult r = automation.execute(line);
         ++number;
         if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
-        std::cout << r.toJson().dump() << std::endl;
+        std::cout << eng::jsonText(r.toJson()) << std::endl;
         if (r.quit) runtime.requestQuit();
       }
     });
-    return 0;
+    return finish(runtime, 0);
   }
   platform.runWindow();
-  return 0;
+  return finish(runtime, 0);
 }

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+std::string jsonText(const nlohmann::json& j, int indent) {
+  return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 nlohmann::json CommandResult::toJson() const {
   nlohmann::json j = data.is_object() ? data : nlohmann::json::object();
   j["ok"] = ok;
@@ -24,6 +28,22 @@ std::vector<std::string> words(const std::string& line) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
+}
+
+bool number(const std::string& s, double* out);
+
+// A number within [lo, hi]; with `whole`, also without a fraction.
+bool numberIn(const std::string& s, double lo, double hi, double* out, bool whole = false) {
+  double v;
+  if (!number(s, &v) || v < lo || v > hi || (whole && v != std::floor(v))) return false;
+  *out = v;
+  return true;
+}
+
+bool coordinates(const std::vector<std::string>& w, std::size_t from, std::size_t count, double* out) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (from + i >= w.size() || !numberIn(w[from + i], -kMaxCoordinate, kMaxCoordinate, &out[i])) return false;
+  return true;
 }
 
 bool number(const std::string& s, double* out) {
@@ -109,22 +129,19 @@ CommandResult Automation::execute(const std::string& rawLine) {
   if (w.empty()) return ok;
   const std::string& cmd = w[0];
   auto args = [&](std::size_t lo, std::size_t hi) { return w.size() - 1 >= lo && w.size() - 1 <= hi; };
-  auto nums = [&](std::size_t from, std::size_t count, double* out) {
-    for (std::size_t i = 0; i < count; ++i)
-      if (from + i >= w.size() || !number(w[from + i], &out[i])) return false;
-    return true;
-  };
 
   if (cmd == "wait") {
     double ms;
-    if (!args(1, 1) || !nums(1, 1, &ms) || ms < 0) return fail("usage: wait MS");
+    if (!args(1, 1) || !numberIn(w[1], 0, kMaxWaitMs, &ms))
+      return fail("usage: wait MS (0 to " + std::to_string(static_cast<int>(kMaxWaitMs)) + ")");
     host_.advance(ms);
     return ok;
   }
   if (cmd == "tap") {
     double v[3] = {0, 0, 1};
-    if (!args(2, 3) || !nums(1, w.size() - 1, v) || v[2] < 1) return fail("usage: tap X Y [COUNT]");
-    for (int i = 0; i < static_cast<int>(v[2]); ++i) {
+    if (!args(2, 3) || !coordinates(w, 1, 2, v) || (w.size() == 4 && !numberIn(w[3], 1, kMaxTapCount, &v[2], true)))
+      return fail("usage: tap X Y [COUNT] (COUNT 1 to " + std::to_string(kMaxTapCount) + ")");
+    for (int i = 0; i < static_cast<int>(v[2]) && !rt_.quitRequested(); ++i) {
       if (i > 0) host_.advance(kTapGapMs);  // a finger needs a moment between taps
       rt_.touch(Phase::Began, v[0], v[1]);
       rt_.touch(Phase::Ended, v[0], v[1]);
@@ -134,16 +151,17 @@ CommandResult Automation::execute(const std::string& rawLine) {
   if (cmd == "touch") {
     double v[2];
     auto phase = w.size() > 1 ? phaseByName(w[1]) : std::nullopt;
-    if (!args(3, 3) || !phase || !nums(2, 2, v)) return fail("usage: touch began|moved|ended|cancelled X Y");
+    if (!args(3, 3) || !phase || !coordinates(w, 2, 2, v)) return fail("usage: touch began|moved|ended|cancelled X Y");
     rt_.touch(*phase, v[0], v[1]);
     return ok;
   }
   if (cmd == "drag") {
     double v[5] = {0, 0, 0, 0, 300};
-    if (!args(4, 5) || !nums(1, w.size() - 1, v) || v[4] < 0) return fail("usage: drag X1 Y1 X2 Y2 [MS]");
+    if (!args(4, 5) || !coordinates(w, 1, 4, v) || (w.size() == 6 && !numberIn(w[5], 0, kMaxDragMs, &v[4])))
+      return fail("usage: drag X1 Y1 X2 Y2 [MS] (MS 0 to " + std::to_string(static_cast<int>(kMaxDragMs)) + ")");
     rt_.touch(Phase::Began, v[0], v[1]);
     int frames = std::max(1, static_cast<int>(std::ceil(v[4] / Runtime::kFrameMs - 1e-9)));
-    for (int i = 1; i <= frames; ++i) {
+    for (int i = 1; i <= frames && !rt_.quitRequested(); ++i) {
       double k = static_cast<double>(i) / frames;
       host_.advance(Runtime::kFrameMs);
       rt_.touch(Phase::Moved, v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k);
@@ -158,7 +176,11 @@ CommandResult Automation::execute(const std::string& rawLine) {
   }
   if (cmd == "resize") {
     double v[2];
-    if (!args(2, 2) || !nums(1, 2, v) || v[0] < 1 || v[1] < 1) return fail("usage: resize W H (pixels)");
+    if (!args(2, 2) || !numberIn(w[1], 1, kMaxScreenPixels, &v[0], true) || !numberIn(w[2], 1, kMaxScreenPixels, &v[1], true))
+      return fail("usage: resize W H (whole pixels, 1 to " + std::to_string(kMaxScreenPixels) + ")");
+    const SafeArea& insets = rt_.device().safeArea;
+    if (insets.left + insets.right >= v[0] || insets.top + insets.bottom >= v[1])
+      return fail("the safe-area insets leave no content area on a " + w[1] + "x" + w[2] + " screen");
     rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
     return ok;
   }
@@ -198,7 +220,7 @@ CommandResult Automation::execute(const std::string& rawLine) {
     if (w.size() == 2) {
       std::ofstream out(w[1]);
       if (!out) return fail("cannot write " + w[1]);
-      out << d.dump(1) << "\n";
+      out << jsonText(d, 1) << "\n";
     } else {
       ok.data["dump"] = std::move(d);
     }
@@ -227,8 +249,8 @@ int runScript(Automation& automation, std::istream& in, std::ostream& out, std::
       ++failures;
       log << "script line " << number << ": " << r.error << "\n";
     }
-    if (r.ok && r.data.contains("dump")) out << r.data["dump"].dump() << "\n";
-    if (r.quit) {
+    if (r.ok && r.data.contains("dump")) out << jsonText(r.data["dump"]) << "\n";
+    if (r.quit || automation.runtime().quitRequested()) {
       if (quit) *quit = true;
       break;
     }
@@ -243,8 +265,8 @@ void runControl(Automation& automation, std::istream& in, std::ostream& out) {
     ++number;
     CommandResult r = automation.execute(line);
     if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
-    out << r.toJson().dump() << std::endl;
-    if (r.quit) break;
+    out << jsonText(r.toJson()) << std::endl;
+    if (r.quit || automation.runtime().quitRequested()) break;
   }
 }
 

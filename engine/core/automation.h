@@ -21,6 +21,16 @@ class AutomationHost {
   virtual void settle(double maxMs) = 0;
 };
 
+// How far the commands reach: a run is driven in steps a person could follow, and a mistyped
+// number is refused rather than run for hours.
+inline constexpr double kMaxWaitMs = 600000;      // one wait: ten minutes of app time
+inline constexpr int kMaxTapCount = 100;          // taps of one tap command
+inline constexpr double kMaxDragMs = 60000;       // one drag: a minute
+inline constexpr double kMaxCoordinate = 100000;  // content units either side of the origin
+
+// JSON text that is valid whatever the strings hold: bytes that are not UTF-8 become U+FFFD.
+std::string jsonText(const nlohmann::json& j, int indent = -1);
+
 struct CommandResult {
   bool ok = true;
   std::string error;
@@ -39,6 +49,7 @@ class Automation {
   void setTextInput(std::function<bool(const std::string&)> fn) { textInput_ = std::move(fn); }
 
   CommandResult execute(const std::string& line);
+  Runtime& runtime() const { return rt_; }
   nlohmann::json dump() const;
   static nlohmann::json dumpTree(const DisplayObject& o);
 

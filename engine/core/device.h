@@ -4,6 +4,8 @@
 
 namespace eng {
 
+inline constexpr int kMaxScreenPixels = 16384;  // the longest side of a screen the app accepts
+
 struct SafeArea {
   double top = 0, left = 0, bottom = 0, right = 0;  // content units
   bool any() const { return top + left + bottom + right > 0; }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/core/stop_signal.h"
+
 namespace eng {
 
 namespace {
@@ -150,6 +152,11 @@ int Runtime::addResizeListener(std::function<void()> fn) {
   return nextId_++;
 }
 
+int Runtime::addQuittingListener(std::function<void()> fn) {
+  quittingListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+
 void Runtime::removeListener(int id) {
   eraseId(touchListeners_, id);
   eraseId(tapListeners_, id);
@@ -157,6 +164,16 @@ void Runtime::removeListener(int id) {
   eraseId(frameListeners_, id);
   eraseId(orientationListeners_, id);
   eraseId(resizeListeners_, id);
+  eraseId(quittingListeners_, id);
+}
+
+bool Runtime::quitRequested() const { return quit_ || stopSignal() != 0; }
+
+void Runtime::announceQuitting() {
+  if (quittingAnnounced_) return;
+  quittingAnnounced_ = true;
+  auto copy = quittingListeners_;
+  for (auto& l : copy) guarded(l.fn);
 }
 
 void Runtime::setFocus(DisplayObject* object) {

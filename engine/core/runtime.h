@@ -100,8 +100,13 @@ class Runtime {
   // Runs `fn`, handing an escaping exception to the error handler.
   void guarded(const std::function<void()>& fn);
 
-  bool quitRequested() const { return quit_; }
+  // True once the app or the host asked to quit, or a stop signal arrived (SIGTERM, SIGINT).
+  bool quitRequested() const;
   void requestQuit() { quit_ = true; }
+  // "quitting": runs once, as the run ends for any reason (quit, window closed, a stop signal,
+  // the end of a script), so the app can write what it still holds (a pending save).
+  int addQuittingListener(std::function<void()> fn);
+  void announceQuitting();
   bool idleTimerDisabled() const { return idleTimerDisabled_; }
   void setIdleTimerDisabled(bool v) { idleTimerDisabled_ = v; }
   const std::string& orientation() const { return orientation_; }
@@ -140,6 +145,8 @@ class Runtime {
   std::vector<Entry<std::function<void(double)>>> frameListeners_;
   std::vector<Entry<std::function<void(const std::string&)>>> orientationListeners_;
   std::vector<Entry<std::function<void()>>> resizeListeners_;
+  std::vector<Entry<std::function<void()>>> quittingListeners_;
+  bool quittingAnnounced_ = false;
   std::function<bool(const std::string&)> errorHandler_;
   std::vector<std::string> errors_;
 

@@ -56,6 +56,9 @@ SdlPlatform::SdlPlatform(PlatformOptions options) : opt_(std::move(options)) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // SIGTERM and SIGINT are the engine's own (stop_signal.h); SDL's handlers would turn them into
+  // quit events that a headless run never reads
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt_.headless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(flags) != 0) {
     error_ = std::string("SDL could not start: ") + SDL_GetError();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "engine/core/automation.h"
+#include "engine/core/stop_signal.h"
 #include "engine/core/tests/fake_services.h"
 
 namespace eng {
@@ -47,7 +49,11 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
   VirtualHost host(e.rt);
   Automation a(e.rt, host);
   for (const char* bad : {"wait", "wait -5", "wait soon", "tap 1", "tap 1 2 0", "touch sideways 1 2", "key home",
-                          "resize 0 10", "alert", "frobnicate", "dump a b", "type hello"})
+                          "resize 0 10", "alert", "frobnicate", "dump a b", "type hello",
+                          // numbers beyond what a run can mean are refused before they are converted
+                          "wait 1e12", "wait 600001", "tap 1 1 1e12", "tap 1 1 101", "tap 1 1 2.5", "tap 1e12 1",
+                          "touch began 1 -1e300", "drag 0 0 1 1 1e12", "drag 0 0 1e12 1", "resize 1e12 1e12",
+                          "resize 800.5 600", "resize 16385 100"})
     EXPECT_FALSE(a.execute(bad).ok) << bad;
   std::istringstream script("wait 10\n# a comment\n\nbogus\nwait 10\n");
   std::ostringstream out, log;
@@ -57,6 +63,55 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
   std::ostringstream answers;
   runControl(a, control, answers);
   EXPECT_EQ(answers.str(), "{\"ok\":true}\n{\"error\":\"line 2: unknown command 'nope'\",\"ok\":false}\n");
+}
+
+TEST(Automation, EveryAnswerIsValidJsonWhateverBytesTheCommandHolds) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  std::istringstream control("\xff\ndump /nonexistent/\xfe\xc3.json\nwait 10\n");
+  std::ostringstream answers;
+  runControl(a, control, answers);
+  std::istringstream lines(answers.str());
+  std::string line;
+  std::vector<nlohmann::json> parsed;
+  while (std::getline(lines, line)) parsed.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(parsed.size(), 3u);
+  EXPECT_EQ(parsed[0]["error"], "line 1: unknown command '\xef\xbf\xbd'");  // U+FFFD in place of the byte
+  EXPECT_FALSE(parsed[1]["ok"].get<bool>());
+  EXPECT_TRUE(parsed[2]["ok"].get<bool>());
+}
+
+TEST(Automation, QuittingIsAnnouncedOnceToEveryListener) {
+  testing::Engine e;
+  int heard = 0;
+  e.rt.addQuittingListener([&] { ++heard; });
+  int removed = e.rt.addQuittingListener([&] { heard += 100; });
+  e.rt.addQuittingListener([] { throw std::runtime_error("a listener fails"); });
+  e.rt.removeListener(removed);
+  e.rt.announceQuitting();
+  e.rt.announceQuitting();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(e.rt.errors(), (std::vector<std::string>{"a listener fails"}));
+}
+
+// A stop signal ends a long command between two of its steps, and the runtime says so.
+TEST(AutomationDeathTest, AStopSignalEndsALongTapCommandAtOnce) {
+  EXPECT_EXIT(
+      {
+        testing::Engine e;
+        VirtualHost host(e.rt);
+        Automation a(e.rt, host);
+        int taps = 0;
+        e.rt.addTapListener([&](TapEvent&) {
+          if (++taps == 3) std::raise(SIGTERM);
+          return true;
+        });
+        installStopSignals();
+        a.execute("tap 10 10 100");
+        std::exit(e.rt.quitRequested() && stopSignal() == SIGTERM ? taps : 0);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
