@@ -90,7 +90,8 @@ Folders (defaults follow the XDG conventions):
 
 Automation commands (coordinates in content units):
   wait MS | tap X Y [COUNT] | touch began|moved|ended|cancelled X Y | drag X1 Y1 X2 Y2 [MS]
-  key back | resize W H | alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
+  key back | resize W H | orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight
+  alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
   settle | quit
   Bounds: MS of wait 0 to 600000, of drag 0 to 60000; COUNT 1 to 100; X and Y within
   -100000 to 100000; W and H 1 to 16384. SIGTERM or SIGINT ends a run cleanly at any moment
@@ -163,8 +164,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   if (o.headless && o.script.empty() && !o.control && !o.help && !o.version)
     return {o, "--headless needs --script FILE or --control -"};
   if (!o.script.empty() && o.control) return {o, "--script and --control cannot be used together"};
-  const eng::SafeArea& s = o.device.safeArea;
-  if (s.left + s.right >= o.device.pixelWidth || s.top + s.bottom >= o.device.pixelHeight)
+  if (!eng::leavesContentArea(o.device.safeArea, o.device.pixelWidth, o.device.pixelHeight))
     return {o, "--safe-area leaves no content area on a " + std::to_string(o.device.pixelWidth) + "x" +
                    std::to_string(o.device.pixelHeight) + " screen"};
   return r;

@@ -292,6 +292,7 @@ void GameScene::calculateGrid() {
   in.columns = session_->options().columns;
   in.fullwidth = fullwidth_;
   in.lefthanded = lefthanded_;
+  in.upsideDown = rt_.deviceOrientation() == eng::DeviceOrientation::PortraitUpsideDown;
   grid_ = plenwick::calculateGrid(in);
   buildControls();
 }

@@ -178,10 +178,19 @@ CommandResult Automation::execute(const std::string& rawLine) {
     double v[2];
     if (!args(2, 2) || !numberIn(w[1], 1, kMaxScreenPixels, &v[0], true) || !numberIn(w[2], 1, kMaxScreenPixels, &v[1], true))
       return fail("usage: resize W H (whole pixels, 1 to " + std::to_string(kMaxScreenPixels) + ")");
-    const SafeArea& insets = rt_.device().safeArea;
-    if (insets.left + insets.right >= v[0] || insets.top + insets.bottom >= v[1])
+    if (!leavesContentArea(rt_.device().safeArea, v[0], v[1]))
       return fail("the safe-area insets leave no content area on a " + w[1] + "x" + w[2] + " screen");
     rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
+    return ok;
+  }
+  if (cmd == "orient") {
+    auto orientation = args(1, 1) ? orientationByName(w[1]) : std::nullopt;
+    if (!orientation) return fail("usage: orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight");
+    const DeviceFacts& d = rt_.device();
+    bool swaps = isPortrait(*orientation) != rt_.content().portrait();
+    if (swaps && !leavesContentArea(d.safeArea, d.pixelHeight, d.pixelWidth))
+      return fail("the safe-area insets leave no content area when the screen turns");
+    rt_.turn(*orientation);
     return ok;
   }
   if (cmd == "alert") {

@@ -12,7 +12,10 @@ constexpr double kTapSlop = 24;          // content units a tap may wander
 constexpr double kMultiTapMs = 350;      // gap between taps that still counts them together
 constexpr double kMultiTapDistance = 40; // and how near the next tap must land
 
-const char* orientationName(const ContentArea& c) { return c.portrait() ? "portrait" : "landscapeRight"; }
+// The orientation a screen of this shape is taken to be held in, when nothing says otherwise.
+DeviceOrientation orientationOf(const ContentArea& c) {
+  return c.portrait() ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeRight;
+}
 
 template <class V>
 void eraseId(V& v, int id) {
@@ -32,7 +35,8 @@ Runtime::Runtime(DeviceFacts facts, Folders folders, Services services, double s
   auto sink = [this](const std::string& m) { reportError(m); };
   timers_.setErrorSink(sink);
   tweens_.setErrorSink(sink);
-  orientation_ = orientationName(content_);
+  orientation_ = orientationOf(content_);
+  orientationName_ = orientationName(orientation_);
 }
 
 Runtime::~Runtime() {
@@ -284,8 +288,7 @@ void Runtime::key(const std::string& name) {
   }
 }
 
-void Runtime::resize(int pixelW, int pixelH) {
-  if (pixelW <= 0 || pixelH <= 0) return;
+bool Runtime::applySize(int pixelW, int pixelH) {
   bool wasPortrait = content_.portrait();
   facts_.pixelWidth = pixelW;
   facts_.pixelHeight = pixelH;
@@ -294,13 +297,26 @@ void Runtime::resize(int pixelW, int pixelH) {
     auto copy = resizeListeners_;
     for (auto& l : copy) l.fn();
   });
-  if (content_.portrait() != wasPortrait) {
-    orientation_ = orientationName(content_);
-    guarded([&] {
-      auto copy = orientationListeners_;
-      for (auto& l : copy) l.fn(orientation_);
-    });
-  }
+  return content_.portrait() != wasPortrait;
+}
+
+void Runtime::announceOrientation(DeviceOrientation orientation) {
+  orientation_ = orientation;
+  orientationName_ = orientationName(orientation);
+  guarded([&] {
+    auto copy = orientationListeners_;
+    for (auto& l : copy) l.fn(orientationName_);
+  });
+}
+
+void Runtime::resize(int pixelW, int pixelH) {
+  if (pixelW <= 0 || pixelH <= 0) return;
+  if (applySize(pixelW, pixelH)) announceOrientation(orientationOf(content_));
+}
+
+void Runtime::turn(DeviceOrientation orientation) {
+  if (isPortrait(orientation) != content_.portrait()) applySize(facts_.pixelHeight, facts_.pixelWidth);
+  if (orientation != orientation_) announceOrientation(orientation);
 }
 
 // ---- the frame

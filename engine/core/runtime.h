@@ -92,8 +92,12 @@ class Runtime {
   // ---- input, in content units
   void touch(Phase phase, double x, double y);
   void key(const std::string& name);
-  // The screen's new pixel size; crossing between portrait and landscape turns the device.
+  // The screen's new pixel size; crossing between portrait and landscape turns the device
+  // (to "portrait" or "landscapeRight").
   void resize(int pixelW, int pixelH);
+  // The device is now held this way; the screen's sides swap when it crosses between portrait
+  // and landscape. Orientation listeners hear every change of the name.
+  void turn(DeviceOrientation orientation);
 
   // ---- loop
   void step(double dtMs = kFrameMs);
@@ -109,7 +113,9 @@ class Runtime {
   void announceQuitting();
   bool idleTimerDisabled() const { return idleTimerDisabled_; }
   void setIdleTimerDisabled(bool v) { idleTimerDisabled_ = v; }
-  const std::string& orientation() const { return orientation_; }
+  // How the device is held, and its platform name.
+  DeviceOrientation deviceOrientation() const { return orientation_; }
+  const std::string& orientation() const { return orientationName_; }
 
  private:
   template <class F>
@@ -119,6 +125,9 @@ class Runtime {
   };
   void dispatchTap(double x, double y, int count);
   void reportError(const std::string& message);
+  // Takes the new pixel size and tells the resize listeners; true when the shape turned.
+  bool applySize(int pixelW, int pixelH);
+  void announceOrientation(DeviceOrientation orientation);
 
   DeviceFacts facts_;
   Folders folders_;
@@ -136,7 +145,8 @@ class Runtime {
   double evenBase_ = 0;
   bool quit_ = false;
   bool idleTimerDisabled_ = false;
-  std::string orientation_;
+  DeviceOrientation orientation_ = DeviceOrientation::Portrait;
+  std::string orientationName_;
 
   int nextId_ = 1;
   std::vector<Entry<std::function<bool(TouchEvent&)>>> touchListeners_;

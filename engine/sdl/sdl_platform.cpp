@@ -42,6 +42,17 @@ void hashNode(const DisplayObject& o, Hasher& hs) {
   hs.str(o.dumpName());
 }
 
+// The platform names of SDL's display orientations (phones and tablets report them).
+std::optional<DeviceOrientation> orientationFromSdl(int orientation) {
+  switch (orientation) {
+    case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
+    case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeRight;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeLeft;
+    default: return std::nullopt;  // unknown: the device lies flat
+  }
+}
+
 }  // namespace
 
 unsigned long long treeSignature(const Group& root) {
@@ -143,6 +154,10 @@ void SdlPlatform::pumpEvents() {
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
                               e.key.keysym.sym == SDLK_BACKSPACE))
           rt_->key("back");
+        break;
+      case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION)
+          if (auto o = orientationFromSdl(static_cast<int>(e.display.data1))) rt_->turn(*o);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -53,7 +53,7 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
                           // numbers beyond what a run can mean are refused before they are converted
                           "wait 1e12", "wait 600001", "tap 1 1 1e12", "tap 1 1 101", "tap 1 1 2.5", "tap 1e12 1",
                           "touch began 1 -1e300", "drag 0 0 1 1 1e12", "drag 0 0 1e12 1", "resize 1e12 1e12",
-                          "resize 800.5 600", "resize 16385 100"})
+                          "resize 800.5 600", "resize 16385 100", "orient", "orient faceUp"})
     EXPECT_FALSE(a.execute(bad).ok) << bad;
   std::istringstream script("wait 10\n# a comment\n\nbogus\nwait 10\n");
   std::ostringstream out, log;
