@@ -16,7 +16,7 @@
 #include "engine/core/automation.h"
 #include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
-#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/platform_factory.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -125,22 +125,22 @@ int main(int argc, char** argv) {
   popt.pixelWidth = opt.device.pixelWidth;
   popt.pixelHeight = opt.device.pixelHeight;
   popt.title = "Plenwick Solitaire";
-  popt.offscreenRenderer = opt.renderer;
-  eng::SdlPlatform platform(popt);
-  if (!platform.ok()) {
-    std::cerr << "plenwick: " << platform.error() << (opt.headless ? "" : " (without a display, try --headless)")
+  std::string platformError;
+  std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &platformError);
+  if (!platform) {
+    std::cerr << "plenwick: " << platformError << (opt.headless ? "" : " (without a display, try --headless)")
               << "\n";
     return 1;
   }
 
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
-  eng::Runtime runtime(opt.device, folders, platform.services(), epoch);
-  platform.attach(runtime);
+  eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
+  platform->attach(runtime);
 
   plenwick::App app(runtime, preferences);
   runtime.guarded([&] { app.start(); });
 
-  eng::Automation automation(runtime, platform);
+  eng::Automation automation(runtime, *platform);
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
   automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
   automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     });
     reader.detach();
     int number = 0;
-    platform.runWindow([&] {
+    platform->run([&] {
       std::vector<std::string> batch;
       {
         std::lock_guard<std::mutex> lock(m);
@@ -194,6 +194,6 @@ int main(int argc, char** argv) {
     });
     return finish(runtime, 0);
   }
-  platform.runWindow();
+  platform->run();
   return finish(runtime, 0);
 }

@@ -20,7 +20,8 @@ nlohmann::json CommandResult::toJson() const {
 
 namespace {
 
-constexpr double kTapGapMs = 150;  // between the taps of one tap command
+constexpr double kTapGapMs = 150;   // between the taps of one tap command
+constexpr double kSettleMs = 5000;  // the longest settle waits for the network
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
@@ -160,10 +161,10 @@ CommandResult Automation::execute(const std::string& rawLine) {
     if (!args(4, 5) || !coordinates(w, 1, 4, v) || (w.size() == 6 && !numberIn(w[5], 0, kMaxDragMs, &v[4])))
       return fail("usage: drag X1 Y1 X2 Y2 [MS] (MS 0 to " + std::to_string(static_cast<int>(kMaxDragMs)) + ")");
     rt_.touch(Phase::Began, v[0], v[1]);
-    int frames = std::max(1, static_cast<int>(std::ceil(v[4] / Runtime::kFrameMs - 1e-9)));
-    for (int i = 1; i <= frames && !rt_.quitRequested(); ++i) {
+    long long frames = std::max(1LL, framesCovering(v[4]));
+    for (long long i = 1; i <= frames && !rt_.quitRequested(); ++i) {
       double k = static_cast<double>(i) / frames;
-      host_.advance(Runtime::kFrameMs);
+      host_.advance(kFrameMs);
       rt_.touch(Phase::Moved, v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k);
     }
     rt_.touch(Phase::Ended, v[2], v[3]);
@@ -237,7 +238,7 @@ CommandResult Automation::execute(const std::string& rawLine) {
   }
   if (cmd == "settle") {
     if (!args(0, 0)) return fail("usage: settle");
-    host_.settle(5000);
+    if (!host_.settle(kSettleMs)) return fail("no network client is wired to the automation: nothing to wait for");
     return ok;
   }
   if (cmd == "quit") {

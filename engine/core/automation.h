@@ -17,8 +17,9 @@ class AutomationHost {
   // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
   virtual void advance(double ms) = 0;
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
-  // Waits in real time, at most maxMs, until no network request is in flight.
-  virtual void settle(double maxMs) = 0;
+  // Waits in real time, at most maxMs, until no network request is in flight; false when the
+  // host knows of no network client, so that nothing could be waited for.
+  virtual bool settle(double maxMs) = 0;
 };
 
 // How far the commands reach: a run is driven in steps a person could follow, and a mistyped

@@ -321,17 +321,9 @@ void Runtime::turn(DeviceOrientation orientation) {
 
 // ---- the frame
 
-void Runtime::step(double dtMs) {
+void Runtime::runFrame(double nowMs) {
   ++frames_;
-  if (dtMs == kFrameMs) {
-    // counted in whole frames from the last uneven step, so virtual time stays exact
-    ++evenFrames_;
-    now_ = evenBase_ + evenFrames_ * 1000.0 / 60.0;
-  } else {
-    now_ += dtMs;
-    evenBase_ = now_;
-    evenFrames_ = 0;
-  }
+  now_ = std::max(now_, nowMs);
   timers_.setNow(now_);
   tweens_.setNow(now_);
   timers_.update(now_);

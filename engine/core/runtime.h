@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/display.h"
 #include "engine/core/events.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/scenes.h"
 #include "engine/core/services.h"
 #include "engine/core/timers.h"
@@ -25,7 +26,7 @@ struct Services {
 
 class Runtime {
  public:
-  static constexpr double kFrameMs = 1000.0 / 60.0;
+  static constexpr double kFrameMs = eng::kFrameMs;
 
   Runtime(DeviceFacts facts, Folders folders, Services services, double startEpochSeconds);
   ~Runtime();
@@ -99,8 +100,13 @@ class Runtime {
   // and landscape. Orientation listeners hear every change of the name.
   void turn(DeviceOrientation orientation);
 
-  // ---- loop
-  void step(double dtMs = kFrameMs);
+  // ---- loop: the host pushes each frame's time
+  // Runs one frame at `nowMs` on the app clock (a time before now() counts as now()): due
+  // timers, tweens, then the per-frame listeners. The window's host passes the real time, the
+  // headless one whole frames of the virtual clock.
+  void runFrame(double nowMs);
+  // The next whole frame of the virtual clock, for hosts and tests that run on no other clock.
+  void step() { runFrame(virtualFrameTime(frames_ + 1)); }
   // Runs `fn`, handing an escaping exception to the error handler.
   void guarded(const std::function<void()>& fn);
 
@@ -141,8 +147,6 @@ class Runtime {
   EventDispatcher events_;
   double now_ = 0;
   long long frames_ = 0;
-  long long evenFrames_ = 0;
-  double evenBase_ = 0;
   bool quit_ = false;
   bool idleTimerDisabled_ = false;
   DeviceOrientation orientation_ = DeviceOrientation::Portrait;

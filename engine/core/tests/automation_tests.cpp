@@ -13,11 +13,10 @@ namespace {
 struct VirtualHost : AutomationHost {
   explicit VirtualHost(Runtime& rt) : rt(rt) {}
   void advance(double ms) override {
-    int frames = static_cast<int>(std::ceil(ms / Runtime::kFrameMs - 1e-9));
-    for (int i = 0; i < frames; ++i) rt.step();
+    for (long long i = framesCovering(ms); i > 0; --i) rt.step();
   }
   bool screenshot(const std::string&, std::string*) override { return true; }
-  void settle(double) override {}
+  bool settle(double) override { return false; }
   Runtime& rt;
 };
 
