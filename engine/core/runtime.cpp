@@ -8,10 +8,6 @@
 namespace eng {
 
 namespace {
-constexpr double kTapSlop = 24;          // content units a tap may wander
-constexpr double kMultiTapMs = 350;      // gap between taps that still counts them together
-constexpr double kMultiTapDistance = 40; // and how near the next tap must land
-
 // The orientation a screen of this shape is taken to be held in, when nothing says otherwise.
 DeviceOrientation orientationOf(const ContentArea& c) {
   return c.portrait() ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeRight;
@@ -217,14 +213,11 @@ void Runtime::guarded(const std::function<void()>& fn) {
 // ---- input
 
 void Runtime::touch(Phase phase, double x, double y) {
-  if (phase == Phase::Began) {
-    touching_ = true;
-    touchStartX_ = x, touchStartY_ = y, touchStartTime_ = now_;
-  }
+  if (phase == Phase::Began) taps_.began(x, y, now_);
   TouchEvent e;
   e.phase = phase;
   e.x = x, e.y = y;
-  e.xStart = touchStartX_, e.yStart = touchStartY_;
+  e.xStart = taps_.startX(), e.yStart = taps_.startY();
   e.time = now_;
   e.id = 1;
   guarded([&] {
@@ -247,16 +240,10 @@ void Runtime::touch(Phase phase, double x, double y) {
       if (l.fn(e)) break;
     }
   });
-  if (phase == Phase::Ended && touching_) {
-    touching_ = false;
-    if (std::hypot(x - touchStartX_, y - touchStartY_) <= kTapSlop) {
-      bool continues = now_ - lastTapTime_ <= kMultiTapMs && std::hypot(x - lastTapX_, y - lastTapY_) <= kMultiTapDistance;
-      tapCount_ = continues ? tapCount_ + 1 : 1;
-      lastTapX_ = x, lastTapY_ = y, lastTapTime_ = now_;
-      dispatchTap(x, y, tapCount_);
-    }
+  if (phase == Phase::Ended) {
+    if (int count = taps_.ended(x, y, now_)) dispatchTap(x, y, count);
   }
-  if (phase == Phase::Cancelled) touching_ = false;
+  if (phase == Phase::Cancelled) taps_.cancelled();
 }
 
 void Runtime::dispatchTap(double x, double y, int count) {

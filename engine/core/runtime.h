@@ -12,6 +12,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/scenes.h"
 #include "engine/core/services.h"
+#include "engine/core/tap_recognizer.h"
 #include "engine/core/timers.h"
 #include "engine/core/tweens.h"
 
@@ -165,11 +166,7 @@ class Runtime {
   std::vector<std::string> errors_;
 
   std::weak_ptr<DisplayObject> focus_;
-  // the touch in progress and the last taps, for tap counting
-  bool touching_ = false;
-  double touchStartX_ = 0, touchStartY_ = 0, touchStartTime_ = 0;
-  double lastTapX_ = 0, lastTapY_ = 0, lastTapTime_ = -1e9;
-  int tapCount_ = 0;
+  TapRecognizer taps_;
 };
 
 }  // namespace eng
