@@ -68,6 +68,35 @@ int finish(eng::Runtime& runtime, int status) {
   return status;
 }
 
+// In a window the commands arrive on a reader thread and are answered between frames, by the
+// same control loop as headless. The lines are shared through the heap: the reader may outlive main.
+void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) {
+  struct Inbox {
+    std::mutex m;
+    std::vector<std::string> lines;
+  };
+  auto inbox = std::make_shared<Inbox>();
+  std::thread([inbox] {
+    for (std::string line; std::getline(std::cin, line);) {
+      std::lock_guard<std::mutex> lock(inbox->m);
+      inbox->lines.push_back(line);
+    }
+  }).detach();
+  eng::ControlLoop loop(automation, std::cout);
+  platform.run([&] {
+    std::vector<std::string> batch;
+    {
+      std::lock_guard<std::mutex> lock(inbox->m);
+      batch.swap(inbox->lines);
+    }
+    for (const auto& line : batch)
+      if (!loop.answer(line)) {
+        automation.runtime().requestQuit();
+        break;
+      }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +183,7 @@ int main(int argc, char** argv) {
     std::ifstream in(opt.script);
     if (!in) {
       std::cerr << "plenwick: cannot read script " << opt.script << "\n";
-      return 2;
+      return finish(runtime, 2);
     }
     bool quit = false;
     int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
@@ -164,38 +193,7 @@ int main(int argc, char** argv) {
     return finish(runtime, 0);
   }
 
-  if (opt.control) {
-    // in a window the commands arrive on a reader thread and run between frames
-    std::mutex m;
-    std::vector<std::string> lines;
-    bool ended = false;
-    std::thread reader([&] {
-      std::string line;
-      while (std::getline(std::cin, line)) {
-        std::lock_guard<std::mutex> lock(m);
-        lines.push_back(line);
-      }
-      std::lock_guard<std::mutex> lock(m);
-      ended = true;
-    });
-    reader.detach();
-    int number = 0;
-    platform->run([&] {
-      std::vector<std::string> batch;
-      {
-        std::lock_guard<std::mutex> lock(m);
-        batch.swap(lines);
-      }
-      for (const auto& line : batch) {
-        eng::CommandResult r = automation.execute(line);
-        ++number;
-        if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
-        std::cout << eng::jsonText(r.toJson()) << std::endl;
-        if (r.quit) runtime.requestQuit();
-      }
-    });
-    return finish(runtime, 0);
-  }
-  platform->run();
+  if (opt.control) runWindowWithControl(*platform, automation);
+  else platform->run();
   return finish(runtime, 0);
 }

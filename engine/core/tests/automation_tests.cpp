@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/automation.h"
+#include "engine/core/platform.h"
 #include "engine/core/stop_signal.h"
 #include "engine/core/tests/fake_services.h"
 
@@ -62,6 +63,49 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
   std::ostringstream answers;
   runControl(a, control, answers);
   EXPECT_EQ(answers.str(), "{\"ok\":true}\n{\"error\":\"line 2: unknown command 'nope'\",\"ok\":false}\n");
+}
+
+TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  std::vector<std::string> names;
+  for (const auto& c : a.commands()) {
+    names.push_back(c.name);
+    if (c.name == "type") continue;  // takes the rest of the line, whatever it is
+    auto r = a.execute(c.name + " 1 2 3 4 5 6 7");
+    EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
+    EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "resize", "orient", "alert", "wait",
+                                             "screenshot", "dump", "settle", "quit"}));
+}
+
+// A platform with no clock of its own, to try what the base class does.
+struct BarePlatform : Platform {
+  Services services() override { return {}; }
+  void attach(Runtime&) override {}
+  void run(const std::function<void()>&) override {}
+  void advance(double) override {}
+  bool screenshot(const std::string&, std::string*) override { return false; }
+};
+
+TEST(Automation, SettleWaitsForTheNetworkAndSaysWhenNothingIsWired) {
+  testing::Engine e;
+  BarePlatform platform;
+  Automation a(e.rt, platform);
+  auto unwired = a.execute("settle");
+  EXPECT_FALSE(unwired.ok);
+  EXPECT_NE(unwired.error.find("no network client"), std::string::npos);
+
+  int inFlight = 3, delivered = 0;
+  platform.setNetworkHooks({[&] { return inFlight; }, [&] {
+                              ++delivered;
+                              if (inFlight > 0) --inFlight;
+                            }});
+  EXPECT_TRUE(a.execute("settle").ok);
+  EXPECT_EQ(inFlight, 0);
+  EXPECT_GE(delivered, 3);
 }
 
 TEST(Automation, EveryAnswerIsValidJsonWhateverBytesTheCommandHolds) {
