@@ -176,6 +176,7 @@ TableGrid GameScene::calculateGrid() {
   in.columns = session_->options().columns;
   in.fullwidth = fullwidth_;
   in.lefthanded = lefthanded_;
+  in.upsideDown = rt_.deviceOrientation() == eng::DeviceOrientation::PortraitUpsideDown;
   return plenwick::calculateGrid(in);
 }
 

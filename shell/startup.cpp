@@ -31,6 +31,9 @@ void App::start() {
   eng::Runtime& rt = app_.rt;
   const eng::Folders& folders = rt.folders();
 
+  // however the run ends, the screen showing writes what it still holds
+  rt.addQuittingListener([this] { stop(); });
+
   // the root group and, inside it, the intro group
   app_.rootGroup = rt.newGroup();
   app_.rootGroup->name = "root";
