@@ -7,8 +7,8 @@
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/display.h"
 #include "game/model/pick_up.h"
-#include "shell/art_catalogue/deck_design.h"
-#include "shell/context/card_art.h"
+#include "card_art/deck_design.h"
+#include "app_services/card_art.h"
 
 namespace plenwick {
 

@@ -1,6 +1,6 @@
 #include "game/table_view.h"
 
-#include "shell/art_catalogue/card_sequences.h"
+#include "card_art/card_sequences.h"
 
 namespace plenwick {
 

@@ -16,8 +16,8 @@
 #include "game/model/table.h"
 #include "game/table_layout.h"
 #include "modules/tamberlo/display.h"
-#include "shell/art_catalogue/deck_design.h"
-#include "shell/context/card_art.h"
+#include "card_art/deck_design.h"
+#include "app_services/card_art.h"
 
 namespace plenwick {
 

@@ -14,7 +14,7 @@
 #include "engine/core/timers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/tests/fake_services.h"
 #include "l10n/localisation.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick::testing {
 

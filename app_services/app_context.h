@@ -11,8 +11,8 @@
 #include "engine/core/runtime.h"
 #include "l10n/localisation.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "shell/context/card_art.h"
-#include "shell/context/sounds.h"
+#include "app_services/card_art.h"
+#include "app_services/sounds.h"
 #include "storage/game_database.h"
 #include "storage/settings_store.h"
 
