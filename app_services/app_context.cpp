@@ -1,24 +1,28 @@
 #include "app_services/app_context.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
+
 namespace plenwick {
+
+AppContext::AppContext(eng::Runtime& runtime) : rt(runtime), screen(ScreenFigures::of(runtime.content())) {
+  resizeListener_ = rt.addResizeListener([this] { screen = ScreenFigures::of(rt.content()); });
+}
+
+AppContext::~AppContext() { rt.removeListener(resizeListener_); }
+
+tamberlo::TimerRegistry& AppContext::timers() { return tamberlo->timers(); }
+
+std::int64_t AppContext::now() const { return rt.epochSeconds(); }
 
 const std::string& AppContext::text(const std::string& key) const {
   static const std::string none;
   return translation ? (*translation)[key] : none;
-}
-
-void AppContext::updateScreenGlobals() {
-  const eng::ContentArea& c = rt.content();
-  W = screen_width = c.width;
-  H = screen_height = c.height;
-  center_x = centerX = W / 2;
-  center_y = centerY = H / 2;
-  left = c.originX;
-  top = c.originY;
-  right = W - c.originX;
-  bottom = H - c.originY;
-  deviceW = screenW = W - 2 * c.originX;
-  deviceH = screenH = H - 2 * c.originY;
 }
 
 nlohmann::json AppContext::screenDump(const std::string& member) const {
@@ -27,9 +31,9 @@ nlohmann::json AppContext::screenDump(const std::string& member) const {
 }
 
 double AppContext::calculateAdaptivePosition(double min, double max) const {
-  if (W <= 1024) return min;
-  if (W >= 1536) return max;
-  return min + (max - min) * (W - 1024) / 512;
+  if (screen.W <= 1024) return min;
+  if (screen.W >= 1536) return max;
+  return min + (max - min) * (screen.W - 1024) / 512;
 }
 
 }  // namespace plenwick

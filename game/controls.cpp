@@ -7,6 +7,8 @@
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 

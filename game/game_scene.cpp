@@ -13,6 +13,9 @@
 #include "game/table_view.h"
 #include "game/victory.h"
 #include "game/warning_panel.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -100,7 +103,6 @@ class GameScene : public eng::Scene {
 void GameScene::create(eng::Group& view, const nlohmann::json&) {
   app_.currentScene = "game";
   app_.cur_app_state = 2;
-  app_.updateScreenGlobals();
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
   // and shuffles the deck
   session_ = std::make_unique<model::GameSession>(*app_.settingsModule, static_cast<std::uint32_t>(app_.now()),
@@ -112,7 +114,7 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   moveMs_ = moveDuration(setting(s, "animspeed"));
   TableLook look = readTableLook(s, session_->random());
   buildLayers(view);
-  table_->build(look, calculateGrid(), app_.W, app_.H, session_->random(), [this](CardView& c) {
+  table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
     c.group()->addTapListener([this, &c](eng::TapEvent& e) { return onCardTap(c, e); });
   });
@@ -165,12 +167,11 @@ void GameScene::buildLayers(eng::Group& view) {
 }
 
 TableGrid GameScene::calculateGrid() {
-  app_.updateScreenGlobals();
   app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
   layoutName_ = app_.tamberlo->layouts().detectLayout();
   GridInput in;
-  in.W = app_.W;
-  in.H = app_.H;
+  in.W = app_.screen.W;
+  in.H = app_.screen.H;
   in.insets = rt_.safeAreaContent();
   in.layoutName = layoutName_;
   in.columns = session_->options().columns;
@@ -183,8 +184,8 @@ TableGrid GameScene::calculateGrid() {
 void GameScene::buildControls() {
   ControlsLayoutInput in;
   in.layoutName = layoutName_;
-  in.W = app_.W;
-  in.H = app_.H;
+  in.W = app_.screen.W;
+  in.H = app_.screen.H;
   in.leftInset = rt_.safeAreaContent().left;
   in.raise = table_->grid().raise;
   in.lefthanded = lefthanded_;
@@ -404,11 +405,10 @@ bool GameScene::onKey(const eng::KeyEvent& e) {
 
 void GameScene::onOrientationChangeGame() {
   if (app_.currentScene != "game") return;
-  app_.updateScreenGlobals();
-  const bool landscape = app_.W > app_.H;
+  const bool landscape = app_.screen.W > app_.screen.H;
   if (landscape == lastLandscape_) return;
   victory_->recentre();
-  table_->setGrid(calculateGrid(), app_.W, app_.H);
+  table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);
   if (session_->fireworksActive()) placeCardsLeftOnFoundations();

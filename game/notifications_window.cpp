@@ -4,6 +4,9 @@
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
 
 namespace plenwick {
 

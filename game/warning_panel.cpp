@@ -1,6 +1,8 @@
 #include "game/warning_panel.h"
 
 #include "game/game_tuning.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 
@@ -29,9 +31,9 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
 
 void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   const auto& look = tuning::kWarningPanel;
-  const double panelY = app_.H + look.belowScreen;
+  const double panelY = app_.screen.H + look.belowScreen;
   auto image = app_.tamberlo->display().newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
-  image->x = app_.W / 2;
+  image->x = app_.screen.W / 2;
   image->y = panelY;
 
   auto block = app_.tamberlo->display().newGroup(panel_.get());
@@ -51,7 +53,7 @@ void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
                               {"##2", capacity.emptyCells},
                               {"##3", std::to_string(limit) + " " + cardsWord}});
   const eng::Bounds b = block->childrenBox();
-  block->x = app_.W / 2 - (b.xMin + b.xMax) / 2;
+  block->x = app_.screen.W / 2 - (b.xMin + b.xMax) / 2;
   block->y = panelY - (b.yMin + b.yMax) / 2;
 }
 

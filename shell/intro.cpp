@@ -1,4 +1,6 @@
 #include "shell/intro.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 

@@ -1,6 +1,8 @@
 #include "shell/loader_scene.h"
 
 #include "game/model/saved_game.h"
+#include "engine/core/runtime.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 

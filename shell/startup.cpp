@@ -10,6 +10,11 @@
 #include "shell/device_identity.h"
 #include "shell/intro.h"
 #include "shell/loader_scene.h"
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -54,7 +59,6 @@ void App::start() {
   rt.audio().setAmbient(true);
 
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
-  app_.updateScreenGlobals();
 
   // the local game database, the card art and the settings store with its defaults
   app_.db_storage = std::make_unique<GameDatabase>(folders.documents);
@@ -86,7 +90,6 @@ void App::start() {
                                                     app_.device_id);
   prepareGameServiceLogin();
 
-  app_.updateScreenGlobals();
   fastResumeOrIntro();
 }
 
@@ -141,8 +144,8 @@ nlohmann::json App::dumpGlobals() const {
           {"appID", app_.appID},
           {"loggedIntoGC", app_.loggedIntoGC},
           {"device_id", app_.device_id},
-          {"_W", app_.W},
-          {"_H", app_.H},
+          {"_W", app_.screen.W},
+          {"_H", app_.screen.H},
           {"lang", app_.translation ? app_.translation->lang() : ""}};
 }
 
