@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app_services/app_services_factory.h"
 #include "collection/collections_scene.h"
 #include "game/game_scene.h"
 #include "game/model/saved_game.h"
@@ -45,9 +46,6 @@ void App::start() {
   introGroup_ = rt.newGroup(app_.rootGroup.get());
   introGroup_->name = "intro";
 
-  // the utility library comes first: every screen builds on it
-  app_.tamberlo = std::make_unique<tamberlo::Tamberlo>(rt, tamberlo::seededRandom(static_cast<unsigned>(app_.now())));
-
   // globals
   app_.graphicsX2 = rt.imageSuffix();
   app_.loggedIntoGC = false;
@@ -55,22 +53,18 @@ void App::start() {
   app_.appID = "free";
   app_.cur_app_state = 1;
   app_.currentScene = "main";
-
   rt.audio().setAmbient(true);
-
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
 
-  // the local game database, the card art and the settings store with its defaults
-  app_.db_storage = std::make_unique<GameDatabase>(folders.documents);
-  app_.cardArt.load(folders.assets);
-  app_.settingsModule = std::make_unique<SettingsStore>(folders.documents, rt.device().uiLanguage);
-
-  // the translation table
-  std::optional<std::string> country;
-  if (!rt.device().localeCountry.empty()) country = rt.device().localeCountry;
-  app_.localisation = std::make_unique<Localisation>(*app_.settingsModule, country);
-  app_.translation = &app_.localisation->init();
-  rt.text().setLanguage(app_.translation->lang());
+  // the utility library, the local game database, the card art, the settings store with its
+  // defaults, the translation table and the sounds
+  AppServicesSetup setup;
+  setup.documents = folders.documents;
+  setup.assets = folders.assets;
+  setup.uiLanguage = rt.device().uiLanguage;
+  if (!rt.device().localeCountry.empty()) setup.country = rt.device().localeCountry;
+  setup.seed = static_cast<unsigned>(app_.now());
+  makeAppServices(app_, setup);
 
   // typefaces are fixed names; the scenes
   app_.fontsBase = FontsBase{};
@@ -82,9 +76,6 @@ void App::start() {
     db.setSetting("selected_country", app_.translation->countryLang());
   if (isInt(db.getSetting("user_id")) && asInt(db.getSetting("user_id")) == 0) db.setSetting("user_id", std::int64_t{0});
   app_.userID = asInt(db.getSetting("user_id"));
-
-  app_.sounds.load(rt.audio(), *app_.settingsModule);
-  app_.sounds.loadSettingsClick();
 
   gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
                                                     app_.device_id);
