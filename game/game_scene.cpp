@@ -434,8 +434,9 @@ void GameScene::startVictory() {
   controlsLayer_->toFront();
   windowLayer_->toFront();
   fireworksLayer_->toFront();
-  std::array<std::vector<int>, 4> foundations;
-  for (int slot = 1; slot <= 4; ++slot) foundations[slot - 1] = session_->table().pile(model::stashSlot(slot));
+  Victory::Foundations foundations;
+  for (int slot = 1; slot <= model::kFoundationCount; ++slot)
+    foundations[static_cast<std::size_t>(slot - 1)] = session_->table().pile(model::stashSlot(slot));
   victory_->initFireworks();
   victory_->start(foundations, lefthanded_);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/runtime.h"
+#include "game/model/card.h"
 #include "game/model/victory.h"
 #include "modules/tamberlo/object_extras.h"
 #include "modules/tamberlo/tamberlo.h"
@@ -16,7 +17,7 @@ namespace plenwick {
 namespace {
 
 constexpr double kDropEveryMs = 300;
-constexpr int kCardsToDrop = 52;
+constexpr int kCardsToDrop = model::kCardCount;
 constexpr double kWindowFadeMs = 500;
 constexpr double kLongestFrameMs = 100;  // a stalled frame does not fling everything at once
 constexpr int kRocketOdds = 70;          // a rocket in one frame of 70 on average
@@ -172,7 +173,7 @@ void Victory::clearParticles() { particles_.clear(); }
 
 // ---------------------------------------------------------------- flying cards
 
-void Victory::start(const std::array<std::vector<int>, 4>& foundations, bool lefthanded) {
+void Victory::start(const Foundations& foundations, bool lefthanded) {
   if (started_) return;
   started_ = true;
   foundations_ = foundations;
@@ -185,8 +186,8 @@ void Victory::start(const std::array<std::vector<int>, 4>& foundations, bool lef
 }
 
 void Victory::droppingCards() {
-  std::array<int, 4> heights{};
-  for (std::size_t i = 0; i < 4; ++i) heights[i] = static_cast<int>(foundations_[i].size());
+  std::array<int, model::kFoundationCount> heights{};
+  for (std::size_t i = 0; i < heights.size(); ++i) heights[i] = static_cast<int>(foundations_[i].size());
   std::optional<int> slot = model::foundationToDrop(heights);
   if (!slot) return;
   std::vector<int>& pile = foundations_[static_cast<std::size_t>(*slot - 1)];
