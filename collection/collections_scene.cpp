@@ -9,7 +9,7 @@ namespace {
 class CollectionsScene : public eng::Scene {
  public:
   explicit CollectionsScene(AppContext& app) : app_(app) {}
-  void create(eng::Group& view, const nlohmann::json&) override {
+  void create(eng::Group& view, const eng::SceneParams&) override {
     app_.currentScene = "collections";
     auto bg = app_.rt.newRect(&view, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
     bg->fill = {0.12f, 0.1f, 0.2f, 1};

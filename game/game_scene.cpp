@@ -36,7 +36,7 @@ class GameScene : public eng::Scene {
   GameScene(AppContext& app, PlatformGameService* gameService)
       : app_(app), rt_(app.rt), gameService_(gameService) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override;
+  void create(eng::Group& view, const eng::SceneParams&) override;
   void destroy() override {
     killRuntimesGame();
     app_.screenDumps.erase("table");
@@ -100,7 +100,7 @@ class GameScene : public eng::Scene {
 
 // ---------------------------------------------------------------- building
 
-void GameScene::create(eng::Group& view, const nlohmann::json&) {
+void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.currentScene = "game";
   app_.cur_app_state = 2;
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
@@ -161,7 +161,7 @@ void GameScene::buildLayers(eng::Group& view) {
                      killRuntimesGame();
                      victory_->clearParticles();
                      app_.sounds.soundClick();
-                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", 1}}});
+                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", std::int64_t{1}}}});
                    }},
       static_cast<std::uint32_t>(app_.now()));
 }

@@ -10,7 +10,7 @@ class MenuScene : public eng::Scene {
  public:
   explicit MenuScene(AppContext& app) : app_(app) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override {
+  void create(eng::Group& view, const eng::SceneParams&) override {
     eng::Runtime& rt = app_.rt;
     app_.currentScene = "menu";
     app_.cur_app_state = 1;

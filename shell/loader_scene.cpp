@@ -6,11 +6,9 @@
 
 namespace plenwick {
 
-void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
-  std::string target = "game";
-  if (params.is_object() && params.contains("script") && params["script"].is_string())
-    target = params["script"].get<std::string>();
-  bool isRestart = params.is_object() && params.value("isRestart", false) == true;
+void LoaderScene::create(eng::Group&, const eng::SceneParams& params) {
+  const std::string target = params.text("script").value_or("game");
+  const bool isRestart = params.flag("isRestart");
 
   SettingsStore& settings = *app_.settingsModule;
   if (target == "game") model::clearSavedGame(settings);

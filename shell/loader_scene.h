@@ -9,7 +9,7 @@ class LoaderScene : public eng::Scene {
  public:
   explicit LoaderScene(AppContext& app) : app_(app) {}
   // params: "script" (the scene to rebuild, "game" by default) and "isRestart".
-  void create(eng::Group& view, const nlohmann::json& params) override;
+  void create(eng::Group& view, const eng::SceneParams& params) override;
 
  private:
   AppContext& app_;
