@@ -53,7 +53,6 @@ class Runtime {
   TimerService& timers() { return timers_; }
   TweenService& tweens() { return tweens_; }
   SceneManager& scenes() { return scenes_; }
-  EventDispatcher& events() { return events_; }
   TextEngine& text() const { return *services_.text; }
   ImageInfo& images() const { return *services_.images; }
   Audio& audio() const { return *services_.audio; }
@@ -145,7 +144,6 @@ class Runtime {
   TimerService timers_;
   TweenService tweens_;
   SceneManager scenes_;
-  EventDispatcher events_;
   double now_ = 0;
   long long frames_ = 0;
   bool quit_ = false;
