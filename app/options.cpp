@@ -63,7 +63,6 @@ Modes:
   --script FILE           run automation commands from FILE (headless: exit when it ends)
   --control -             read automation commands from standard input, one a line,
                           and answer each with one JSON line on standard output
-  --renderer software|opengl  what draws offscreen frames (screenshots always use software)
 
 Screen and device (every fact can be set, so tests can play any device):
   --size WxH              screen size in pixels, 1 to 16384 a side (default 768x1024)
@@ -111,7 +110,6 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   std::map<std::string, Setter> valued = {
       {"--script", text(&o.script)},
       {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
-      {"--renderer", [&o](const std::string& v) { o.renderer = v; return v == "software" || v == "opengl"; }},
       {"--size", [&o](const std::string& v) { return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight); }},
       {"--safe-area", [&o](const std::string& v) { return parseInsets(v, &o.device.safeArea); }},
       {"--platform",

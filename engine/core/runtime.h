@@ -34,14 +34,12 @@ class Runtime {
 
   // ---- clock
   double now() const { return now_; }                 // ms since start
-  long long frameCount() const { return frames_; }
   // Whole seconds since the Unix epoch on the app clock.
   long long epochSeconds() const;
   double startEpochSeconds() const { return startEpoch_; }
 
   // ---- screen
   Group& stage() { return *stage_; }
-  const std::shared_ptr<Group>& stagePtr() const { return stage_; }
   const ContentArea& content() const { return content_; }
   SafeArea safeAreaContent() const;   // insets in content units
   DeviceFacts& device() { return facts_; }
