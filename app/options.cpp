@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/numbers.h"
+
 namespace plenwick {
 
 namespace {
@@ -25,25 +27,13 @@ bool parseSize(const std::string& v, int* w, int* h) {
   }
 }
 
-bool parseNumber(const std::string& v, double* out) {
-  try {
-    std::size_t used = 0;
-    double d = std::stod(v, &used);
-    if (used != v.size() || !std::isfinite(d)) return false;
-    *out = d;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 bool parseInsets(const std::string& v, eng::SafeArea* out) {
   std::stringstream ss(v);
   std::string part;
   double n[4];
   int i = 0;
   while (std::getline(ss, part, ',')) {
-    if (i == 4 || !parseNumber(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
+    if (i == 4 || !eng::parseFinite(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
     ++i;
   }
   if (i != 4) return false;
@@ -127,7 +117,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       {"--now",
        [&o](const std::string& v) {
          double d;
-         if (!parseNumber(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
+         if (!eng::parseFinite(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
          o.now = d;
          return true;
        }},
