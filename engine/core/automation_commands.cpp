@@ -1,4 +1,5 @@
 // The automation's command table: each command's name, usage and handler.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
