@@ -13,6 +13,7 @@
 
 #include "app/app_fonts.h"
 #include "app/options.h"
+#include "base/failure_log.h"
 #include "engine/core/automation.h"
 #include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
@@ -101,9 +102,13 @@ void addDumpProviders(eng::Automation& automation, plenwick::App& app) {
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
   automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
   automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
-  automation.addDumpProvider("table", [&] {
-    return app.context().tableDump ? app.context().tableDump() : nlohmann::json(nullptr);
+  automation.addDumpProvider("failures", [] {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& f : plenwick::loggedFailures()) list.push_back({{"where", f.where}, {"why", f.why}});
+    return list;
   });
+  for (const char* member : plenwick::AppContext::kScreenDumpNames)
+    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
 }
 
 // Ends the run: the app hears "quitting" (and writes what it holds), then the status says how

@@ -8,6 +8,8 @@
 #include "engine/core/runtime.h"
 #include "game/model/victory.h"
 #include "modules/tamberlo/object_extras.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 

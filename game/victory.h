@@ -14,7 +14,7 @@
 #include "engine/core/timers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 
@@ -49,6 +49,8 @@ class Victory {
   // After a turn of the device: the window's parts move to the new horizontal centre.
   void recentre();
   nlohmann::json dump() const;
+  // The cards of foundations 1..4 that have not flown yet, bottom to top.
+  const std::array<std::vector<int>, 4>& cardsLeft() const { return foundations_; }
 
   eng::ParticleSystem& particles() { return particles_; }
   const eng::PhysicsWorld& physics() const { return physics_; }

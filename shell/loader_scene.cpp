@@ -1,5 +1,9 @@
 #include "shell/loader_scene.h"
 
+#include "game/model/saved_game.h"
+#include "engine/core/runtime.h"
+#include "storage/settings_store.h"
+
 namespace plenwick {
 
 void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
@@ -9,11 +13,8 @@ void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
   bool isRestart = params.is_object() && params.value("isRestart", false) == true;
 
   SettingsStore& settings = *app_.settingsModule;
-  if (target == "game") settings.set("lastGame", std::string());
-  if (isRestart) {
-    SettingValue deal = settings.get("restartGame");
-    if (isText(deal) && !asText(deal).empty()) settings.set("lastGame", deal);
-  }
+  if (target == "game") model::clearSavedGame(settings);
+  if (isRestart) model::copyRestartIntoLastGame(settings);
 
   eng::SceneManager& scenes = app_.rt.scenes();
   // the scene being left is still the current one while this scene is built

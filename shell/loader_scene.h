@@ -1,7 +1,7 @@
 #pragma once
 // The transient scene through which a scene is thrown away and built afresh.
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

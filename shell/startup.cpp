@@ -10,6 +10,11 @@
 #include "shell/device_identity.h"
 #include "shell/intro.h"
 #include "shell/loader_scene.h"
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -31,6 +36,9 @@ void App::start() {
   eng::Runtime& rt = app_.rt;
   const eng::Folders& folders = rt.folders();
 
+  // however the run ends, the screen showing writes what it still holds
+  rt.addQuittingListener([this] { stop(); });
+
   // the root group and, inside it, the intro group
   app_.rootGroup = rt.newGroup();
   app_.rootGroup->name = "root";
@@ -51,7 +59,6 @@ void App::start() {
   rt.audio().setAmbient(true);
 
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
-  app_.updateScreenGlobals();
 
   // the local game database, the card art and the settings store with its defaults
   app_.db_storage = std::make_unique<GameDatabase>(folders.documents);
@@ -83,7 +90,6 @@ void App::start() {
                                                     app_.device_id);
   prepareGameServiceLogin();
 
-  app_.updateScreenGlobals();
   fastResumeOrIntro();
 }
 
@@ -109,11 +115,17 @@ void App::prepareGameServiceLogin() {
   });
 }
 
+void App::stop() {
+  eng::SceneManager& scenes = app_.rt.scenes();
+  if (!scenes.currentName().empty()) scenes.removeScene(scenes.currentName());
+  scenes.removeHidden();
+}
+
 void App::fastResumeOrIntro() {
   SettingsStore& settings = *app_.settingsModule;
-  SettingValue stored = settings.get("lastGame");
+  SettingValue stored = settings.get(model::kLastGameKey);
   bool valid = isText(stored) && model::decodeSavedGame(asText(stored)).has_value();
-  if (!valid) settings.set("lastGame", std::string());
+  if (!valid) model::clearSavedGame(settings);
 
   std::int64_t lastLogo = asInt(settings.get("last_logo"));
   if (valid && localDay(lastLogo) == localDay(app_.now())) {
@@ -132,8 +144,8 @@ nlohmann::json App::dumpGlobals() const {
           {"appID", app_.appID},
           {"loggedIntoGC", app_.loggedIntoGC},
           {"device_id", app_.device_id},
-          {"_W", app_.W},
-          {"_H", app_.H},
+          {"_W", app_.screen.W},
+          {"_H", app_.screen.H},
           {"lang", app_.translation ? app_.translation->lang() : ""}};
 }
 

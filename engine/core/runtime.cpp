@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "base/failure_log.h"
 #include "engine/core/stop_signal.h"
 
 namespace eng {
@@ -198,7 +199,7 @@ void Runtime::reportError(const std::string& message) {
     } catch (...) {
     }
   }
-  if (!handled) std::cerr << "plenwick: unhandled error: " << message << "\n";
+  if (!handled) plenwick::logFailure("unhandled error", message);
 }
 
 void Runtime::guarded(const std::function<void()>& fn) {

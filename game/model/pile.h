@@ -9,6 +9,7 @@ namespace plenwick::model {
 enum class PileKind { stack, stash, deck, deckout };
 
 inline constexpr int kColumnCount = 8;
+inline constexpr int kMinColumns = 5;  // the fewest columns a game is dealt into
 inline constexpr int kStashSlotCount = 8;
 inline constexpr int kFirstCell = 5;  // stash slots 1..4 are foundations, 5..8 cells
 

@@ -10,7 +10,11 @@
 
 #include "engine/core/tests/fake_services.h"
 #include "l10n/localisation.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
+#include "engine/core/runtime.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick::testing {
 

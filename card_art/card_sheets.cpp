@@ -1,4 +1,4 @@
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sheets.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 
 #include <cmath>
 

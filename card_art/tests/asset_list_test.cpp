@@ -1,10 +1,10 @@
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sheets.h"
 
 namespace plenwick::art {
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/art_catalogue/card_backs.h"
+#include "card_art/card_backs.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/art_catalogue/card_sequences.h"
+#include "card_art/card_sequences.h"
 
 namespace plenwick::art {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/art_catalogue/deck_design.h"
+#include "card_art/deck_design.h"
 
 #include <algorithm>
 #include <array>

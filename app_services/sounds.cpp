@@ -1,4 +1,4 @@
-#include "shell/context/sounds.h"
+#include "app_services/sounds.h"
 
 namespace plenwick {
 

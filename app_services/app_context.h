@@ -1,21 +1,34 @@
 #pragma once
-// The app-wide state every screen reads: the start-up globals and the handles of the modules.
-// One context lives for the whole process; it is handed to every scene.
+// The app-wide state every screen reads: the start-up globals, the screen's figures and the
+// handles of the modules. One context lives for the whole process; it is handed to every scene.
+// The modules are only declared here, so a screen includes the headers of those it uses.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
-#include "engine/core/events.h"
-#include "engine/core/runtime.h"
-#include "l10n/localisation.h"
-#include "modules/tamberlo/tamberlo.h"
-#include "shell/context/card_art.h"
-#include "shell/context/sounds.h"
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include "app_services/card_art.h"
+#include "app_services/screen_figures.h"
+#include "app_services/sounds.h"
+
+namespace eng {
+class Runtime;
+class Group;
+}  // namespace eng
 
 namespace plenwick {
+
+namespace tamberlo {
+class Tamberlo;
+class TimerRegistry;
+}  // namespace tamberlo
+class GameDatabase;
+class SettingsStore;
+class Localisation;
+class Translation;
 
 // The typefaces every screen names.
 struct FontsBase {
@@ -25,7 +38,9 @@ struct FontsBase {
 inline constexpr const char* PTSANSCAPTION = "PTSansCaptionBold";
 
 struct AppContext {
-  explicit AppContext(eng::Runtime& runtime) : rt(runtime) {}
+  // Follows the screen's size from the start: `screen` is fresh before any orientation handler runs.
+  explicit AppContext(eng::Runtime& runtime);
+  ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
@@ -39,14 +54,7 @@ struct AppContext {
   std::string currentScene = "main";
   bool loggedIntoGC = false;
   std::string device_id;
-  std::string device_id_network;
-  // The content size. (The leading-underscore names of the scripts, _W and _H, are reserved
-  // in C++, so they are W and H here.)
-  double W = 0, H = 0;
-  double screen_width = 0, screen_height = 0, center_x = 0, center_y = 0;
-  double left = 0, top = 0, right = 0, bottom = 0;
-  double deviceW = 0, deviceH = 0, screenW = 0, screenH = 0, centerX = 0, centerY = 0;
-  eng::EventDispatcher gameEventDispatcher;
+  ScreenFigures screen;         // updated on every resize
 
   // ---- module handles
   std::unique_ptr<tamberlo::Tamberlo> tamberlo;   // display helpers, layouts, press feedback, timers
@@ -58,20 +66,25 @@ struct AppContext {
   CardArt cardArt;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
-  // The game table as the automation's dump shows it, while a game scene exists.
-  std::function<nlohmann::json()> tableDump;
+  // What the screens showing add to the automation's dump, by member: "table" (the game),
+  // "menu", "settings", "collection". A screen sets its entry when built and clears it when left.
+  std::map<std::string, std::function<nlohmann::json()>> screenDumps;
+  static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection"};
+  // The screen's dump under that member, or null when no such screen is showing.
+  nlohmann::json screenDump(const std::string& member) const;
 
   // ---- helpers every screen uses
   // Timers that a screen cancels, all at once, when it is left.
-  tamberlo::TimerRegistry& timers() { return tamberlo->timers(); }
+  tamberlo::TimerRegistry& timers();
   // Seconds since the Unix epoch on the app clock.
-  std::int64_t now() const { return rt.epochSeconds(); }
+  std::int64_t now() const;
   // The text of a translation key in the current language.
   const std::string& text(const std::string& key) const;
-  // Re-reads the content size into the screen globals (start-up and after a rotation).
-  void updateScreenGlobals();
   // A coordinate that follows the content width between 1024 and 1536 units.
   double calculateAdaptivePosition(double min, double max) const;
+
+ private:
+  int resizeListener_ = 0;
 };
 
 }  // namespace plenwick

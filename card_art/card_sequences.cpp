@@ -1,9 +1,9 @@
-#include "shell/art_catalogue/card_sequences.h"
+#include "card_art/card_sequences.h"
 
 #include <cstdio>
 #include <map>
 
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sheets.h"
 
 namespace plenwick::art {
 namespace {

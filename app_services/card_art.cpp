@@ -1,7 +1,7 @@
-#include "shell/context/card_art.h"
+#include "app_services/card_art.h"
 
-#include "shell/art_catalogue/card_sequences.h"
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sequences.h"
+#include "card_art/card_sheets.h"
 
 namespace plenwick {
 
