@@ -61,6 +61,56 @@ std::string assetRootBesideBinary() {
   return (exe.parent_path().parent_path() / "assets").string();
 }
 
+eng::Folders appFolders(const plenwick::Options& opt) {
+  eng::Folders folders;
+  folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
+  folders.caches = opt.caches.value_or(xdgFolder("XDG_CACHE_HOME", ".cache"));
+  folders.temporary = opt.temp.value_or(envOr("TMPDIR", "/tmp") + "/plenwick-" + std::to_string(getuid()));
+  folders.assets = opt.assets.value_or(assetRootBesideBinary());
+  return folders;
+}
+
+bool createFolders(const eng::Folders& folders) {
+  for (const auto& dir : {folders.documents, folders.caches, folders.temporary}) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+      std::cerr << "plenwick: cannot create folder " << dir << ": " << ec.message() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The window or the headless backend; null, having said why, when it cannot start.
+std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const eng::Folders& folders) {
+  eng::PlatformOptions popt;
+  popt.headless = opt.headless;
+  popt.assetRoot = folders.assets;
+  popt.fonts = plenwick::appFontTable();
+  popt.pixelWidth = opt.device.pixelWidth;
+  popt.pixelHeight = opt.device.pixelHeight;
+  popt.title = "Plenwick Solitaire";
+  std::string error;
+  std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &error);
+  if (!platform)
+    std::cerr << "plenwick: " << error << (opt.headless ? "" : " (without a display, try --headless)") << "\n";
+  return platform;
+}
+
+void addDumpProviders(eng::Automation& automation, plenwick::App& app) {
+  automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
+  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
+  automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
+  automation.addDumpProvider("failures", [] {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& f : plenwick::loggedFailures()) list.push_back({{"where", f.where}, {"why", f.why}});
+    return list;
+  });
+  for (const char* member : plenwick::AppContext::kScreenDumpNames)
+    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
+}
+
 // Ends the run: the app hears "quitting" (and writes what it holds), then the status says how
 // the run ended: 128 + the signal when one stopped it.
 int finish(eng::Runtime& runtime, int status) {
@@ -123,19 +173,8 @@ int main(int argc, char** argv) {
   }
   eng::installStopSignals();
 
-  eng::Folders folders;
-  folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
-  folders.caches = opt.caches.value_or(xdgFolder("XDG_CACHE_HOME", ".cache"));
-  folders.temporary = opt.temp.value_or(envOr("TMPDIR", "/tmp") + "/plenwick-" + std::to_string(getuid()));
-  folders.assets = opt.assets.value_or(assetRootBesideBinary());
-  for (const auto& dir : {folders.documents, folders.caches, folders.temporary}) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-      std::cerr << "plenwick: cannot create folder " << dir << ": " << ec.message() << "\n";
-      return 1;
-    }
-  }
+  eng::Folders folders = appFolders(opt);
+  if (!createFolders(folders)) return 1;
 
   // On the desktop the device identifier is made at first start and kept with the preferences.
   eng::Preferences preferences(fs::path(folders.documents) / "preferences.json");
@@ -148,20 +187,8 @@ int main(int argc, char** argv) {
     preferences.set("device_identifier", opt.device.deviceId);
   }
 
-  eng::PlatformOptions popt;
-  popt.headless = opt.headless;
-  popt.assetRoot = folders.assets;
-  popt.fonts = plenwick::appFontTable();
-  popt.pixelWidth = opt.device.pixelWidth;
-  popt.pixelHeight = opt.device.pixelHeight;
-  popt.title = "Plenwick Solitaire";
-  std::string platformError;
-  std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &platformError);
-  if (!platform) {
-    std::cerr << "plenwick: " << platformError << (opt.headless ? "" : " (without a display, try --headless)")
-              << "\n";
-    return 1;
-  }
+  std::unique_ptr<eng::Platform> platform = startPlatform(opt, folders);
+  if (!platform) return 1;
 
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
   eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
@@ -173,16 +200,7 @@ int main(int argc, char** argv) {
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);
-  automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
-  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
-  automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
-  automation.addDumpProvider("failures", [] {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& f : plenwick::loggedFailures()) list.push_back({{"where", f.where}, {"why", f.why}});
-    return list;
-  });
-  for (const char* member : plenwick::AppContext::kScreenDumpNames)
-    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
+  addDumpProviders(automation, app);
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/numbers.h"
+
 namespace plenwick {
 
 namespace {
@@ -25,25 +27,13 @@ bool parseSize(const std::string& v, int* w, int* h) {
   }
 }
 
-bool parseNumber(const std::string& v, double* out) {
-  try {
-    std::size_t used = 0;
-    double d = std::stod(v, &used);
-    if (used != v.size() || !std::isfinite(d)) return false;
-    *out = d;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 bool parseInsets(const std::string& v, eng::SafeArea* out) {
   std::stringstream ss(v);
   std::string part;
   double n[4];
   int i = 0;
   while (std::getline(ss, part, ',')) {
-    if (i == 4 || !parseNumber(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
+    if (i == 4 || !eng::parseFinite(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
     ++i;
   }
   if (i != 4) return false;
@@ -63,7 +53,6 @@ Modes:
   --script FILE           run automation commands from FILE (headless: exit when it ends)
   --control -             read automation commands from standard input, one a line,
                           and answer each with one JSON line on standard output
-  --renderer software|opengl  what draws offscreen frames (screenshots always use software)
 
 Screen and device (every fact can be set, so tests can play any device):
   --size WxH              screen size in pixels, 1 to 16384 a side (default 768x1024)
@@ -111,7 +100,6 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   std::map<std::string, Setter> valued = {
       {"--script", text(&o.script)},
       {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
-      {"--renderer", [&o](const std::string& v) { o.renderer = v; return v == "software" || v == "opengl"; }},
       {"--size", [&o](const std::string& v) { return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight); }},
       {"--safe-area", [&o](const std::string& v) { return parseInsets(v, &o.device.safeArea); }},
       {"--platform",
@@ -129,7 +117,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       {"--now",
        [&o](const std::string& v) {
          double d;
-         if (!parseNumber(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
+         if (!eng::parseFinite(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
          o.now = d;
          return true;
        }},

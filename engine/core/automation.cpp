@@ -1,9 +1,7 @@
 #include "engine/core/automation.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace eng {
 

@@ -1,9 +1,11 @@
 // The automation's command table: each command's name, usage and handler.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
 
 #include "engine/core/automation.h"
+#include "engine/core/numbers.h"
 
 namespace eng {
 
@@ -12,22 +14,10 @@ namespace {
 constexpr double kTapGapMs = 150;   // between the taps of one tap command: a finger needs a moment
 constexpr double kSettleMs = 5000;  // the longest settle waits for the network
 
-bool number(const std::string& s, double* out) {
-  try {
-    std::size_t used = 0;
-    double v = std::stod(s, &used);
-    if (used != s.size() || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 // A number within [lo, hi]; with `whole`, also without a fraction.
 bool numberIn(const std::string& s, double lo, double hi, double* out, bool whole = false) {
   double v;
-  if (!number(s, &v) || v < lo || v > hi || (whole && v != std::floor(v))) return false;
+  if (!parseFinite(s, &v) || v < lo || v > hi || (whole && v != std::floor(v))) return false;
   *out = v;
   return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 

@@ -34,14 +34,12 @@ class Runtime {
 
   // ---- clock
   double now() const { return now_; }                 // ms since start
-  long long frameCount() const { return frames_; }
   // Whole seconds since the Unix epoch on the app clock.
   long long epochSeconds() const;
   double startEpochSeconds() const { return startEpoch_; }
 
   // ---- screen
   Group& stage() { return *stage_; }
-  const std::shared_ptr<Group>& stagePtr() const { return stage_; }
   const ContentArea& content() const { return content_; }
   SafeArea safeAreaContent() const;   // insets in content units
   DeviceFacts& device() { return facts_; }
@@ -53,7 +51,6 @@ class Runtime {
   TimerService& timers() { return timers_; }
   TweenService& tweens() { return tweens_; }
   SceneManager& scenes() { return scenes_; }
-  EventDispatcher& events() { return events_; }
   TextEngine& text() const { return *services_.text; }
   ImageInfo& images() const { return *services_.images; }
   Audio& audio() const { return *services_.audio; }
@@ -145,7 +142,6 @@ class Runtime {
   TimerService timers_;
   TweenService tweens_;
   SceneManager scenes_;
-  EventDispatcher events_;
   double now_ = 0;
   long long frames_ = 0;
   bool quit_ = false;

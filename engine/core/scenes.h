@@ -52,7 +52,6 @@ class SceneManager {
   void removeScene(const std::string& name);
   void removeHidden();
   const std::string& currentName() const { return current_; }
-  const std::string& previousName() const { return previous_; }
   Scene* get(const std::string& name) const;
   bool transitioning() const { return transitioning_ > 0; }
 

@@ -20,7 +20,6 @@ class SdlAudio : public Audio {
   void play(int handle) override;
   const std::vector<std::string>& played() const override { return played_; }
   void setRecording(bool on) override { recording_ = on; }
-  bool open() const { return open_; }
 
  private:
   std::string assetRoot_;
