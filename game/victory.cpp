@@ -162,7 +162,7 @@ void Victory::onRocketEnd(const eng::ParticleEnd& end) {
 
 void Victory::frame() {
   const double now = app_.rt.now();
-  const double dt = lastFrame_ < 0 ? eng::Runtime::kFrameMs : std::clamp(now - lastFrame_, 0.0, kLongestFrameMs);
+  const double dt = lastFrame_ < 0 ? eng::kFrameMs : std::clamp(now - lastFrame_, 0.0, kLongestFrameMs);
   lastFrame_ = now;
   if (randomInt(1, kRocketOdds) == 10) launchRocket();
   particles_.update(dt);
