@@ -1,6 +1,7 @@
 #include "game/drag_controller.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/game_tuning.h"
 

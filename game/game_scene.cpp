@@ -71,7 +71,7 @@ class GameScene : public eng::Scene {
   void onOrientationChangeGame();
   void startVictory();
   void placeCardsLeftOnFoundations();
-  nlohmann::json dump() const;
+  bool animationsIdle() const;
 
   AppContext& app_;
   eng::Runtime& rt_;
@@ -133,7 +133,8 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   }
   addListeners();
   lastLandscape_ = table_->grid().landscape;
-  app_.screenDumps["table"] = [this] { return dump(); };
+  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_,
+                                           [this] { return animationsIdle(); }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 
@@ -441,9 +442,8 @@ void GameScene::startVictory() {
   victory_->start(foundations, lefthanded_);
 }
 
-nlohmann::json GameScene::dump() const {
-  const bool idle = timetablePending_ == 0 && !drag_->dragging() && table_->cardsAtRest();
-  return dumpTable({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_, idle});
+bool GameScene::animationsIdle() const {
+  return timetablePending_ == 0 && !drag_->dragging() && table_->cardsAtRest();
 }
 
 }  // namespace

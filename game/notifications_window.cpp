@@ -1,6 +1,7 @@
 #include "game/notifications_window.h"
 
 #include <utility>
+#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"

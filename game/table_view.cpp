@@ -1,5 +1,7 @@
 #include "game/table_view.h"
 
+#include <nlohmann/json.hpp>
+
 #include "card_art/card_sequences.h"
 
 namespace plenwick {

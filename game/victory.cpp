@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/geometry.h"
 #include "engine/core/runtime.h"

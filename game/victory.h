@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/display.h"
 #include "engine/core/timers.h"

@@ -27,7 +27,6 @@ struct Services {
 
 class Runtime {
  public:
-
   Runtime(DeviceFacts facts, Folders folders, Services services, double startEpochSeconds);
   ~Runtime();
 
