@@ -1,0 +1,26 @@
+#include "engine/net/request_log.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+TEST(SplitFormFields, KeepsOrderEmptyPartsAndRawValues) {
+  struct Case {
+    std::string body;
+    Fields fields;
+  } cases[] = {
+      {"", {}},
+      {"a=1", {{"a", "1"}}},
+      {"&action=registerUser&game=My+Game%21", {{"", ""}, {"action", "registerUser"}, {"game", "My+Game%21"}}},
+      {"notification=[{\"pt\":1}]&hash=x=y", {{"notification", "[{\"pt\":1}]"}, {"hash", "x=y"}}},
+      {"flag&b=", {{"flag", ""}, {"b", ""}}},
+      {"a=1&", {{"a", "1"}, {"", ""}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitFormFields(c.body), c.fields) << c.body;
+}
+
+}  // namespace
+}  // namespace eng
