@@ -263,18 +263,21 @@ CardCounts readCards(PgStore::Lease& lease, const std::string& gcid) {
 }  // namespace
 
 CardCounts PgStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  Lease lease(*this);
-  return lease.transaction([&] {
-    if (!sent.empty()) {
-      // rows in key order, so two merges of one collection lock them in the same order
-      lease.run("INSERT INTO cards (gcid, card, count) SELECT $1, u.card, u.count"
-                " FROM unnest($2::bigint[], $3::bigint[]) AS u(card, count)"
-                " ON CONFLICT (gcid, card) DO UPDATE SET count = GREATEST(cards.count, EXCLUDED.count)",
-                {gcid, intArray(sent, [](const auto& kv) { return kv.first; }),
-                 intArray(sent, [](const auto& kv) { return kv.second; })});
-    }
-    return readCards(lease, gcid);
-  });
+  // One statement, so one round trip and atomic on its own. Its snapshot does not show its own
+  // writes: the rows it raised or added come from RETURNING, the others from the table. The
+  // rows go in key order, so two merges of one collection lock them in the same order.
+  Result r = Lease(*this).run(
+      "WITH up AS (INSERT INTO cards (gcid, card, count) SELECT $1, u.card, u.count"
+      " FROM unnest($2::bigint[], $3::bigint[]) AS u(card, count)"
+      " ON CONFLICT (gcid, card) DO UPDATE SET count = GREATEST(cards.count, EXCLUDED.count)"
+      " RETURNING card, count)"
+      " SELECT card, count FROM up UNION ALL"
+      " SELECT card, count FROM cards WHERE gcid = $1 AND card NOT IN (SELECT card FROM up)",
+      {gcid, intArray(sent, [](const auto& kv) { return kv.first; }),
+       intArray(sent, [](const auto& kv) { return kv.second; })});
+  CardCounts cards;
+  for (int i = 0; i < PQntuples(r.get()); ++i) cards[integer(r, i, 0)] = integer(r, i, 1);
+  return cards;
 }
 
 CardCounts PgStore::collection(const std::string& gcid) {

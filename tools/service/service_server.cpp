@@ -61,6 +61,8 @@ void ServiceServer::route(httplib::Server& server, const char* listener) {
     });
   }
   server.set_payload_max_length(1 << 20);
+  // answers go out in two writes (head, body): without this each waits for a delayed ACK
+  server.set_tcp_nodelay(true);
   server.set_logger([this, listener](const httplib::Request& req, const httplib::Response& res) {
     logLine(listener, req, res);
   });

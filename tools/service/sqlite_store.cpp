@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 namespace service {
 namespace {
 
@@ -168,10 +170,14 @@ CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCount
   std::lock_guard lock(mutex_);
   must("BEGIN IMMEDIATE");
   try {
-    for (const auto& [card, count] : sent) {
-      must("INSERT INTO cards (gcid, card, count) VALUES (?1, ?2, ?3)"
+    if (!sent.empty()) {
+      // one statement for the whole collection, the counts bound as one JSON object
+      nlohmann::json counts = nlohmann::json::object();
+      for (const auto& [card, count] : sent) counts[std::to_string(card)] = count;
+      must("INSERT INTO cards (gcid, card, count) SELECT ?1, CAST(key AS INTEGER), value"
+           " FROM json_each(?2) WHERE true"
            " ON CONFLICT (gcid, card) DO UPDATE SET count = max(count, excluded.count)",
-           gcid, card, count);
+           gcid, counts.dump());
     }
     CardCounts merged = readCards(gcid);
     must("COMMIT");
