@@ -21,13 +21,22 @@ std::vector<std::pair<std::string, std::string>> splitFormFields(std::string_vie
   return fields;
 }
 
+namespace {
+// Bodies may hold any bytes; a dump must stay valid JSON, so bad UTF-8 becomes U+FFFD here.
+std::string text(const std::string& s) {
+  std::string quoted = nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json::parse(quoted).get<std::string>();
+}
+}  // namespace
+
 nlohmann::json requestLogJson(const std::vector<RequestRecord>& log) {
   nlohmann::json list = nlohmann::json::array();
   for (const RequestRecord& r : log) {
     nlohmann::json fields = nlohmann::json::array();
-    for (const auto& [name, value] : r.fields) fields.push_back({name, value});
-    list.push_back({{"method", r.method}, {"host", r.host}, {"port", r.port}, {"path", r.path},
-                    {"userAgent", r.userAgent}, {"bodyBytes", r.bodyBytes}, {"fields", fields}});
+    for (const auto& [name, value] : r.fields) fields.push_back({text(name), text(value)});
+    list.push_back({{"method", text(r.method)}, {"host", text(r.host)}, {"port", r.port},
+                    {"path", text(r.path)}, {"userAgent", text(r.userAgent)}, {"bodyBytes", r.bodyBytes},
+                    {"fields", fields}});
   }
   return list;
 }

@@ -24,7 +24,7 @@ struct RequestRecord {
 std::vector<std::pair<std::string, std::string>> splitFormFields(std::string_view body);
 
 // One object per request: method, host, port, path, userAgent, bodyBytes and fields as a list
-// of [name, value] pairs.
+// of [name, value] pairs. Bytes that are not UTF-8 read as U+FFFD, so the result always dumps.
 nlohmann::json requestLogJson(const std::vector<RequestRecord>& log);
 
 }  // namespace eng

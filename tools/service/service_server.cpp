@@ -63,6 +63,8 @@ void ServiceServer::route(httplib::Server& server, const char* listener) {
   server.set_payload_max_length(1 << 20);
   // answers go out in two writes (head, body): without this each waits for a delayed ACK
   server.set_tcp_nodelay(true);
+  // an idle kept-alive connection holds a worker: let it go soon
+  server.set_keep_alive_timeout(1);
   server.set_logger([this, listener](const httplib::Request& req, const httplib::Response& res) {
     logLine(listener, req, res);
   });
@@ -90,7 +92,8 @@ void ServiceServer::bind(const ListenAddress& main, const ListenAddress& sync) {
 void ServiceServer::start() {
   mainThread_ = std::thread([this] { main_.listen_after_bind(); });
   syncThread_ = std::thread([this] { sync_.listen_after_bind(); });
-  while (!main_.is_running() || !sync_.is_running()) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while ((!main_.is_running() || !sync_.is_running()) && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

@@ -22,5 +22,14 @@ TEST(SplitFormFields, KeepsOrderEmptyPartsAndRawValues) {
   for (const Case& c : cases) EXPECT_EQ(splitFormFields(c.body), c.fields) << c.body;
 }
 
+TEST(RequestLogJson, DumpsWhateverBytesTheBodyHeld) {
+  RequestRecord r{.method = "POST", .host = "h", .port = 80, .path = "/p", .userAgent = "A/1"};
+  r.fields = splitFormFields("name=Caf\xc3\xa9&raw=\xff\xfe");
+  nlohmann::json j = requestLogJson({r});
+  EXPECT_EQ(j[0]["fields"][0][1], "Caf\xc3\xa9");
+  EXPECT_EQ(j[0]["fields"][1][1], "\xef\xbf\xbd\xef\xbf\xbd");
+  EXPECT_NO_THROW(j.dump());
+}
+
 }  // namespace
 }  // namespace eng
