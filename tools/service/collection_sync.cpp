@@ -63,7 +63,7 @@ Answer GameService::sync(std::string_view body) {
     CardCounts merged = store_.mergeCollection(gcid, *sent);
     return {200, holdsAll(*sent, merged) ? "ok" : collectionAnswer(merged)};
   } catch (const StoreError&) {
-    return {503, "error"};
+    return storeFault();
   }
 }
 

@@ -45,20 +45,26 @@ std::string enhashdid(const DigestKeys& keys, std::string_view v, std::string_vi
 
 GameService::GameService(ServiceStore& store, DigestKeys keys) : store_(store), keys_(std::move(keys)) {}
 
-Answer GameService::gateway(std::string_view body) {
+Answer GameService::dispatch(std::string_view body, std::initializer_list<Action> actions) {
   FormFields f(body);
   std::string action = f.rawOr("action");
-  try {
-    if (action == "getNewID") return getNewId(f);
-    if (action == "checkUser") return checkUser(f);
-    if (action == "getInfoAboutPlayer") return playerInfo(f);
-    if (action == "setPushNotificationID") return pushToken(f);
-    if (action == "addMultipleUserNotifications") return notificationPlan(f);
-  } catch (const StoreError&) {
-    // never a number: the app must not read a fault as an answer about its id
-    return {503, "error"};
+  for (const auto& [name, handler] : actions) {
+    if (action != name) continue;
+    try {
+      return (this->*handler)(f);
+    } catch (const StoreError&) {
+      return storeFault();
+    }
   }
   return badRequest();
+}
+
+Answer GameService::gateway(std::string_view body) {
+  return dispatch(body, {{"getNewID", &GameService::getNewId},
+                         {"checkUser", &GameService::checkUser},
+                         {"getInfoAboutPlayer", &GameService::playerInfo},
+                         {"setPushNotificationID", &GameService::pushToken},
+                         {"addMultipleUserNotifications", &GameService::notificationPlan}});
 }
 
 Answer GameService::getNewId(const FormFields& f) {
@@ -118,15 +124,8 @@ Answer GameService::notificationPlan(const FormFields& f) {
 }
 
 Answer GameService::registry(std::string_view body) {
-  FormFields f(body);
-  std::string action = f.rawOr("action");
-  try {
-    if (action == "registerUser") return registerInstall(f);
-    if (action == "sendReferer") return referrer(f);
-  } catch (const StoreError&) {
-    return {503, "error"};
-  }
-  return badRequest();
+  return dispatch(body, {{"registerUser", &GameService::registerInstall},
+                         {"sendReferer", &GameService::referrer}});
 }
 
 Answer GameService::registerInstall(const FormFields& f) {

@@ -1,12 +1,16 @@
 #pragma once
 // The game service's endpoints as plain functions of a request body, apart from HTTP: the
 // identity gateway and install registry of the main host and the collection sync host.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tools/service/service_store.h"
 
 namespace service {
+
+class FormFields;
 
 // The request digest's words, shared with the app's build.
 struct DigestKeys {
@@ -21,6 +25,9 @@ struct Answer {
   std::string body;
 };
 
+// A storage fault's answer: never a number, so the app cannot read it as one about its id.
+inline Answer storeFault() { return {503, "error"}; }
+
 inline constexpr const char* gatewayPath = "/solitaire/gateway.php";
 inline constexpr const char* registryPath = "/global_users_gateway.php";
 inline constexpr const char* syncPath = "/solitaire/sync.php";
@@ -34,7 +41,12 @@ class GameService {
   Answer sync(std::string_view body);
 
  private:
-  Answer getNewId(const class FormFields& f);
+  using Handler = Answer (GameService::*)(const FormFields&);
+  using Action = std::pair<const char*, Handler>;
+  // Runs the handler of the body's action; an unknown action is a bad request.
+  Answer dispatch(std::string_view body, std::initializer_list<Action> actions);
+
+  Answer getNewId(const FormFields& f);
   Answer checkUser(const FormFields& f);
   Answer playerInfo(const FormFields& f);
   Answer pushToken(const FormFields& f);

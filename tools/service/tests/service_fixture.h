@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <libpq-fe.h>
+
+#include "engine/data/database.h"
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/http_client.h"
 #include "tools/service/game_service.h"
@@ -70,6 +73,23 @@ class BackendFixture : public ::testing::TestWithParam<std::string> {
       store = std::make_unique<PgStore>(conninfo, 16);
     }
     service = std::make_unique<RunningService>(*store);
+  }
+
+  // Drops every table behind the service's back, so each later statement fails.
+  void breakStore() {
+    const char* drop = "DROP TABLE players; DROP TABLE notifications; DROP TABLE installs; DROP TABLE cards;";
+    if (GetParam() == "sqlite") {
+      eng::Database db(dir / "service.db");
+      for (const char* table : {"players", "notifications", "installs", "cards"}) {
+        ASSERT_TRUE(db.exec(std::string("DROP TABLE ") + table)) << db.lastError();
+      }
+    } else {
+      PGconn* c = PQconnectdb(conninfo.c_str());
+      PGresult* r = PQexec(c, drop);
+      ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(c);
+      PQclear(r);
+      PQfinish(c);
+    }
   }
 
   eng::HttpResponse gateway(const std::string& body) {

@@ -220,6 +220,19 @@ TEST_P(ServiceTest, OtherRequestsAreErrors) {
   EXPECT_EQ(ping->body, "PONG");
 }
 
+TEST_P(ServiceTest, AStorageFaultIsAnErrorNeverANumber) {
+  std::string id = newPlayer();
+  breakStore();
+  // a number would tell the app something about its id (0 makes it drop the id)
+  for (eng::HttpResponse r : {gateway("action=checkUser&userid=" + id + "&app=free"),
+                              gateway("action=getNewID&playerName=P&deviceID=d&app=free"),
+                              registry("&action=registerUser&game=G&platform=1&did=d&adid=&name=n&country="),
+                              sync("G:1", R"({"1011":1})")}) {
+    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.body, "error");
+  }
+}
+
 TEST_P(ServiceTest, ConcurrentRequestsLoseNothing) {
   constexpr int threads = 6, perThread = 15;
   std::vector<std::thread> workers;
