@@ -100,15 +100,20 @@ PgStore::PgStore(std::string conninfo, int maxConnections)
     : conninfo_(std::move(conninfo)), maxConnections_(maxConnections < 1 ? 1 : maxConnections) {
   release(connect());
   ++open_;
-  Lease lease(*this);
-  lease.run("SELECT pg_advisory_lock($1)", {schemaLock});
   try {
-    lease.script(schema);
-  } catch (...) {
+    Lease lease(*this);
+    lease.run("SELECT pg_advisory_lock($1)", {schemaLock});
+    try {
+      lease.script(schema);
+    } catch (...) {
+      lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
+      throw;
+    }
     lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
+  } catch (...) {
+    for (pg_conn* c : idle_) PQfinish(c);  // no destructor runs for a store never made
     throw;
   }
-  lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
 }
 
 PgStore::~PgStore() {
