@@ -77,52 +77,26 @@ void checkStore(const StoreChoice& store) {
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
-  std::size_t i = 0;
-  if (!args.empty() && args[0] == "admin") {
-    o.admin = true;
-    i = 1;
-  }
+  o.admin = !args.empty() && args[0] == "admin";
   StoreChoice& store = o.admin ? o.adminOptions.store : o.serve.store;
-  std::string settingsFile;
-  bool listenGiven = false, syncGiven = false;
-  auto value = [&](const std::string& option) -> std::string {
-    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a value");
-    return args[++i];
-  };
-  for (; i < args.size(); ++i) {
+  std::string listen, syncListen, threads, settingsFile;
+  std::map<std::string, std::string*> texts = {{"--db", &store.sqliteFile}, {"--pg", &store.pgConninfo}};
+  if (!o.admin) {
+    texts.insert({{"--listen", &listen}, {"--sync-listen", &syncListen}, {"--threads", &threads},
+                  {"--settings", &settingsFile}, {"--digest-p1", &o.serve.keys.p1},
+                  {"--digest-p2", &o.serve.keys.p2}, {"--digest-p3", &o.serve.keys.p3}});
+  }
+  for (std::size_t i = o.admin ? 1 : 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
       return o;
-    } else if (a == "--db") {
-      store.sqliteFile = value(a);
-    } else if (a == "--pg") {
-      store.pgConninfo = value(a);
-    } else if (o.admin && !a.starts_with("--")) {
+    }
+    if (auto it = texts.find(a); it != texts.end()) {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      *it->second = args[++i];
+    } else if (o.admin && !a.starts_with("-")) {
       o.adminOptions.command.push_back(a);
-    } else if (o.admin) {
-      throw std::invalid_argument("unknown admin option " + a);
-    } else if (a == "--listen") {
-      o.serve.listen = parseAddress(a, value(a));
-      listenGiven = true;
-    } else if (a == "--sync-listen") {
-      o.serve.syncListen = parseAddress(a, value(a));
-      syncGiven = true;
-    } else if (a == "--threads") {
-      std::string n = value(a);
-      if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoi(n) < 1) {
-        throw std::invalid_argument("--threads wants a number from 1 to 999");
-      }
-      o.serve.threads = std::stoi(n);
-    } else if (a == "--settings") {
-      settingsFile = value(a);
-    } else if (a == "--digest-p1") {
-      o.serve.keys.p1 = value(a);
-    } else if (a == "--digest-p2") {
-      o.serve.keys.p2 = value(a);
-    } else if (a == "--digest-p3") {
-      o.serve.keys.p3 = value(a);
     } else {
       throw std::invalid_argument("unknown option " + a);
     }
@@ -132,7 +106,16 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.adminOptions.command.empty()) throw std::invalid_argument("admin needs a command");
     return o;
   }
-  if (!listenGiven || !syncGiven) throw std::invalid_argument("give both --listen and --sync-listen");
+  if (listen.empty() || syncListen.empty()) throw std::invalid_argument("give both --listen and --sync-listen");
+  o.serve.listen = parseAddress("--listen", listen);
+  o.serve.syncListen = parseAddress("--sync-listen", syncListen);
+  if (!threads.empty()) {
+    if (threads.size() > 3 || threads.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(threads) < 1) {
+      throw std::invalid_argument("--threads wants a number from 1 to 999");
+    }
+    o.serve.threads = std::stoi(threads);
+  }
   auto file = settingsFile.empty() ? std::map<std::string, std::string>{} : readSettingsFile(settingsFile);
   fillKey(o.serve.keys.p1, "DIGEST_P1", "--digest-p1", file);
   fillKey(o.serve.keys.p2, "DIGEST_P2", "--digest-p2", file);
