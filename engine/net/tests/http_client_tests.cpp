@@ -130,6 +130,47 @@ TEST_F(HttpClientTest, AnAnswerLaterThanTheTotalTimeoutIsATimeout) {
   EXPECT_TRUE(answer->body.empty());
 }
 
+// A listener that never accepts, its queue already full: the handshake is never answered.
+class FullListener {
+ public:
+  FullListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 0);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    for (int& f : fillers_) {
+      f = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      connect(f, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ~FullListener() {
+    for (int f : fillers_) close(f);
+    close(fd_);
+  }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1, port_ = 0;
+  int fillers_[3] = {};
+};
+
+TEST_F(HttpClientTest, AnUnansweredConnectionIsATimeoutOfTheConnectLimit) {
+  FullListener full;
+  HttpRequest r = get("http://127.0.0.1:" + std::to_string(full.port()) + "/x");
+  r.connectTimeoutMs = 300;
+  r.totalTimeoutMs = 5000;
+  client.send(r, keep());
+  waitAnswer();
+  EXPECT_EQ(answer->failure, HttpFailure::timeout) << answer->error;
+  EXPECT_NE(answer->error.find("onnect"), std::string::npos) << answer->error;
+}
+
 TEST_F(HttpClientTest, NothingListeningIsAConnectFailure) {
   client.send({.url = "http://127.0.0.1:" + std::to_string(deadPort()) + "/x", .body = "a=1"}, keep());
   waitAnswer();
