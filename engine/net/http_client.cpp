@@ -23,6 +23,7 @@ struct HttpClient::Transfer {
   std::filesystem::path target, partFile;
   std::ofstream out;
   bool writeFailed = false;
+  bool rawBody = false;  // an uploaded file: no form fields to log
   // a failure found before the transfer could start
   HttpFailure startFailure = HttpFailure::none;
   std::string startError;
@@ -187,6 +188,7 @@ RequestId HttpClient::upload(HttpRequest request, const std::filesystem::path& f
   auto t = std::make_unique<Transfer>();
   t->request = std::move(request);
   t->callback = std::move(callback);
+  t->rawBody = true;
   std::ifstream in(file, std::ios::binary);
   if (in) {
     t->request.body.assign(std::istreambuf_iterator<char>(in), {});
@@ -200,7 +202,7 @@ RequestId HttpClient::upload(HttpRequest request, const std::filesystem::path& f
 RequestId HttpClient::start(std::unique_ptr<Transfer> t) {
   t->id = nextId_++;
   RequestRecord record = recordOf(t->request);
-  if (t->request.method == "GET") record.fields.clear();
+  if (t->request.method == "GET" || t->rawBody) record.fields.clear();
   log_.push_back(std::move(record));
   if (t->startFailure == HttpFailure::none) {
     t->easy = curl_easy_init();

@@ -238,6 +238,8 @@ TEST_F(HttpClientTest, UploadSendsTheFileAsTheRawBody) {
   EXPECT_EQ(answer->body, "stored 12");
   EXPECT_EQ(server.last().body, bytes);
   EXPECT_EQ(server.last().contentType, "image/jpeg");
+  EXPECT_TRUE(client.requestLog().back().fields.empty());  // bytes, not a form
+  EXPECT_EQ(client.requestLog().back().bodyBytes, 12u);
 
   answer.reset();
   client.upload({.url = server.url("/upload")}, dir / "absent.jpg", keep());
