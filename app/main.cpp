@@ -15,6 +15,8 @@
 #include "app/options.h"
 #include "base/failure_log.h"
 #include "engine/core/automation.h"
+#include "engine/net/http_client.h"
+#include "engine/net/request_log.h"
 #include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
 #include "engine/sdl/platform_factory.h"
@@ -196,11 +198,18 @@ int main(int argc, char** argv) {
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);
 
+  // the network: answers arrive once a frame on this thread; settle waits for them
+  eng::HttpClient http;
+  platform->setNetworkHooks({[&http] { return http.inFlight(); }, [&http] { http.poll(); }});
+  runtime.addQuittingListener([&http] { http.cancelAll(); });
+
   plenwick::App app(runtime, preferences);
+  app.context().http = &http;
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);
   addDumpProviders(automation, app);
+  automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
 
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);

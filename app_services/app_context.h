@@ -17,6 +17,7 @@
 namespace eng {
 class Runtime;
 class Group;
+class HttpClient;
 }  // namespace eng
 
 namespace plenwick {
@@ -45,6 +46,7 @@ struct AppContext {
   AppContext& operator=(const AppContext&) = delete;
 
   eng::Runtime& rt;
+  eng::HttpClient* http = nullptr;  // the network; null where a test runs without one
 
   // ---- globals set at start
   std::string graphicsX2;       // "@2x" on screens more than 960 pixels high

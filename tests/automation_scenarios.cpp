@@ -30,6 +30,13 @@ TEST(Control, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
   EXPECT_TRUE(game.ask("wait 17")["ok"].get<bool>());
 }
 
+TEST(Control, SettleWaitsOnTheAppsNetworkAndTheDumpListsItsRequests) {
+  GameRun dirs;
+  ControlSession game(dirs.documents().string(), {});
+  EXPECT_TRUE(game.ask("settle")["ok"].get<bool>()) << "the app's network is wired to the automation";
+  EXPECT_TRUE(game.dump()["requests"].is_array());
+}
+
 TEST(Control, AStopSignalEndsTheRunCleanlyAtAnyMoment) {
   struct Case {
     const char* moment;
