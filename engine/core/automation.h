@@ -63,8 +63,6 @@ class Automation {
 
   // Adds a member to every dump, e.g. the app's globals or the table.
   void addDumpProvider(const std::string& key, std::function<nlohmann::json()> fn) { providers_[key] = std::move(fn); }
-  // Receives the text of `type` commands (a focused text field); false when none takes it.
-  void setTextInput(std::function<bool(const std::string&)> fn) { textInput_ = std::move(fn); }
 
   // Runs one line: a blank line or a "#" comment does nothing; an unknown command or arguments
   // that do not fit fail with the command's usage.
@@ -78,7 +76,6 @@ class Automation {
   Runtime& rt_;
   AutomationHost& host_;
   std::map<std::string, std::function<nlohmann::json()>> providers_;
-  std::function<bool(const std::string&)> textInput_;
   std::vector<Command> commands_;
 
   // the table, in automation_commands.cpp

@@ -89,7 +89,7 @@ std::vector<Command> Automation::inputCommands() {
   table.push_back({"type", "type TEXT", [this](const CommandLine& c) {
                      std::string text = c.text.substr(c.text.find("type") + 4);
                      if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-                     if (!textInput_ || !textInput_(text)) return fail("no text field has the keyboard focus");
+                     if (!rt_.keyboard().typeText(text)) return fail("no text field has the keyboard focus");
                      return CommandResult{};
                    }});
   return table;

@@ -10,6 +10,7 @@
 #include "engine/core/display.h"
 #include "engine/core/events.h"
 #include "engine/core/frame_clock.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/scenes.h"
 #include "engine/core/services.h"
 #include "engine/core/tap_recognizer.h"
@@ -82,6 +83,9 @@ class Runtime {
   void setErrorHandler(std::function<bool(const std::string& message)> fn) { errorHandler_ = std::move(fn); }
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // What is typed goes to the text field that has the keyboard.
+  Keyboard& keyboard() { return keyboard_; }
+
   // Touches go to the focused object alone while it exists.
   void setFocus(DisplayObject* object);
   DisplayObject* focus() const;
@@ -143,6 +147,7 @@ class Runtime {
   double now_ = 0;
   long long frames_ = 0;
   bool quit_ = false;
+  Keyboard keyboard_;
   bool idleTimerDisabled_ = false;
   DeviceOrientation orientation_ = DeviceOrientation::Portrait;
   std::string orientationName_;

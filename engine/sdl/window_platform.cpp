@@ -95,7 +95,20 @@ Point WindowPlatform::toContent(int px, int py) const {
   return {px / c.scale + c.originX, py / c.scale + c.originY};
 }
 
+// With a focused text field, Backspace and Enter edit it; otherwise Backspace, like Escape and
+// the Android back key, is the back key.
+void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  Keyboard& keyboard = rt_->keyboard();
+  if (sym == SDLK_BACKSPACE && keyboard.eraseLast()) return;
+  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && keyboard.submit()) return;
+  if (!key.repeat && (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE)) rt_->key("back");
+}
+
 void WindowPlatform::pumpEvents() {
+  // the system's text input (and an on-screen keyboard where there is one) only while a field is focused
+  const bool typing = rt_->keyboard().hasFocus();
+  if (typing != SDL_IsTextInputActive()) typing ? SDL_StartTextInput() : SDL_StopTextInput();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -120,11 +133,8 @@ void WindowPlatform::pumpEvents() {
           rt_->touch(Phase::Ended, p.x, p.y);
         }
         break;
-      case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
-                              e.key.keysym.sym == SDLK_BACKSPACE))
-          rt_->key("back");
-        break;
+      case SDL_TEXTINPUT: rt_->keyboard().typeText(e.text.text); break;
+      case SDL_KEYDOWN: onKeyDown(e.key); break;
       case SDL_DISPLAYEVENT:
         if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION)
           if (auto o = orientationFromSdl(static_cast<int>(e.display.data1))) rt_->turn(*o);

@@ -30,6 +30,7 @@ class WindowPlatform : public Platform {
   void runFrames(const std::function<bool()>& more, const std::function<void()>& beforeFrame);
   void frame(double dtMs);
   void pumpEvents();
+  void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
 
   SdlSession session_;
