@@ -57,6 +57,9 @@ class StateTable {
   std::vector<std::uint32_t> slots_;
   std::vector<std::uint64_t> hashes_;
   std::size_t count_ = 0;
+
+ public:
+  std::size_t bytes() const { return slots_.capacity() * (sizeof(std::uint32_t) + sizeof(std::uint64_t)); }
 };
 
 struct OpenEntry {
@@ -98,7 +101,7 @@ int estimate(const Board& board) {
   }
   const int usedCells = kCells - board.emptyCells();
   const int emptyColumns = board.emptyColumns();
-  return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 6 * emptyColumns;
+  return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 12 * emptyColumns;
 }
 
 SearchOutcome search(const Board& root, const SolveLimits& limits) {
@@ -115,6 +118,13 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
   table.insert(0, hashKey(rootKey));
   open.push({estimate(root), 0});
   std::vector<BoardMove> moves;
+  const auto finish = [&](Verdict verdict) {
+    outcome.verdict = verdict;
+    outcome.effort.statesStored = nodes.size();
+    outcome.effort.memoryBytes =
+        nodes.capacity() * sizeof(Node) + table.bytes() + open.size() * sizeof(OpenEntry);
+    return outcome;
+  };
   const int columns = root.columns;
   const bool unlimited = root.unlimitedMove;
 
@@ -137,25 +147,18 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
       const Key key = child.key();
       const std::uint64_t hash = hashKey(key);
       if (table.find(key, hash, nodes) >= 0) continue;
-      if (nodes.size() >= limits.maxStates) {
-        outcome.effort.statesStored = nodes.size();
-        return outcome;
-      }
+      if (nodes.size() >= limits.maxStates) return finish(Verdict::unknown);
       const auto index = static_cast<std::uint32_t>(nodes.size());
       nodes.push_back({key, current, stored});
       table.insert(index, hash);
       if (child.isWon() || child.isSorted()) {
-        outcome.verdict = Verdict::winnable;
         outcome.path = pathTo(nodes, index);
-        outcome.effort.statesStored = nodes.size();
-        return outcome;
+        return finish(Verdict::winnable);
       }
       open.push({estimate(child), index});
     }
   }
-  outcome.effort.statesStored = nodes.size();
-  if (!outcome.cancelled) outcome.verdict = Verdict::notWinnable;
-  return outcome;
+  return finish(outcome.cancelled ? Verdict::unknown : Verdict::notWinnable);
 }
 
 }  // namespace plenwick::solver::detail

@@ -48,6 +48,7 @@ struct SolveLimits {
 struct SolveEffort {
   std::size_t statesStored = 0;    // distinct positions met
   std::size_t statesExpanded = 0;  // positions whose moves were tried
+  std::size_t memoryBytes = 0;     // the search's stores at their largest
 };
 
 struct SolveResult {
