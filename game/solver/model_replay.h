@@ -36,7 +36,4 @@ class ModelReplay {
   std::vector<SolverMove> played_;
 };
 
-// Whether the model accepts the move on this table (without playing it).
-bool isLegalMove(const Position& position, const SolverMove& move);
-
 }  // namespace plenwick::solver

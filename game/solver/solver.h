@@ -65,6 +65,10 @@ std::optional<std::string> positionProblem(const Position& position);
 // Searches the position. A position that positionProblem refuses is `unknown` at no effort.
 SolveResult solve(const Position& position, const SolveLimits& limits = {});
 
+// Whether the model's rules accept the move on this table (the cards come from where it says
+// and the target takes them), without playing it.
+bool isLegalMove(const Position& position, const SolverMove& move);
+
 // "winnable", "not winnable" or "unknown".
 std::string verdictText(Verdict verdict);
 
