@@ -25,8 +25,11 @@ struct WinnableDeal {
 };
 
 struct DealSearchLimits {
-  SolveLimits perDeal{.maxStates = 20000};  // a deal not won within this is passed over
-  int maxShuffles = 200;                    // at most this many reshuffles
+  // A deal not won within this is passed over. Small on purpose: about one deal in twenty is
+  // won at 5 columns, and the losing ones cost the least when given up early; the deals kept
+  // are then also quick to solve again for hints and the demo.
+  SolveLimits perDeal{.maxStates = 6000};
+  int maxShuffles = 1000;  // at most this many reshuffles
 };
 
 // Solves the deal of `deck`; while it is not won, shuffles the deck again (300 steps, as the
