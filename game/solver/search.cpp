@@ -65,10 +65,11 @@ class StateTable {
 struct OpenEntry {
   int priority = 0;
   std::uint32_t node = 0;
-  // std::priority_queue puts the greatest first: the lowest priority, then the oldest node.
+  // std::priority_queue puts the greatest first: the lowest priority, then the newest node,
+  // which goes on along the line just taken.
   bool operator<(const OpenEntry& other) const {
     if (priority != other.priority) return priority > other.priority;
-    return node > other.node;
+    return node < other.node;
   }
 };
 
@@ -118,11 +119,15 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
   table.insert(0, hashKey(rootKey));
   open.push({estimate(root), 0});
   std::vector<BoardMove> moves;
+  // Moves from the root. Counting them in the priority a little keeps the search from sinking
+  // ever deeper into one hopeless line; it shortens the longest searches most.
+  std::vector<std::uint16_t> depths{0};
   const auto finish = [&](Verdict verdict) {
     outcome.verdict = verdict;
     outcome.effort.statesStored = nodes.size();
     outcome.effort.memoryBytes =
-        nodes.capacity() * sizeof(Node) + table.bytes() + open.size() * sizeof(OpenEntry);
+        nodes.capacity() * sizeof(Node) + depths.capacity() * sizeof(std::uint16_t) + table.bytes() +
+        open.size() * sizeof(OpenEntry);
     return outcome;
   };
   const int columns = root.columns;
@@ -150,12 +155,13 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
       if (nodes.size() >= limits.maxStates) return finish(Verdict::unknown);
       const auto index = static_cast<std::uint32_t>(nodes.size());
       nodes.push_back({key, current, stored});
+      depths.push_back(static_cast<std::uint16_t>(std::min(depths[current] + 1, 0xFFFF)));
       table.insert(index, hash);
       if (child.isWon() || child.isSorted()) {
         outcome.path = pathTo(nodes, index);
         return finish(Verdict::winnable);
       }
-      open.push({estimate(child), index});
+      open.push({estimate(child) + depths[index], index});
     }
   }
   return finish(outcome.cancelled ? Verdict::unknown : Verdict::notWinnable);
