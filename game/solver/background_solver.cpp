@@ -55,6 +55,7 @@ std::uint64_t BackgroundSolver::submit(Work work) {
 void BackgroundSolver::cancel() {
   std::lock_guard lock(mutex_);
   waiting_.reset();
+  answers_.clear();
   if (running_) cancelRunning_ = true;
   busy_ = running_;
 }

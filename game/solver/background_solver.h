@@ -2,7 +2,8 @@
 // Solving off the event thread: one worker thread takes one job at a time; the event thread
 // hands jobs in and collects the answers by polling, and never waits for the worker. A new job
 // replaces the one still waiting and cancels the one running, whose answer is then dropped:
-// only the newest question is answered.
+// only the newest question is answered. Answers already given stay until polled, each with the
+// ticket of its question, so the caller can tell an older answer from the newest.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -40,7 +41,7 @@ class BackgroundSolver {
   // findWinnableDeal on a copy of `random`, which the answer hands back advanced.
   std::uint64_t findDeal(std::vector<int> deck, model::DealRandom random, int columns, bool unlimitedMove,
                          DealSearchLimits limits = {});
-  // Drops the waiting job and cancels the running one; no answer comes for either.
+  // Drops the waiting job, cancels the running one and forgets the answers not yet polled.
   void cancel();
 
   // The oldest answer not yet collected, or nothing (also while the worker is handing one in).

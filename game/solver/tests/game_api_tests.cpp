@@ -125,6 +125,14 @@ TEST(BackgroundSolver, CancelDropsTheAnswerAndFreesTheWorker) {
   }
   EXPECT_FALSE(background.busy());
   EXPECT_FALSE(background.poll().has_value());
+
+  // An answer given but not yet polled is forgotten too.
+  background.check({dealtTable(1, 8), 8, false});
+  for (int frame = 0; frame < 60 * 60 && background.busy(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  background.cancel();
+  EXPECT_FALSE(background.poll().has_value());
 }
 
 TEST(BackgroundSolver, FindsTheSameDealAsTheFinder) {
