@@ -7,8 +7,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
-#include "shell/context/app_context.h"
-#include "shell/context/platform_game_service.h"
+#include "app_services/app_context.h"
+#include "app_services/platform_game_service.h"
 
 namespace plenwick {
 
@@ -16,6 +16,9 @@ class App {
  public:
   App(eng::Runtime& runtime, eng::Preferences& preferences);
   void start();
+  // Ends the run: every scene is taken down, so what the one showing still had to write
+  // (a move made a moment ago) is written first.
+  void stop();
 
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }

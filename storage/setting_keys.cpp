@@ -49,6 +49,8 @@ std::vector<SettingKey> buildKeys() {
       appInt("nogoogle", "1 turns off the platform game-service login"),
       appText("lastGame", "the saved game in progress (JSON); \"\" none"),
       appText("restartGame", "the deal of the current game, replayed by a restart"),
+      appInt("lastGameColumns", "the number of columns the saved game was dealt with; 0 unknown"),
+      appInt("restartGameColumns", "the number of columns of the deal in restartGame; 0 unknown"),
       appInt("last_logo", "time (seconds) at which the intro was last shown"),
       appText("gcid", "the platform game-service player id; cleared at every start"),
       appInt("games", "games played"),

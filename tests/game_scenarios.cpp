@@ -2,131 +2,10 @@
 // the layout in several screen shapes, a turn of the device, the back key and the victory.
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "engine/core/geometry.h"
-#include "storage/settings_store.h"
-#include "tests/control_session.h"
-#include "tests/scenario_support.h"
-#include "tests/saved_table.h"
+#include "tests/game_screen_fixture.h"
 
 namespace plenwick::scenario {
 namespace {
-
-constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
-constexpr double kPlaced = 600;          // the saved cards are placed 600 ms after the build
-constexpr double kFannedOut = 2300;      // fanned out 1500 ms later, glides of 150 ms done
-
-struct CardAt {
-  nlohmann::json card;
-  std::string pile;  // "stack" or "stash"
-  int number = 0;    // 1-based pile number
-  std::size_t place = 0;
-};
-
-std::optional<CardAt> findCard(const nlohmann::json& table, const std::string& code) {
-  for (const char* kind : {"stack", "stash"})
-    for (std::size_t p = 0; p < table[kind].size(); ++p)
-      for (std::size_t i = 0; i < table[kind][p].size(); ++i)
-        if (table[kind][p][i]["code"] == code) return CardAt{table[kind][p][i], kind, int(p) + 1, i};
-  return std::nullopt;
-}
-
-std::vector<std::string> codes(const nlohmann::json& pile) {
-  std::vector<std::string> out;
-  for (const auto& c : pile) out.push_back(c["code"]);
-  return out;
-}
-
-class GameScreen : public ::testing::Test {
- protected:
-  void settings(const std::map<std::string, SettingValue>& values) {
-    SettingsStore store(dirs->documents(), "English");
-    for (const auto& [k, v] : values) store.set(k, v);
-  }
-  SettingValue stored(const std::string& key) {
-    SettingsStore store(dirs->documents(), "English");
-    return store.get(key);
-  }
-  // Starts the game on a saved table and waits until its cards have fanned out.
-  void resume(const SavedTable& saved, std::vector<std::string> options = {"--size", "768x1024"},
-              double wait = kFannedOut) {
-    settings({{"lastGame", saved.record()}, {"last_logo", std::int64_t{kNoon - 60}}});
-    options.push_back("--now");
-    options.push_back(std::to_string(kNoon));
-    game = std::make_unique<ControlSession>(dirs->documents().string(), options);
-    if (wait > 0) game->wait(wait);
-  }
-  nlohmann::json table() { return game->table(); }
-  CardAt card(const std::string& code) {
-    auto c = findCard(table(), code);
-    if (!c) throw std::runtime_error("no card " + code);
-    return *c;
-  }
-  // Moves the card's centre to (x, y), holding it by its upper edge, which shows even when
-  // other cards lie on it.
-  void dragTo(const std::string& code, double x, double y) {
-    constexpr double kGrip = -45;
-    CardAt c = card(code);
-    game->send("drag " + std::to_string(c.card["x"].get<double>()) + " " +
-               std::to_string(c.card["y"].get<double>() + kGrip) + " " + std::to_string(x) + " " +
-               std::to_string(y + kGrip) + " 200");
-    game->wait(400);
-  }
-  void doubleTapCard(const std::string& code) {
-    CardAt c = card(code);
-    game->send("tap " + std::to_string(c.card["x"].get<double>()) + " " + std::to_string(c.card["y"].get<double>()) +
-               " 2");
-    game->wait(500);
-  }
-  eng::Point columnSpot(int column) {
-    auto m = table()["columnMarks"][column - 1];
-    return {m["x"].get<double>(), m["y"].get<double>()};
-  }
-  eng::Point slotSpot(int slot) {
-    auto m = table()["slotMarks"][slot - 1];
-    return {m["x"].get<double>(), m["y"].get<double>()};
-  }
-  // Taps a game control by its name: "menu", "undo", "restart" or "new".
-  void press(const std::string& name) {
-    const nlohmann::json buttons = table()["controls"]["buttons"];
-    for (const auto& b : buttons)
-      if (b["name"] == name) {
-        game->send("tap " + std::to_string(b["x"].get<double>()) + " " + std::to_string(b["y"].get<double>()));
-        return;
-      }
-    throw std::runtime_error("no control " + name);
-  }
-  // From a resumed table, the new-game control deals a fresh game; returns at the moment the
-  // new game screen is built.
-  void newDeal(const std::vector<std::string>& options = {"--size", "768x1024"}) {
-    resume(SavedTable{}, options, 0);
-    game->wait(3000);
-    press("new");
-    game->wait(300);  // the press feedback
-  }
-
-  // A fresh documents folder (and no game running in it).
-  void freshRun() {
-    game.reset();
-    dirs = std::make_unique<GameRun>();
-  }
-
-  std::unique_ptr<GameRun> dirs = std::make_unique<GameRun>();
-  std::unique_ptr<ControlSession> game;
-};
-
-// A table of 51 cards on the foundations with the King of hearts alone in column 1.
-SavedTable oneCardShort() {
-  SavedTable t;
-  t.stash[0] = SavedTable::foundationUpTo(4, 12);
-  t.stash[1] = SavedTable::foundationUpTo(3, 12);
-  t.stash[2] = SavedTable::foundationUpTo(2, 12);
-  t.stash[3] = SavedTable::foundationUpTo(1, 11);
-  t.stack[0] = {"112"};
-  t.time = 100;
-  return t;
-}
 
 TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100Ms) {
   SavedTable t;
@@ -142,7 +21,7 @@ TEST_F(GameScreen, ASavedTableIsPlacedAtOnceThenFansOutAndOpensForPickUpAfter100
   auto open = table();
   EXPECT_TRUE(open["stack"][0][0]["pickable"].get<bool>());  // a run of three: all draggable
   EXPECT_TRUE(open["stack"][0][2]["pickable"].get<bool>());
-  game->wait(kFannedOut - kPlaced);
+  waitIdle();
   auto fanned = table();
   for (std::size_t k = 0; k < 3; ++k) {
     const auto& c = fanned["stack"][0][k];
@@ -253,12 +132,15 @@ TEST_F(GameScreen, AnOverLongRunIsTintedAndWarnsOncePerSecond) {
   EXPECT_EQ(card("312").number, 1);
 
   eng::Point c3 = columnSpot(3);
-  dragTo("312", c3.x, c3.y);
+  dragTo("312", c3.x, c3.y, /*settle=*/false);  // the warning rises from the release on
+  game->wait(100);
   auto warned = table();
   EXPECT_EQ(warned["warnActive"], 1);
   EXPECT_TRUE(warned["warnShown"].get<bool>());
+  game->wait(800);
   EXPECT_EQ(card("312").number, 1);
-  game->wait(700);  // 1.1 s after the first warning
+  EXPECT_EQ(table()["warnActive"], 1) << "re-armed only a second after the warning";
+  game->wait(200);
   EXPECT_EQ(table()["warnActive"], 0);
   dragTo("312", c3.x, c3.y);
   EXPECT_EQ(table()["warnActive"], 1);
@@ -446,12 +328,6 @@ TEST_F(GameScreen, TheDealFliesCardsTenMillisecondsApartAndOpensTopsAfter100Ms) 
   EXPECT_NEAR(landed["y"].get<double>(), table()["columnMarks"][7]["y"].get<double>(), 1e-3);
 }
 
-std::array<std::vector<std::string>, 16> piles(const nlohmann::json& table) {
-  std::array<std::vector<std::string>, 16> out;
-  for (int i = 0; i < 8; ++i) out[i] = codes(table["stack"][i]), out[8 + i] = codes(table["stash"][i]);
-  return out;
-}
-
 TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   newDeal();
   game->wait(2300);  // dealt and fanned out, 2.6 s on the clock
@@ -468,10 +344,11 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   ASSERT_EQ(played["stash"][5].size(), 0u);
   EXPECT_EQ(played["undo_history"], 1);
 
-  press("menu");  // 4 s on the clock: too early
+  waitForClock(4);
+  press("menu");  // too early
   game->wait(600);
   EXPECT_EQ(game->dump()["scene"], "game");
-  game->wait(1500);  // past 6 s
+  waitForClock(7);
   press("menu");
   game->wait(400);
   EXPECT_EQ(game->dump()["scene"], "menu");
@@ -488,9 +365,40 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   game = std::make_unique<ControlSession>(dirs->documents().string(),
                                           std::vector<std::string>{"--size", "768x1024", "--now",
                                                                    std::to_string(kNoon + 60)});
-  game->wait(kFannedOut);
+  waitIdle();
   ASSERT_EQ(game->dump()["scene"], "game");
   EXPECT_EQ(piles(table()), piles(played));
+}
+
+// Held upside down in portrait, the controls stand higher by the bottom inset (the home bar is
+// now at the top); a new build of the screen reads how the device is held.
+TEST_F(GameScreen, UpsideDownInPortraitRaisesTheControlsByTheBottomInset) {
+  struct Case {
+    const char* orientation;
+    const char* safeArea;
+    double raise;
+  } cases[] = {
+      {"portraitUpsideDown", "0,0,60,0", 60},
+      {"portrait", "0,0,60,0", 0},
+      {"portraitUpsideDown", "40,0,0,0", 0},
+  };
+  auto menuY = [&] {
+    const nlohmann::json buttons = table()["controls"]["buttons"];
+    for (const auto& b : buttons)
+      if (b["name"] == "menu") return b["y"].get<double>();
+    throw std::runtime_error("no menu control");
+  };
+  for (const auto& c : cases) {
+    freshRun();
+    resume(SavedTable{}, {"--size", "768x1024", "--safe-area", c.safeArea}, 0);
+    game->wait(3000);
+    double upright = menuY();
+    game->send(std::string("orient ") + c.orientation);
+    EXPECT_EQ(game->dump()["orientation"], c.orientation);
+    press("new");
+    game->wait(300);
+    EXPECT_NEAR(upright - menuY(), c.raise, 1e-6) << c.orientation << " " << c.safeArea;
+  }
 }
 
 TEST_F(GameScreen, LeavingBeforeTheFirstMoveDealsAfreshAndEveryBuildCountsADeal) {

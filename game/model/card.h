@@ -1,6 +1,14 @@
 #pragma once
 // One playing card of the single 52-card pack, and the small facts about suits and ranks
 // that every rule builds on.
+//
+// Words of the game kept as they are written in the saved games and the dump:
+//   lair      a card's suit digit (1 hearts .. 4 spades)
+//   nominal   a card's rank number (1 the Two .. 12 the King, 13 the Ace)
+//   stack     a tableau column (1..8)
+//   stash     a slot of the upper row: 1..4 the foundations, 5..8 the cells
+//   deck      the pile the cards wait in before the deal; deckout is always empty
+//   opened    a column card that has been uncovered at least once (it scores when first opened)
 #include <optional>
 #include <string>
 #include <string_view>

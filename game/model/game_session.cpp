@@ -16,7 +16,11 @@ GameSession::GameSession(SettingsPort& settings, std::uint32_t seed,
       options_(GameOptions::read(settings)),
       undo_(options_.undo) {
   addOne(settings_, kDealsKey);
+  // a game on the table keeps the columns it was dealt with; the setting shapes new deals
+  const int settingColumns = options_.columns;
+  options_.columns = savedGameColumns(settings_, settingColumns);
   resumed_ = readSavedGame(settings_, kLastGameKey, options_.columns);
+  if (!resumed_) options_.columns = settingColumns;
   shuffleDeck(table_.deckOrder(), random_);
   const std::optional<std::int64_t> recordScore =
       resumed_ ? std::optional<std::int64_t>(resumed_->score) : std::nullopt;
@@ -31,13 +35,30 @@ std::vector<DealtCard> GameSession::deal() {
     table_ = tableFromRecord(*resumed_);
     return {};
   }
-  return dealColumns(table_, options_.columns);
+  std::vector<DealtCard> dealt = dealColumns(table_, options_.columns);
+  dealRecord_ = recordOf(table_, 0, recordScore());
+  return dealt;
+}
+
+void GameSession::writeDealRecord() {
+  if (!isResumed() && !dealRecord_) return;
+  if (isResumed()) {
+    saveGame(false);
+    return;
+  }
+  // the position right after the deal, whatever was played since; the clock as it is now
+  SavedGame record = *dealRecord_;
+  record.time = time_;
+  model::saveGame(settings_, record, options_.columns, true);
+}
+
+std::int64_t GameSession::recordScore() const {
+  return options_.scoring == ScoringMode::cumulativeVegas ? 0 : score_;
 }
 
 void GameSession::saveGame(bool isRestart) {
   if (!isRestart && fireworksActive_) return;
-  const std::int64_t recordScore = options_.scoring == ScoringMode::cumulativeVegas ? 0 : score_;
-  model::saveGame(settings_, table_, time_, recordScore, isRestart);
+  model::saveGame(settings_, recordOf(table_, time_, recordScore()), options_.columns, isRestart);
 }
 
 int GameSession::countAvailableMoves() const {

@@ -65,9 +65,9 @@ class GameSession {
   // The deal step: deals a new game and returns its cards in dealing order, or lays out the
   // saved game and returns nothing. Runs once.
   std::vector<DealtCard> deal();
-  // Writes the record once the deal has settled: a new deal to "restartGame", a resumed game
-  // to "lastGame".
-  void writeDealRecord() { saveGame(!isResumed()); }
+  // Writes the record once the deal has settled: a new deal's position right after the deal
+  // to "restartGame", a resumed game as it stands to "lastGame".
+  void writeDealRecord();
   // Writes the table with the current time and score ("score" 0 in cumulative Vegas). A won
   // game is never written to "lastGame".
   void saveGame(bool isRestart);
@@ -116,12 +116,14 @@ class GameSession {
  private:
   bool moveAndRecord(const PileRef& from, std::size_t count, const PileRef& to);
   bool isRunFrom(int cardIndex) const;
+  std::int64_t recordScore() const;  // "score" 0 in cumulative Vegas, which carries its own
 
   SettingsPort& settings_;
   std::function<void()> warnAvailableMoves_;
   DealRandom random_;
   GameOptions options_;
   std::optional<SavedGame> resumed_;
+  std::optional<SavedGame> dealRecord_;  // a new deal's position right after the deal
   Table table_;
   UndoHistory undo_;
   std::int64_t score_ = 0;

@@ -148,9 +148,24 @@ Table tableFromRecord(const SavedGame& record) {
   return table;
 }
 
-void saveGame(SettingsPort& settings, const Table& table, std::int64_t time, std::int64_t score,
-              bool isRestart) {
-  settings.set(isRestart ? kRestartGameKey : kLastGameKey, encodeSavedGame(recordOf(table, time, score)));
+void saveGame(SettingsPort& settings, const SavedGame& record, int columns, bool isRestart) {
+  // the count first: a record never stands beside the count of an older game
+  settings.set(isRestart ? kRestartGameColumnsKey : kLastGameColumnsKey, std::int64_t{columns});
+  settings.set(isRestart ? kRestartGameKey : kLastGameKey, encodeSavedGame(record));
+}
+
+int savedGameColumns(SettingsPort& settings, int fallback) {
+  const SettingValue stored = settings.get(kLastGameColumnsKey);
+  if (!isInt(stored)) return fallback;
+  const std::int64_t columns = asInt(stored);
+  return columns >= kMinColumns && columns <= kColumnCount ? static_cast<int>(columns) : fallback;
+}
+
+void copyRestartIntoLastGame(SettingsPort& settings) {
+  const SettingValue deal = settings.get(kRestartGameKey);
+  if (!isText(deal) || asText(deal).empty()) return;
+  settings.set(kLastGameColumnsKey, settings.get(kRestartGameColumnsKey));
+  settings.set(kLastGameKey, deal);
 }
 
 std::optional<SavedGame> readSavedGame(SettingsPort& settings, const std::string& key, int columns) {

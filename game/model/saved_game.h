@@ -15,6 +15,10 @@ namespace plenwick::model {
 
 inline constexpr const char* kLastGameKey = "lastGame";
 inline constexpr const char* kRestartGameKey = "restartGame";
+// The number of columns each record was dealt with, written beside it: a change of the
+// `columns` setting applies from the next new deal, never to a game already on the table.
+inline constexpr const char* kLastGameColumnsKey = "lastGameColumns";
+inline constexpr const char* kRestartGameColumnsKey = "restartGameColumns";
 
 struct CardEntry {
   int cardIndex = 0;
@@ -54,9 +58,17 @@ bool holdsCardsBeyond(const SavedGame& record, int columns);
 // deckout, each in the record's order. Column and slot cards take the entry's state.
 Table tableFromRecord(const SavedGame& record);
 
-// Writes the table to "restartGame" when isRestart, else to "lastGame".
-void saveGame(SettingsPort& settings, const Table& table, std::int64_t time, std::int64_t score,
-              bool isRestart);
+// Writes the record to "restartGame" when isRestart, else to "lastGame", with the number of
+// columns it was dealt with beside it.
+void saveGame(SettingsPort& settings, const SavedGame& record, int columns, bool isRestart);
+
+// The number of columns the record under "lastGame" was dealt with; `fallback` (the setting)
+// for a record saved without one.
+int savedGameColumns(SettingsPort& settings, int fallback);
+
+// A restart: "lastGame" becomes the deal's record, with its column count; without a deal
+// record nothing is copied.
+void copyRestartIntoLastGame(SettingsPort& settings);
 
 // The record stored under key. A value that is absent, empty or not a valid record (or, with
 // columns above 0, one that holds cards beyond those columns) is replaced by the empty text.

@@ -87,10 +87,11 @@ TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
                           "unlimited_move", "compact_stack", "fullwidth", "bg", "back", "decktype", "deck_type",
                           "overlay_type", "oldness", "nogoogle", "lastGame", "restartGame", "last_logo", "gcid",
                           "games", "wins", "deals", "wins_in_row", "vegas_score", "rated", "doNotShowAnnounces",
-                          "collected", "collected_style", "collected_chinese", "collectedrare"}) {
+                          "collected", "collected_style", "collected_chinese", "collectedrare", "lastGameColumns",
+                          "restartGameColumns"}) {
     EXPECT_TRUE(keys.count(key)) << key;
   }
-  EXPECT_EQ(keys.size(), 33u);
+  EXPECT_EQ(keys.size(), 35u);
   EXPECT_EQ(findSettingKey("back")->defaultOutsideRussian, 13);
   EXPECT_EQ(findSettingKey("decktype")->defaultOutsideRussian, 3);
   EXPECT_EQ(findSettingKey("lastGame")->type, ValueColumn::Text);

@@ -128,19 +128,41 @@ TEST(ModelSavedGameValidity, TimeAndScoreAreOptionalNumbers) {
   EXPECT_EQ(decodeSavedGame(record.dump())->score, 0) << "too large to count with";
 }
 
-TEST(ModelSavedGameStore, WritesToLastGameOrRestartGame) {
+TEST(ModelSavedGameStore, WritesToLastGameOrRestartGameWithTheColumnCountBeside) {
   FakeSettings settings;
   const Table table = testing::tableOf({{column(1), {"11+"}}});
-  saveGame(settings, table, 5, 10, /*isRestart=*/false);
+  saveGame(settings, recordOf(table, 5, 10), 6, /*isRestart=*/false);
   EXPECT_FALSE(settings.has(kRestartGameKey));
   const auto saved = decodeSavedGame(settings.text(kLastGameKey));
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->time, 5);
   EXPECT_EQ(saved->score, 10);
+  EXPECT_EQ(settings.get(kLastGameColumnsKey), SettingValue(std::int64_t{6}));
 
-  saveGame(settings, table, 2, 0, /*isRestart=*/true);
+  saveGame(settings, recordOf(table, 2, 0), 5, /*isRestart=*/true);
   EXPECT_EQ(decodeSavedGame(settings.text(kRestartGameKey))->time, 2);
   EXPECT_EQ(decodeSavedGame(settings.text(kLastGameKey))->time, 5);
+  EXPECT_EQ(settings.get(kRestartGameColumnsKey), SettingValue(std::int64_t{5}));
+  EXPECT_EQ(settings.get(kLastGameColumnsKey), SettingValue(std::int64_t{6}));
+
+  copyRestartIntoLastGame(settings);
+  EXPECT_EQ(decodeSavedGame(settings.text(kLastGameKey))->time, 2) << "a restart resumes the deal";
+  EXPECT_EQ(settings.get(kLastGameColumnsKey), SettingValue(std::int64_t{5})) << "with its own columns";
+}
+
+TEST(ModelSavedGameStore, TheColumnCountOfARecordFallsBackToTheSetting) {
+  struct Case {
+    SettingValue stored;
+    int expected;
+  };
+  for (const Case& c : {Case{std::int64_t{5}, 5}, Case{std::int64_t{8}, 8}, Case{std::int64_t{4}, 7},
+                        Case{std::int64_t{9}, 7}, Case{std::string("6"), 7}}) {
+    FakeSettings settings;
+    settings.set(kLastGameColumnsKey, c.stored);
+    EXPECT_EQ(savedGameColumns(settings, 7), c.expected);
+  }
+  FakeSettings none;
+  EXPECT_EQ(savedGameColumns(none, 7), 7) << "a record saved before the count was kept";
 }
 
 TEST(ModelSavedGameStore, ReplacesAnUnusableValueWithTheEmptyText) {

@@ -90,6 +90,47 @@ TEST(ModelResume, DealsAfreshWhenTheRecordUsesColumnsNoLongerInPlay) {
   EXPECT_EQ(game.table().pile(column(6)).size(), 0u);
 }
 
+TEST(ModelResume, AGameKeepsTheColumnsItWasDealtWithWhateverTheSettingSaysNow) {
+  SessionFixture fixture({.columns = 8});
+  GameSession& dealt = fixture.build(9);
+  const int top = dealt.table().top(column(8))->cardIndex;
+  ASSERT_TRUE(dealt.dropOnStash(top, 5));
+  dealt.saveGame(false);
+
+  fixture.settings.set("columns", std::int64_t{5});
+  GameSession& resumed = fixture.build(10);
+  ASSERT_TRUE(resumed.isResumed()) << "a setting change never throws a game away";
+  EXPECT_EQ(resumed.options().columns, 8);
+  EXPECT_EQ(resumed.table().card(top).pile(), stashSlot(5));
+
+  clearSavedGame(fixture.settings);
+  EXPECT_EQ(fixture.build(11).options().columns, 5) << "the next new deal takes the new count";
+}
+
+TEST(ModelResume, ARecordWithCardsBeyondItsOwnColumnCountIsDiscarded) {
+  SessionFixture fixture({.columns = 8});
+  fixture.settings.set(kLastGameColumnsKey, std::int64_t{6});
+  GameSession& game = fixture.resume({{column(7), {"15+"}}});
+  EXPECT_FALSE(game.isResumed());
+  EXPECT_EQ(game.options().columns, 8);
+}
+
+TEST(ModelNewDeal, TheRestartRecordIsThePositionRightAfterTheDeal) {
+  SessionFixture fixture;
+  GameSession& game = fixture.build(21);
+  const SavedGame dealt = recordOf(game.table(), 0, 0);
+  game.realignCards();
+  const int top = game.table().top(column(1))->cardIndex;
+  ASSERT_TRUE(game.dropOnStash(top, 5)) << "a move made before the record is written";
+  game.tick();
+  game.writeDealRecord();
+  std::optional<SavedGame> restart = decodeSavedGame(fixture.settings.text(kRestartGameKey));
+  ASSERT_TRUE(restart.has_value());
+  EXPECT_EQ(restart->time, 1);
+  restart->time = 0;
+  EXPECT_EQ(*restart, dealt);
+}
+
 TEST(ModelResume, RewritesTheSavedGameWithItsCurrentTimeAndScore) {
   SessionFixture fixture({.scores = 2});
   GameSession& game = fixture.resume({{column(3), {"412", "15+"}}, {stashSlot(2), {"313+"}}}, 90, 10);

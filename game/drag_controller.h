@@ -1,0 +1,56 @@
+#pragma once
+// Dragging a card or a run: the pick-up, the cards and the shadow following the finger, and the
+// drop on the first pile whose box holds it and that takes it. At most one drag runs at a time.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/events.h"
+#include "engine/core/runtime.h"
+#include "game/model/game_session.h"
+#include "game/table_view.h"
+
+namespace plenwick {
+
+class DragController {
+ public:
+  // `released` runs after every release, once a move was made or refused, with the card that
+  // was dragged; the screen then plays the move's consequences and its re-evaluation pass.
+  DragController(eng::Runtime& rt, model::GameSession& session, TableView& table, eng::Group& pilesLayer,
+                 std::function<void(int cardIndex, bool accepted)> released);
+
+  // The per-card handler: a touch beginning on a card that may be picked up marks it as the
+  // one to move. It leaves the touch to the screen-wide handler.
+  bool onCardTouch(CardView& c, const eng::TouchEvent& e);
+  // The screen-wide handler: pick-up, following and release. It takes every touch.
+  bool onScreenTouch(const eng::TouchEvent& e);
+  // Once a frame: the cards on the moving card follow it, and the shadow leans with it.
+  void follow();
+  // Drops whatever drag was under way without a move (the victory takes the table).
+  void abandon();
+
+  bool dragging() const { return movingTarget_.has_value() && !handsFree_; }
+  std::optional<int> movingTarget() const { return movingTarget_; }
+  nlohmann::json dumpShadow() const;
+
+  // The cards lying on the card in its column, bottom to top (none outside a column).
+  static std::vector<int> cardsOnTop(const model::Table& table, int cardIndex);
+
+ private:
+  void pickUp(const eng::TouchEvent& e);
+  void release();
+  bool dropOn(int moving, eng::Point drop);
+
+  eng::Runtime& rt_;
+  model::GameSession& session_;
+  TableView& table_;
+  std::function<void(int, bool)> released_;
+  std::shared_ptr<eng::Image> shadow_;
+  std::optional<int> movingTarget_;
+  bool handsFree_ = true;
+  eng::Point pickMark_, touchStart_;
+};
+
+}  // namespace plenwick

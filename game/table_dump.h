@@ -1,0 +1,37 @@
+#pragma once
+// The game table as the automation's dump shows it: every pile with its cards (code, state,
+// place, scale, handlers, face, tint), the marks, score, clock, undo, the drag, the warning,
+// the controls, the victory and whether every animation has come to rest.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/controls.h"
+#include "game/drag_controller.h"
+#include "game/model/game_session.h"
+#include "game/table_view.h"
+#include "game/victory.h"
+#include "game/warning_panel.h"
+
+namespace plenwick {
+
+// `animationsIdle` is asked at every dump.
+struct TableDumpSources {
+  const model::GameSession& session;
+  const TableView& table;
+  const DragController& drag;
+  const WarningPanel& warning;
+  const GameControls& controls;
+  const Victory& victory;
+  const std::string& layoutName;
+  // No card moves or is about to, and no pass or handler is still to come: what a test waits
+  // for instead of copying the screen's timings.
+  std::function<bool()> animationsIdle;
+};
+
+nlohmann::json dumpTable(const TableDumpSources& s);
+// The dump as the app context's screen dumps hold it.
+std::function<nlohmann::json()> tableDumper(TableDumpSources s);
+
+}  // namespace plenwick

@@ -1,0 +1,16 @@
+#pragma once
+// The settings that decide how the table looks and how fast its cards glide, read once when
+// the game screen is built.
+#include "base/setting_value.h"
+#include "game/model/deal.h"
+#include "game/table_view.h"
+
+namespace plenwick {
+
+// Deck design, overlays, card back and background; random choices come from the deal's source.
+TableLook readTableLook(SettingsPort& settings, model::DealRandom& random);
+
+// The glide of every card move by the `animspeed` setting, in ms.
+double moveDuration(std::int64_t animspeed);
+
+}  // namespace plenwick

@@ -1,0 +1,240 @@
+#include "game/table_view.h"
+
+#include <nlohmann/json.hpp>
+
+#include "card_art/card_sequences.h"
+
+namespace plenwick {
+
+namespace {
+
+using model::PileKind;
+using model::PileRef;
+
+const char* kSlotMarks[model::kStashSlotCount] = {
+    "images/card-placeholder-spades.png", "images/card-placeholder-clubs.png",
+    "images/card-placeholder-diamonds.png", "images/card-placeholder-hearts.png",
+    "images/card-placeholder.png",        "images/card-placeholder.png",
+    "images/card-placeholder.png",        "images/card-placeholder.png"};
+constexpr const char* kColumnMark = "images/card-placeholder.png";
+constexpr int kTiltTenthsOfDegree = 15;  // each card is turned by up to 1.5° either way
+
+std::size_t at(int pileNumber) { return static_cast<std::size_t>(pileNumber - 1); }
+
+}  // namespace
+
+TableView::TableView(tamberlo::Display& display, const CardArt& art, const model::Table& table, TableLayers layers)
+    : display_(display), rt_(display.runtime()), art_(art), table_(table), layers_(layers) {
+  for (int i = 1; i <= model::kColumnCount; ++i) {
+    columnGroups_[at(i)] = display_.newGroup(&layers_.piles);
+    columnGroups_[at(i)]->name = "stack " + std::to_string(i);
+    stashGroups_[at(i)] = display_.newGroup(&layers_.piles);
+    stashGroups_[at(i)]->name = "stash " + std::to_string(i);
+  }
+  deckGroup_ = display_.newGroup(&layers_.piles);
+  deckGroup_->name = "deck";
+  deckoutGroup_ = display_.newGroup(&layers_.piles);
+  deckoutGroup_->name = "deckout";
+}
+
+void TableView::build(const TableLook& look, const TableGrid& grid, double W, double H, model::DealRandom& random,
+                      const std::function<void(CardView&)>& wire) {
+  compact_ = look.compactStack;
+  grid_ = grid;
+  BackgroundFit fit = backgroundFit(W, H);
+  background_ = display_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
+                                 fit.width, fit.height);
+  background_->anchorY = 1;
+  fitBackground(W, H);
+  buildMarks();
+  placeMarks();
+  for (int index = 1; index <= model::kCardCount; ++index) {
+    const model::Card& c = table_.card(index);
+    std::string face = art::faceSequenceName(look.design.facePrefix, c.lair, c.nominal);
+    double tilt = random.between(-kTiltTenthsOfDegree, kTiltTenthsOfDegree) / 10.0;
+    auto& slot = cards_[slotOf(index)];
+    slot = std::make_unique<CardView>(display_, *deckGroup_, art_, index, face, look.backSequence, look.overlay, tilt);
+    slot->group()->x = grid_.deckSpot.x;
+    slot->group()->y = grid_.deckSpot.y;
+    slot->setScale(grid_.scales.card);
+    wire(*slot);
+  }
+}
+
+void TableView::setGrid(const TableGrid& grid, double W, double H) {
+  grid_ = grid;
+  fitBackground(W, H);
+  placeMarks();
+  for (int index : table_.pile(model::deckPile())) {
+    card(index).group()->x = grid_.deckSpot.x;
+    card(index).group()->y = grid_.deckSpot.y;
+  }
+}
+
+void TableView::fitBackground(double W, double H) {
+  BackgroundFit fit = backgroundFit(W, H);
+  background_->setSize(fit.width, fit.height);
+  background_->x = W / 2;
+  background_->y = H;
+  background_->xScale = background_->yScale = fit.scale;
+}
+
+void TableView::buildMarks() {
+  for (std::size_t i = 0; i < columnMarks_.size(); ++i)
+    columnMarks_[i] = display_.newImageRect(&layers_.marks, kColumnMark, kMarkArtWidth, kMarkArtHeight);
+  for (std::size_t i = 0; i < slotMarks_.size(); ++i)
+    slotMarks_[i] = display_.newImageRect(&layers_.marks, kSlotMarks[i], kMarkArtWidth, kMarkArtHeight);
+  deckMark_ = display_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
+  deckoutMark_ = display_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
+  deckMark_->isVisible = deckoutMark_->isVisible = false;
+}
+
+void TableView::placeMarks() {
+  auto place = [this](eng::DisplayObject& m, eng::Point p) {
+    m.x = p.x;
+    m.y = p.y;
+    m.xScale = m.yScale = grid_.scales.mark;
+  };
+  for (std::size_t i = 0; i < columnMarks_.size(); ++i) place(*columnMarks_[i], grid_.columns[i]);
+  for (std::size_t i = 0; i < slotMarks_.size(); ++i) place(*slotMarks_[i], grid_.slots[i]);
+  place(*deckMark_, grid_.deckSpot);
+  place(*deckoutMark_, grid_.deckSpot);
+}
+
+void TableView::setColumnMarksShown(int columns, bool shown) {
+  for (int i = 1; i <= model::kColumnCount; ++i) columnMarks_[at(i)]->isVisible = shown && i <= columns;
+}
+
+eng::Group& TableView::pileGroup(const PileRef& pile) {
+  switch (pile.kind) {
+    case PileKind::stack: return *columnGroups_[at(pile.index)];
+    case PileKind::stash: return *stashGroups_[at(pile.index)];
+    case PileKind::deck: return *deckGroup_;
+    case PileKind::deckout: return *deckoutGroup_;
+  }
+  return *deckGroup_;
+}
+
+eng::Point TableView::pilePosition(const PileRef& pile) const {
+  switch (pile.kind) {
+    case PileKind::stack: return grid_.columns[at(pile.index)];
+    case PileKind::stash: return grid_.slots[at(pile.index)];
+    default: return grid_.deckSpot;
+  }
+}
+
+// A column fans its cards out by its spacing; a stash slot piles them one unit apart, so a
+// foundation looks slightly thick.
+eng::Point TableView::placeInPile(const PileRef& pile, std::size_t place) const {
+  eng::Point base = pilePosition(pile);
+  const double k = static_cast<double>(place);
+  if (pile.kind == PileKind::stack)
+    return {base.x, base.y + k * columnSpacing(static_cast<int>(table_.pile(pile).size()), compact_)};
+  if (pile.kind == PileKind::stash) return {base.x, base.y + k};
+  return base;
+}
+
+void TableView::stopFlight(CardView& c) {
+  rt_.tweens().cancelAll(c.group().get());
+  if (table_.card(c.cardIndex()).position != PileKind::deck) c.showFace(true);
+}
+
+void TableView::moveCards(const std::vector<int>& cards, const PileRef& to, const Glide& glide) {
+  eng::Group& group = pileGroup(to);
+  const std::vector<int>& pile = table_.pile(to);
+  const bool toStash = to.kind == PileKind::stash;
+  const double scale = toStash ? grid_.scales.stashCard : grid_.scales.card;
+  double delay = glide.delay;
+  for (int index : cards) {
+    CardView& c = card(index);
+    group.insert(c.group());
+    std::size_t place = 0;
+    while (place < pile.size() && pile[place] != index) ++place;
+    eng::Point target = glide.toBase ? pilePosition(to) : placeInPile(to, place);
+    rt_.tweens().cancelAll(c.group().get());
+    if (delay <= 0) c.showFace(true);  // it leaves now; a delayed card turns as its flight begins
+    if (glide.ms <= 0 && delay <= 0) {
+      c.group()->x = target.x;
+      c.group()->y = target.y;
+      if (toStash) c.setScale(scale);
+    } else {
+      eng::TweenTargets targets{{eng::Prop::X, target.x}, {eng::Prop::Y, target.y}};
+      if (toStash) targets.push_back({eng::Prop::XScale, scale}), targets.push_back({eng::Prop::YScale, scale});
+      rt_.tweens().to(c.group(), targets,
+                      {.time = glide.ms, .delay = delay, .easing = glide.easing,
+                       .onStart = [&c](eng::DisplayObject&) { c.showFace(true); }});
+    }
+    delay += glide.stagger;
+  }
+}
+
+void TableView::layOutColumns(bool withMovement, double ms) {
+  for (int col = 1; col <= model::kColumnCount; ++col) {
+    const PileRef ref = model::column(col);
+    const std::vector<int>& pile = table_.pile(ref);
+    for (std::size_t k = 0; k < pile.size(); ++k) {
+      CardView& c = card(pile[k]);
+      if (withMovement) {
+        stopFlight(c);
+        eng::Point p = placeInPile(ref, k);
+        rt_.tweens().to(c.group(), {{eng::Prop::X, p.x}, {eng::Prop::Y, p.y}},
+                        {.time = ms, .easing = eng::Easing::InOutCubic});
+      }
+      c.setScale(grid_.scales.card);
+      c.canPick = c.canDoubleTap = false;
+    }
+  }
+}
+
+void TableView::layOutStash(bool withMovement) {
+  for (int slot = 1; slot <= model::kStashSlotCount; ++slot) {
+    const PileRef ref = model::stashSlot(slot);
+    const std::vector<int>& pile = table_.pile(ref);
+    for (std::size_t k = 0; k < pile.size(); ++k) {
+      CardView& c = card(pile[k]);
+      if (withMovement) {
+        stopFlight(c);
+        eng::Point p = placeInPile(ref, k);
+        c.group()->x = p.x;
+        c.group()->y = p.y;
+      }
+      c.setScale(grid_.scales.stashCard);
+      c.clearDimming();
+      c.canPick = c.canDoubleTap = false;
+    }
+  }
+}
+
+bool TableView::boxHolds(const PileRef& pile, eng::Point p) const {
+  const std::vector<int>& cards = table_.pile(pile);
+  double cx, cy, w, h;
+  if (!cards.empty()) {
+    const auto& g = *card(cards.back()).group();
+    cx = g.x, cy = g.y, w = kCardArtWidth, h = kCardArtHeight;
+  } else {
+    eng::Point m = pilePosition(pile);
+    cx = m.x, cy = m.y, w = kMarkArtWidth, h = kMarkArtHeight;
+  }
+  return p.x > cx - w / 2 && p.x < cx + w / 2 && p.y > cy - h / 2 && p.y < cy + h / 2;
+}
+
+bool TableView::cardsAtRest() const {
+  for (const auto& c : cards_)
+    if (!rt_.tweens().activeOn(c->group().get()).empty()) return false;
+  return true;
+}
+
+nlohmann::json TableView::dumpMarks() const {
+  nlohmann::json columnMarks = nlohmann::json::array(), slotMarks = nlohmann::json::array();
+  auto mark = [](const eng::DisplayObject& m) {
+    return nlohmann::json{{"x", m.x}, {"y", m.y}, {"scale", m.xScale}, {"visible", m.isVisible}};
+  };
+  for (const auto& m : columnMarks_) columnMarks.push_back(mark(*m));
+  for (const auto& m : slotMarks_) slotMarks.push_back(mark(*m));
+  return {{"columnMarks", std::move(columnMarks)},
+          {"slotMarks", std::move(slotMarks)},
+          {"deckSpot", {{"x", grid_.deckSpot.x}, {"y", grid_.deckSpot.y}}},
+          {"scales", {{"card", grid_.scales.card}, {"mark", grid_.scales.mark}, {"stashCard", grid_.scales.stashCard}}}};
+}
+
+}  // namespace plenwick
