@@ -18,7 +18,7 @@ struct VirtualHost : eng::AutomationHost {
     if (ms > 0) rt.step();
   }
   bool screenshot(const std::string&, std::string*) override { return true; }
-  void settle(double) override {}
+  bool settle(double) override { return false; }
   eng::Runtime& rt;
 };
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first == "dump" && !second.empty()) continue;
     const eng::CommandResult r = automation.execute(line);
     // As the control loop answers: one JSON text a line.
-    const std::string answer = r.toJson().dump();
+    const std::string answer = eng::jsonText(r.toJson());
     if (answer.find('\n') != std::string::npos || nlohmann::json::parse(answer, nullptr, false).is_discarded())
       std::abort();
     if (r.quit) break;

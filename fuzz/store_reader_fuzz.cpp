@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,8 +31,10 @@ const fs::path& folder() {
   return made;
 }
 
-void check(bool holds) {
-  if (!holds) std::abort();
+void check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "store_reader: %s\n", what);
+  std::abort();
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : {"lang", "lastGame", "wins", "sound", "decktype", "unknown"}) settings.get(key);
     settings.set("wins", asInt(settings.get("wins")) + 1);
     settings.set("lastGame", std::string("text"));
-    check(settings.get("lastGame") == SettingValue{std::string("text")});
+    check(settings.get("lastGame") == SettingValue{std::string("text")}, "the settings store lost a write");
   }
   {
     GameDatabase game(docs);
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.distinctCards();
     game.allCards();
     game.setSetting("user_id", std::int64_t{5});
-    check(game.getSetting("user_id") == SettingValue{std::int64_t{5}});
+    check(game.getSetting("user_id") == SettingValue{std::int64_t{5}}, "the game database lost a write");
   }
   return 0;
 }

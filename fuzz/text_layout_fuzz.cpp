@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.wordspacing = in.anyDouble();
   p.lineheight = in.anyDouble();
   const std::uint8_t flags = in.byte();
-  p.align = flags & 1 ? "left" : flags & 2 ? "center" : "right";
+  p.align = flags & 1 ? eng::TextAlign::Left : flags & 2 ? eng::TextAlign::Center : eng::TextAlign::Right;
   if (flags & 4) p.shadow = Rgba255{0, 0, 0, 0.5};
   const std::string separator = in.text(in.byte() % 4);
   const std::string text = in.rest();

@@ -27,7 +27,7 @@ std::string textOf(const eng::DbValue& value) {
 StoreLayout gameLayout() {
   return {GameDatabase::kFileName,
           {kCreateCollection, kCreateSettings},
-          {{"collection", {"card", "type", "date", "hash"}}, {"settings", {"var", "int"}}}};
+          {{"collection", {"id", "card", "type", "date", "hash"}}, {"settings", {"id", "var", "int"}}}};
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -19,7 +21,22 @@ bool hasColumn(const eng::DbRows& tableInfo, const std::string& column) {
   });
 }
 
+// Whether the file's header asks for a write format newer than SQLite's own (byte 18 above 2):
+// SQLite then reads it but refuses every write, and so would a copy of it in memory.
+bool onlyReadable(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  if (!in.read(header, sizeof header)) return false;
+  return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+         static_cast<unsigned char>(header[18]) > 2;
+}
+
 void say(const std::string& text) { std::cerr << "plenwick: " << text << "\n"; }
+
+// Whether a connection takes writes; only for one in memory, where the probe costs nothing.
+bool writable(eng::Database& memory) {
+  return memory.exec("CREATE TABLE store_write_probe (x)") && memory.exec("DROP TABLE store_write_probe");
+}
 
 }  // namespace
 
@@ -71,9 +88,11 @@ bool StoreFile::openFile() {
     failure_ = db_.lastError();
     return false;
   }
+  // Any failure to read the file other than one of reaching it ("unsupported file format", a
+  // schema SQLite cannot parse) means SQLite cannot use it as a database.
   const eng::DbRows check = db_.query("PRAGMA quick_check");
   if (!db_.ok()) {
-    (db_.lastFailureIsDamage() ? damage_ : failure_) = db_.lastError();
+    (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
     return false;
   }
   if (check.empty() || check.front().empty() || check.front().front() != eng::DbValue{"ok"}) {
@@ -83,6 +102,10 @@ bool StoreFile::openFile() {
   for (const TableShape& table : layout_.tables) {
     // The table's name is the store's own constant, never a value from outside.
     const eng::DbRows info = db_.query("PRAGMA table_info(\"" + table.name + "\")");
+    if (!db_.ok()) {
+      (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
+      return false;
+    }
     if (info.empty()) continue;  // absent: made below
     for (const std::string& column : table.columns) {
       if (!hasColumn(info, column)) {
@@ -91,9 +114,13 @@ bool StoreFile::openFile() {
       }
     }
   }
+  if (onlyReadable(file_)) {
+    damage_ = "its file format may be read but not written by this SQLite";
+    return false;
+  }
   for (const std::string& sql : layout_.createStatements) {
     if (!db_.exec(sql)) {
-      (db_.lastFailureIsDamage() ? damage_ : failure_) = db_.lastError();
+      (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
       return false;
     }
   }
@@ -116,9 +143,10 @@ bool StoreFile::moveAside() {
 
 void StoreFile::moveIntoMemory(std::string why) {
   eng::Database memory(":memory:");
-  // Carry on from what the file held when it can still be read.
-  const bool copied = db_.isOpen() && damage_.empty() && db_.copyInto(memory);
-  db_ = std::move(memory);
+  // Carry on from what the file held when it can still be read; a copy that failed half way
+  // leaves nothing of it.
+  const bool copied = db_.isOpen() && damage_.empty() && db_.copyInto(memory) && writable(memory);
+  db_ = copied ? std::move(memory) : eng::Database(":memory:");
   if (!copied) {
     for (const std::string& sql : layout_.createStatements) db_.exec(sql);
   }

@@ -115,9 +115,9 @@ void SceneManager::runTransition(const Transition& t) {
       inView->y = dy;
       if (outView)
         tweens_.to(outView, {{Prop::X, -dx}, {Prop::Y, -dy}},
-                   {.time = time, .easing = Easing::OutQuad, .onComplete = [outDone, outView](DisplayObject&) {
-                      outDone();
-                      outView->x = outView->y = 0;
+                   {.time = time, .easing = Easing::OutQuad, .onComplete = [done = outDone, view = outView](DisplayObject&) {
+                      done();
+                      view->x = view->y = 0;
                     }});
       tweens_.to(inView, {{Prop::X, 0}, {Prop::Y, 0}},
                  {.time = time, .easing = Easing::OutQuad, .onComplete = whenDone(inDone)});

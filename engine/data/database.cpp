@@ -134,6 +134,22 @@ bool Database::lastFailureIsDamage() const {
   return lastErrorCode_ == SQLITE_NOTADB || lastErrorCode_ == SQLITE_CORRUPT;
 }
 
+bool Database::lastFailureIsAccess() const {
+  switch (lastErrorCode_) {
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Database::copyInto(Database& target) {
   if (!db_ || !target.db_) return fail("database is not open");
   sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");

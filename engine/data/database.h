@@ -76,6 +76,9 @@ class Database {
   bool lastFailureIsTheFile() const;
   // Whether the last failure says the file is damaged or not a database.
   bool lastFailureIsDamage() const;
+  // Whether the last failure was one of reaching the file (no permission, no room, an I/O
+  // error, a lock, no memory) rather than of what the file holds.
+  bool lastFailureIsAccess() const;
 
   // Copies every table of this connection into target, replacing what target held; true on
   // success. Used to carry on in memory when the file can no longer be written.

@@ -52,6 +52,14 @@ void cutInHalf(const fs::path& file) {
   writeAll(file, bytes.substr(0, bytes.size() / 2));
 }
 
+// A small database whose header byte at `offset` is set to `value`.
+void withHeaderByte(const fs::path& file, std::size_t offset, char value) {
+  eng::Database(file).exec("CREATE TABLE t (x)");
+  std::string bytes = readAll(file);
+  bytes[offset] = value;
+  writeAll(file, bytes);
+}
+
 // One way to spoil a store file, given the file's path.
 struct DamageCase {
   const char* name;
@@ -65,6 +73,13 @@ const DamageCase kDamage[] = {
     {"aFolder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
     {"settingsTableOfAnotherShape",
      [](const fs::path& f) { eng::Database(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
+    {"settingsTableWithoutId",
+     [](const fs::path& f) {
+       eng::Database(f).exec(R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
+     }},
+    // a file format newer than SQLite's: one it may not read, and one it may read but not write
+    {"readFormatTooNew", [](const fs::path& f) { withHeaderByte(f, 19, 3); }},
+    {"writeFormatTooNew", [](const fs::path& f) { withHeaderByte(f, 18, 3); }},
 };
 
 // The two stores, as far as these tests need them: write a value and read it back.
