@@ -245,6 +245,12 @@ std::vector<SettingsGroup> groups() {
                        "카드 수 제한 없이 이동", "一次移动任意张牌", "Mover cartas sem limite"},
                       "unlimited_move", 0),
           animationEntry(),
+          // Off by default: the table plays as dealt unless the player wants help.
+          switchEntry({"Hints", "Подсказки", "ヒント", "힌트", "提示", "Dicas"}, "hints", 0),
+          // Off by default: any deal may be lost, which is the classic game.
+          switchEntry({"Winnable deals only", "Только решаемые раскладки", "解ける配りだけ", "풀 수 있는 판만",
+                       "只发可解的牌局", "Só partidas com solução"},
+                      "winnable_deals", 0),
       },
   };
   SettingsGroup appearance{
