@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
+#include "settings_screen/locked_actions.h"
 #include "shell/context/app_context.h"
 
 namespace plenwick {
 
-std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app);
+// `links` are where the settings screen's rating and support rows lead.
+std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app, SettingsLinks links = {});
 
 }  // namespace plenwick
