@@ -16,8 +16,8 @@ constexpr const char* kLockImage = "modules/settings/images/locked.png";
 constexpr const char* kTickImage = "modules/settings/images/galko.png";
 // The knob of a switch that is off.
 constexpr eng::Color kKnobOff{0.62f, 0.62f, 0.62f, 1};
-// The track of a switch that is off: its colour muted, so on and off read apart at a glance.
-constexpr eng::Color kTrackOff{0.78f, 0.78f, 0.78f, 1};
+// The track of a switch that is off shows faintly, so on and off read apart at a glance.
+constexpr double kTrackOffAlpha = 0.35;
 
 double trackRight(const SettingsRow& row) { return row.track->x + t::kTrackW / 2; }
 }  // namespace
@@ -164,7 +164,7 @@ void setSwitch(SettingsRow& row, bool on, eng::TweenService* tweens) {
   row.switchOn = on;
   const double x = trackRight(row) - (on ? t::kKnobOnFromRight : t::kKnobOffFromRight);
   row.knob->fill = on ? eng::Color{} : kKnobOff;
-  row.track->fill = on ? eng::Color{} : kTrackOff;
+  row.track->alpha = on ? 1 : kTrackOffAlpha;
   if (tweens) {
     tweens->cancelAll(row.knob.get());
     tweens->to(row.knob, {{eng::Prop::X, x}}, {.time = t::kKnobSlideMs, .easing = eng::Easing::OutQuad});
