@@ -1,6 +1,11 @@
 #include "menu/menu_scene.h"
 
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "l10n/translation.h"
+#include "modules/tamberlo/timer_registry.h"
 #include "settings_screen/settings_screen.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -16,7 +21,7 @@ class MenuScene : public eng::Scene {
  public:
   MenuScene(AppContext& app, SettingsLinks links) : app_(app), settingsScreen_(app, std::move(links)) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override {
+  void create(eng::Group& view, const eng::SceneParams&) override {
     view_ = &view;
     build();
     keyListener_ = app_.rt.addKeyListener([this](const eng::KeyEvent& e) {
@@ -43,20 +48,19 @@ class MenuScene : public eng::Scene {
     settingsScreen_.remove();
     app_.currentScene = "menu";
     app_.cur_app_state = 1;
-    app_.updateScreenGlobals();
     buttons_ = nlohmann::json::array();
     lang_ = app_.translation ? app_.translation->lang() : "";
-    auto bg = rt.newRect(&view, app_.W / 2, app_.H / 2, app_.W, app_.H);
+    auto bg = rt.newRect(&view, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
     bg->fill = {0.06f, 0.29f, 0.18f, 1};
-    auto title = rt.newText(&view, app_.text("zarnith_solitaire"), app_.W / 2, app_.H * 0.3,
+    auto title = rt.newText(&view, app_.text("zarnith_solitaire"), app_.screen.W / 2, app_.screen.H * 0.3,
                             {app_.fontsBase.serifBold, 64, 0, eng::TextAlign::Center});
     title->fill = {1, 0.85f, 0.45f, 1};
-    button(view, "start_game", app_.H * 0.55, [this] {
+    button(view, "start_game", app_.screen.H * 0.55, [this] {
       app_.sounds.soundClick();
       app_.rt.scenes().removeScene("game");  // the game screen is always built afresh
       app_.rt.scenes().gotoScene("game", {.effect = eng::SceneEffect::Fade, .time = 400});
     });
-    button(view, "settings", app_.H * 0.55 + 120, [this] {
+    button(view, "settings", app_.screen.H * 0.55 + 120, [this] {
       app_.sounds.soundClick();
       settingsScreen_.show(*settingsLayer_, app_.fontsBase.sans);
     });
@@ -67,9 +71,9 @@ class MenuScene : public eng::Scene {
 
   void button(eng::Group& view, const std::string& key, double y, std::function<void()> action) {
     eng::Runtime& rt = app_.rt;
-    auto plate = rt.newRoundedRect(&view, app_.W / 2, y, 360, 90, 20);
+    auto plate = rt.newRoundedRect(&view, app_.screen.W / 2, y, 360, 90, 20);
     plate->fill = {0.85f, 0.65f, 0.2f, 1};
-    auto caption = rt.newText(&view, app_.text(key), app_.W / 2, y,
+    auto caption = rt.newText(&view, app_.text(key), app_.screen.W / 2, y,
                               {app_.fontsBase.serifBold, 36, 0, eng::TextAlign::Center});
     caption->fill = {0.15f, 0.1f, 0.02f, 1};
     plate->addTouchListener([action](eng::TouchEvent& e) {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
+#include "app_services/app_context.h"
 #include "settings_screen/locked_actions.h"
-#include "shell/context/app_context.h"
 
 namespace plenwick {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/display.h"
 #include "engine/core/runtime.h"
-#include "shell/context/card_art.h"
+#include "app_services/card_art.h"
 #include "storage/settings_catalogue.h"
 
 namespace plenwick {

@@ -1,6 +1,10 @@
 #include "settings_screen/settings_screen.h"
 
+#include "engine/core/runtime.h"
+#include "l10n/translation.h"
+#include "modules/tamberlo/timer_registry.h"
 #include "settings_screen/settings_tuning.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -25,7 +29,7 @@ bool SettingsScreen::isLocked(const std::string& key) const {
 }
 
 RowBuilder SettingsScreen::rowBuilder() const {
-  return RowBuilder(app_.rt, app_.cardArt, {app_.settingsModule->settingsPrefs(), font_, lang_, app_.W});
+  return RowBuilder(app_.rt, app_.cardArt, {app_.settingsModule->settingsPrefs(), font_, lang_, app_.screen.W});
 }
 
 void SettingsScreen::show(eng::Group& group, const std::string& font) {
@@ -41,14 +45,14 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   page_ = Page::List;
 
   eng::Runtime& rt = app_.rt;
-  cover_ = rt.newRect(&group, app_.W / 2, app_.H / 2, app_.W, app_.H);
+  cover_ = rt.newRect(&group, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   cover_->fill = {0, 0, 0, 1};
   cover_->alpha = 0;
   pages_ = rt.newGroup(&group);
-  pages_->x = app_.W;  // it slides in from the right
+  pages_->x = app_.screen.W;  // it slides in from the right
   buildPage(listPage_, 0, app_.text("settings"), true);
   buildList();
-  buildPage(choicesPage_, app_.W, "", true);  // its title is set when a choices page opens
+  buildPage(choicesPage_, app_.screen.W, "", true);  // its title is set when a choices page opens
 
   slideTo(0);
   rt.tweens().to(cover_, {{eng::Prop::Alpha, t::kCoverAlpha}}, {.time = t::kSlideMs, .easing = eng::Easing::InOutCubic});
@@ -60,16 +64,16 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
   const SettingsPrefs& prefs = app_.settingsModule->settingsPrefs();
   page.group = rt.newGroup(pages_.get());
   page.group->x = left;
-  auto background = rt.newRect(page.group.get(), app_.W / 2, app_.H / 2, app_.W, app_.H);
+  auto background = rt.newRect(page.group.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   background->fill = colour(prefs.window_bg);
   background->addTouchListener([](eng::TouchEvent&) { return true; });  // the menu below takes no touch
   if (withList) {
     page.list = std::make_unique<eng::ScrollView>(
         rt, *page.group, 0, t::kHeaderHeight,
-        eng::ScrollViewParams{.width = app_.W, .height = app_.H - t::kHeaderHeight, .friction = t::kListFriction,
+        eng::ScrollViewParams{.width = app_.screen.W, .height = app_.screen.H - t::kHeaderHeight, .friction = t::kListFriction,
                               .handOverDistance = t::kHandOverDistance});
   }
-  page.header = rt.newRect(page.group.get(), app_.W / 2, t::kHeaderHeight / 2, app_.W, t::kHeaderHeight);
+  page.header = rt.newRect(page.group.get(), app_.screen.W / 2, t::kHeaderHeight / 2, app_.screen.W, t::kHeaderHeight);
   page.header->fill = colour(prefs.header_bg);
   page.header->name = "settingsHeader";
   page.header->addTouchListener([this, &page](eng::TouchEvent& e) {
@@ -81,7 +85,7 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
   auto arrow = rt.newImageRect(page.group.get(), kBackImage, t::kBackArrowW, t::kBackArrowH);
   arrow->x = t::kBackArrowX;
   arrow->y = t::kHeaderHeight / 2;
-  page.title = rt.newText(page.group.get(), title, app_.W / 2, t::kHeaderHeight / 2,
+  page.title = rt.newText(page.group.get(), title, app_.screen.W / 2, t::kHeaderHeight / 2,
                           {font_, t::kHeaderTextSize, 0, eng::TextAlign::Center});
   page.title->fill = colour(prefs.header_text);
 }
@@ -179,7 +183,7 @@ void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t i
     buildChoices(index);
     page_ = Page::Choices;
     app_.cur_app_state = t::kStateChoices;
-    slideTo(-app_.W);
+    slideTo(-app_.screen.W);
   }
 }
 
@@ -227,7 +231,7 @@ void SettingsScreen::leave() {
   tweens.to(cover_, {{eng::Prop::Alpha, 0}}, slide);
   eng::TweenParams out = slide;
   out.onComplete = [this](eng::DisplayObject&) { takeDown(); };
-  tweens.to(pages_, {{eng::Prop::X, app_.W}}, out);
+  tweens.to(pages_, {{eng::Prop::X, app_.screen.W}}, out);
 }
 
 void SettingsScreen::backToList() {

@@ -13,7 +13,7 @@
 #include "engine/core/scroll_view.h"
 #include "settings_screen/locked_actions.h"
 #include "settings_screen/settings_rows.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

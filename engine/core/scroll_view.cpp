@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
 
 namespace eng {
@@ -107,7 +108,7 @@ void ScrollView::coast(double now) {
   lastFrame_ = now;
   const double before = scrollOffset();
   scrollTo(before + velocity_ * dt);
-  velocity_ *= std::pow(params_.friction, dt / Runtime::kFrameMs);
+  velocity_ *= std::pow(params_.friction, dt / kFrameMs);
   const bool stopped = scrollOffset() == before && dt > 0;  // at an end of the list
   if (std::abs(velocity_) < kRestSpeed || stopped) velocity_ = 0;
 }

@@ -19,7 +19,6 @@ struct SettingsScreenParts : ::testing::Test {
 
   SettingsScreenParts() {
     fx.engine.rt.resize(768, 2048);  // tall enough that the whole list shows without scrolling
-    fx.app.updateScreenGlobals();
     fx.app.cardArt.load(PLENWICK_ASSET_DIR);
   }
   void open() {
@@ -47,7 +46,7 @@ TEST_F(SettingsScreenParts, SlidesInFromTheRightOverADimmingCover) {
   ASSERT_EQ(layer->numChildren(), 2u);  // the cover, then the pages
   const auto& cover = layer->child(0);
   const auto& pages = layer->child(1);
-  EXPECT_EQ(pages->x, fx.app.W);
+  EXPECT_EQ(pages->x, fx.app.screen.W);
   EXPECT_EQ(cover->alpha, 0);
   EXPECT_EQ(fx.app.cur_app_state, t::kStateList);
   EXPECT_FALSE(screen.view().idle);
