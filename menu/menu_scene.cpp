@@ -15,8 +15,8 @@ namespace {
 constexpr double kLanguageCheckMs = 2000;
 
 // For now the menu holds the title, a start button and a settings button; its panels come later.
-// TEMPORARY: the settings button, its layer, the back key and the language check are the least
-// the settings screen needs until the full menu takes them over.
+// TEMPORARY: the settings button, its layer, the back key, the language check and the rebuild on
+// turning are the least the settings screen needs until the full menu takes them over.
 class MenuScene : public eng::Scene {
  public:
   MenuScene(AppContext& app, SettingsLinks links) : app_(app), settingsScreen_(app, std::move(links)) {}
@@ -29,12 +29,33 @@ class MenuScene : public eng::Scene {
       settingsScreen_.back();
       return true;
     });
+    // turning the device rebuilds the menu for the new shape, which takes the settings screen down
+    orientationListener_ = app_.rt.addOrientationListener([this](const std::string&) {
+      if (showing_) build();
+    });
+  }
+
+  void show(eng::ScenePhase phase, const eng::SceneParams&) override {
+    if (phase != eng::ScenePhase::Did) return;
+    showing_ = true;
+    app_.screenDumps["menu"] = [this] { return nlohmann::json{{"buttons", buttons_}}; };
+    // the game cancels every timer when it is left, so the check starts afresh each time
+    if (languageCheck_) app_.timers().cancel(languageCheck_);
     languageCheck_ = app_.timers().performWithDelay(
         kLanguageCheckMs, [this](const eng::TimerEvent&) { checkLanguage(); }, 0);
   }
 
+  void hide(eng::ScenePhase phase) override {
+    if (phase != eng::ScenePhase::Will) return;
+    showing_ = false;
+    app_.screenDumps.erase("menu");
+    if (languageCheck_) app_.timers().cancel(languageCheck_);
+    languageCheck_.reset();
+  }
+
   void destroy() override {
     app_.rt.removeListener(keyListener_);
+    app_.rt.removeListener(orientationListener_);
     if (languageCheck_) app_.timers().cancel(languageCheck_);
     settingsScreen_.remove();
     app_.screenDumps.erase("menu");
@@ -66,7 +87,6 @@ class MenuScene : public eng::Scene {
     });
     settingsLayer_ = rt.newGroup(&view);
     settingsLayer_->name = "settingsLayer";
-    app_.screenDumps["menu"] = [this] { return nlohmann::json{{"buttons", buttons_}}; };
   }
 
   void button(eng::Group& view, const std::string& key, double y, std::function<void()> action) {
@@ -85,6 +105,7 @@ class MenuScene : public eng::Scene {
 
   // A new language rebuilds the translation and the menu, which takes the settings screen down.
   void checkLanguage() {
+    if (!showing_) return;
     const SettingValue lang = app_.settingsModule->get("lang");
     if (!isText(lang) || asText(lang) == lang_ || !app_.localisation) return;
     app_.translation = &app_.localisation->init();
@@ -98,7 +119,8 @@ class MenuScene : public eng::Scene {
   std::shared_ptr<eng::Group> settingsLayer_;
   nlohmann::json buttons_ = nlohmann::json::array();
   std::string lang_;
-  int keyListener_ = 0;
+  int keyListener_ = 0, orientationListener_ = 0;
+  bool showing_ = false;
   eng::TimerHandle languageCheck_;
 };
 

@@ -240,6 +240,20 @@ INSTANTIATE_TEST_SUITE_P(Settings, Leaving,
                                            LeaveCase{"ChoicesByBackKey", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsScreenScenario, TurningTheDeviceTakesTheScreenDownWithTheMenu) {
+  openSettings();
+  tapRow("columns");
+  waitIdle();
+  game->send("resize 1024 768");
+  game->wait(100);
+  EXPECT_TRUE(screen().is_null());
+  EXPECT_EQ(appState(), 1);
+  tapMenuButton("settings");  // the rebuilt menu opens it again, in the new shape
+  waitIdle();
+  EXPECT_EQ(screen()["page"], "list");
+  EXPECT_EQ(screen()["header"]["x"], 512) << "the header spans the landscape content, 1024 wide";
+}
+
 // ---- support rows
 
 TEST_F(SettingsScreenScenario, RateOpensTheStorePageAndSupportWaitsForItsWindow) {
