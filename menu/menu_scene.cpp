@@ -65,8 +65,8 @@ class MenuScene : public eng::Scene {
   void build() {
     eng::Runtime& rt = app_.rt;
     eng::Group& view = *view_;
-    view.removeAll();
     settingsScreen_.remove();
+    view.removeAll();
     app_.currentScene = "menu";
     app_.cur_app_state = 1;
     buttons_ = nlohmann::json::array();

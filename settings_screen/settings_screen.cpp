@@ -34,7 +34,7 @@ RowBuilder SettingsScreen::rowBuilder() const {
 
 void SettingsScreen::show(eng::Group& group, const std::string& font) {
   if (built_) takeDown();
-  layer_ = &group;
+  layer_ = std::static_pointer_cast<eng::Group>(group.shared_from_this());
   group.removeAll();
   font_ = font.empty() ? kSystemFont : font;
   const SettingValue lang = app_.settingsModule->get("lang");
@@ -264,7 +264,7 @@ void SettingsScreen::takeDown() {
   listPage_ = {};
   choicesPage_ = {};
   pressed_.reset();
-  if (layer_) layer_->removeAll();
+  if (auto layer = layer_.lock()) layer->removeAll();
   pages_.reset();
   cover_.reset();
   built_ = leaving_ = sliding_ = false;

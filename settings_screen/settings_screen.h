@@ -75,7 +75,7 @@ class SettingsScreen {
 
   AppContext& app_;
   SettingsLinks links_;
-  eng::Group* layer_ = nullptr;
+  std::weak_ptr<eng::Group> layer_;  // the menu's, which may go before the screen
   std::string font_, lang_;
   bool built_ = false, leaving_ = false, sliding_ = false;
   eng::TimerHandle backPending_;     // the slide back after a choice, not yet begun
