@@ -37,7 +37,8 @@ bool takeLockedAction(const std::string& name, eng::Native& native, const TextLo
 
 std::string storePageFor(const std::string& platform, const std::string& storeId) {
   if (storeId.empty()) return {};
-  if (platform == "ios" || platform == "macos") return "itms-apps://itunes.apple.com/app/id" + storeId + "?action=write-review";
+  if (platform == "ios" || platform == "macos")
+    return "itms-apps://itunes.apple.com/app/id" + storeId + "?action=write-review";
   if (platform == "android") return "market://details?id=" + storeId;
   return "https://play.google.com/store/apps/details?id=" + storeId;
 }

@@ -23,8 +23,7 @@ double trackRight(const SettingsRow& row) { return row.track->x + t::kTrackW / 2
 }  // namespace
 
 eng::Color colour(const Rgb& rgb, double alpha) {
-  return {static_cast<float>(rgb.r), static_cast<float>(rgb.g), static_cast<float>(rgb.b),
-          static_cast<float>(alpha)};
+  return {static_cast<float>(rgb.r), static_cast<float>(rgb.g), static_cast<float>(rgb.b), static_cast<float>(alpha)};
 }
 
 SettingsRow RowBuilder::row(eng::Group& content, double top, double height, const Rgb& background) {
@@ -39,7 +38,7 @@ SettingsRow RowBuilder::row(eng::Group& content, double top, double height, cons
 }
 
 std::shared_ptr<eng::Text> RowBuilder::text(eng::Group& group, const std::string& s, double x, double y, double size,
-                                           const Rgb& fill) {
+                                            const Rgb& fill) {
   auto label = rt_.newText(&group, s, x, y, {look_.font, size, 0, eng::TextAlign::Left});
   label->anchorX = 0;
   label->fill = colour(fill);
@@ -47,7 +46,8 @@ std::shared_ptr<eng::Text> RowBuilder::text(eng::Group& group, const std::string
 }
 
 void RowBuilder::separator(SettingsRow& row, const Rgb& fill) {
-  auto line = rt_.newLine(row.group.get(), 0, row.height - t::kLineWidth / 2, look_.width, row.height - t::kLineWidth / 2);
+  auto line =
+      rt_.newLine(row.group.get(), 0, row.height - t::kLineWidth / 2, look_.width, row.height - t::kLineWidth / 2);
   line->strokeColor = colour(fill);
   line->strokeWidth = t::kLineWidth;
 }
@@ -79,7 +79,8 @@ SettingsRow RowBuilder::entry(eng::Group& content, double top, const SettingsEnt
   r.highlight->alpha = 0;
   const bool select = entry.type == EntryType::Select && !r.locked;
   const double titleY = select ? t::kRowHeight / 2 - t::kTwoLineOffset : t::kRowHeight / 2;
-  r.title = text(*r.group, entry.name.in(look_.lang), t::kSideMargin, titleY, t::kTitleTextSize, look_.prefs.option_text);
+  r.title =
+      text(*r.group, entry.name.in(look_.lang), t::kSideMargin, titleY, t::kTitleTextSize, look_.prefs.option_text);
   separator(r, look_.prefs.option_line);
   if (r.locked) {
     r.title->alpha = t::kLockedEntryAlpha;

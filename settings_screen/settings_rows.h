@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "app_services/card_art.h"
 #include "engine/core/display.h"
 #include "engine/core/runtime.h"
-#include "app_services/card_art.h"
 #include "storage/settings_catalogue.h"
 
 namespace plenwick {
@@ -33,8 +33,8 @@ struct SettingsRow {
 struct RowLook {
   SettingsPrefs prefs;
   std::string font;
-  std::string lang;   // the language of the titles
-  double width = 0;   // the list's width
+  std::string lang;  // the language of the titles
+  double width = 0;  // the list's width
 };
 
 eng::Color colour(const Rgb& rgb, double alpha = 1);

@@ -50,16 +50,17 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   cover_->alpha = 0;
   pages_ = rt.newGroup(&group);
   pages_->x = app_.screen.W;  // it slides in from the right
-  buildPage(listPage_, 0, app_.text("settings"), true);
+  buildPage(listPage_, 0, app_.text("settings"));
   buildList();
-  buildPage(choicesPage_, app_.screen.W, "", true);  // its title is set when a choices page opens
+  buildPage(choicesPage_, app_.screen.W, "");  // its title is set when a choices page opens
 
   slideTo(0);
-  rt.tweens().to(cover_, {{eng::Prop::Alpha, t::kCoverAlpha}}, {.time = t::kSlideMs, .easing = eng::Easing::InOutCubic});
+  rt.tweens().to(cover_, {{eng::Prop::Alpha, t::kCoverAlpha}},
+                 {.time = t::kSlideMs, .easing = eng::Easing::InOutCubic});
   app_.screenDumps[kDumpMember] = [this] { return settingsDump(view()); };
 }
 
-void SettingsScreen::buildPage(ListPage& page, double left, const std::string& title, bool withList) {
+void SettingsScreen::buildPage(ListPage& page, double left, const std::string& title) {
   eng::Runtime& rt = app_.rt;
   const SettingsPrefs& prefs = app_.settingsModule->settingsPrefs();
   page.group = rt.newGroup(pages_.get());
@@ -67,19 +68,20 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
   auto background = rt.newRect(page.group.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   background->fill = colour(prefs.window_bg);
   background->addTouchListener([](eng::TouchEvent&) { return true; });  // the menu below takes no touch
-  if (withList) {
-    page.list = std::make_unique<eng::ScrollView>(
-        rt, *page.group, 0, t::kHeaderHeight,
-        eng::ScrollViewParams{.width = app_.screen.W, .height = app_.screen.H - t::kHeaderHeight, .friction = t::kListFriction,
-                              .handOverDistance = t::kHandOverDistance});
-  }
+  page.list = std::make_unique<eng::ScrollView>(rt, *page.group, 0, t::kHeaderHeight,
+                                                eng::ScrollViewParams{.width = app_.screen.W,
+                                                                      .height = app_.screen.H - t::kHeaderHeight,
+                                                                      .friction = t::kListFriction,
+                                                                      .handOverDistance = t::kHandOverDistance});
   page.header = rt.newRect(page.group.get(), app_.screen.W / 2, t::kHeaderHeight / 2, app_.screen.W, t::kHeaderHeight);
   page.header->fill = colour(prefs.header_bg);
   page.header->name = "settingsHeader";
   page.header->addTouchListener([this, &page](eng::TouchEvent& e) {
     if (e.phase != eng::Phase::Ended || busy()) return true;
-    if (&page == &listPage_ && page_ == Page::List) leave();
-    else if (&page == &choicesPage_ && page_ == Page::Choices) backToList();
+    if (&page == &listPage_ && page_ == Page::List)
+      leave();
+    else if (&page == &choicesPage_ && page_ == Page::Choices)
+      backToList();
     return true;
   });
   auto arrow = rt.newImageRect(page.group.get(), kBackImage, t::kBackArrowW, t::kBackArrowH);
@@ -164,14 +166,16 @@ void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t i
   flash(row, app_.rt.tweens());
   auto act = [this](const std::string& lockLink, const std::string& locked) {
     const std::string& action = lockLink.empty() ? locked : lockLink;
-    takeLockedAction(action, app_.rt.native(), [this](const std::string& key) -> const std::string& {
-      return app_.text(key);
-    }, links_);
+    takeLockedAction(
+        action, app_.rt.native(), [this](const std::string& key) -> const std::string& { return app_.text(key); },
+        links_);
   };
   if (row.kind == SettingsRow::Kind::Choice) {
     const SettingsChoice& choice = row.entry->values[row.choice];
-    if (row.locked) act(choice.lock_link, choice.locked);
-    else chooseValue(index);
+    if (row.locked)
+      act(choice.lock_link, choice.locked);
+    else
+      chooseValue(index);
     return;
   }
   const SettingsEntry& entry = *row.entry;
@@ -246,8 +250,10 @@ void SettingsScreen::back() {
     app_.timers().cancel(backPending_);
     backPending_.reset();
   }
-  if (page_ == Page::Choices || sliding_) backToList();
-  else leave();
+  if (page_ == Page::Choices)
+    backToList();
+  else
+    leave();
 }
 
 void SettingsScreen::remove() {
@@ -268,8 +274,7 @@ void SettingsScreen::takeDown() {
   pages_.reset();
   cover_.reset();
   built_ = leaving_ = sliding_ = false;
-  if (app_.cur_app_state == t::kStateList || app_.cur_app_state == t::kStateChoices)
-    app_.cur_app_state = t::kStateMenu;
+  if (app_.cur_app_state == t::kStateList || app_.cur_app_state == t::kStateChoices) app_.cur_app_state = t::kStateMenu;
   app_.screenDumps.erase(kDumpMember);
 }
 

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_services/app_context.h"
 #include "engine/core/scroll_view.h"
 #include "settings_screen/locked_actions.h"
 #include "settings_screen/settings_rows.h"
-#include "app_services/app_context.h"
 
 namespace plenwick {
 
@@ -42,8 +42,8 @@ class SettingsScreen {
     const std::vector<SettingsRow>* rows = nullptr;
     const eng::ScrollView* list = nullptr;
     std::string header;
-    eng::Point headerSpot;   // where a tap reaches the shown page's header
-    eng::Bounds listFrame;   // the shown list's frame on screen
+    eng::Point headerSpot;  // where a tap reaches the shown page's header
+    eng::Bounds listFrame;  // the shown list's frame on screen
   };
   View view() const;
 
@@ -56,7 +56,7 @@ class SettingsScreen {
     std::vector<SettingsRow> rows;
   };
 
-  void buildPage(ListPage& page, double left, const std::string& title, bool withList);
+  void buildPage(ListPage& page, double left, const std::string& title);
   void buildList();
   void buildChoices(std::size_t entryRow);
   void clearChoices();
@@ -78,12 +78,12 @@ class SettingsScreen {
   std::weak_ptr<eng::Group> layer_;  // the menu's, which may go before the screen
   std::string font_, lang_;
   bool built_ = false, leaving_ = false, sliding_ = false;
-  eng::TimerHandle backPending_;     // the slide back after a choice, not yet begun
+  eng::TimerHandle backPending_;  // the slide back after a choice, not yet begun
   Page page_ = Page::List;
   std::shared_ptr<eng::Rect> cover_;
   std::shared_ptr<eng::Group> pages_;
   ListPage listPage_, choicesPage_;
-  std::size_t openEntryRow_ = 0;  // the list row whose choices show
+  std::size_t openEntryRow_ = 0;        // the list row whose choices show
   std::optional<std::size_t> pressed_;  // the row a touch began on, in the shown page
 };
 

@@ -62,10 +62,12 @@ class SettingsScreenTest : public ::testing::Test {
   }
   // Until no slide runs and the list is at rest (or the screen is gone).
   void waitIdle() {
-    waitFor([this] {
-      auto s = screen();
-      return s.is_null() || s.value("idle", false);
-    }, "the settings screen never came to rest");
+    waitFor(
+        [this] {
+          auto s = screen();
+          return s.is_null() || s.value("idle", false);
+        },
+        "the settings screen never came to rest");
   }
   void waitGone() {
     waitFor([this] { return screen().is_null(); }, "the settings screen never left");

@@ -56,8 +56,10 @@ bool ScrollView::onTouch(TouchEvent& e) {
       velocity_ = 0;  // a finger on a coasting list stops it
       return true;
     case Phase::Moved:
-      if (dragging_) drag(e);
-      else if (tracking_) takeFocusIfMoved(e);
+      if (dragging_)
+        drag(e);
+      else if (tracking_)
+        takeFocusIfMoved(e);
       return true;
     case Phase::Ended:
     case Phase::Cancelled:

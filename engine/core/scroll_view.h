@@ -58,11 +58,11 @@ class ScrollView {
   std::shared_ptr<Group> content_;
   std::shared_ptr<Rect> background_;  // catches touches between the content's objects
   int frameListener_ = 0;
-  bool tracking_ = false;             // a touch that began on the list's background
+  bool tracking_ = false;  // a touch that began on the list's background
   bool dragging_ = false;
   double dragStartOffset_ = 0;
-  double lastY_ = 0, lastTime_ = 0;   // the latest finger position, for the release speed
-  double velocity_ = 0;               // content units per ms, positive scrolling down the list
+  double lastY_ = 0, lastTime_ = 0;  // the latest finger position, for the release speed
+  double velocity_ = 0;              // content units per ms, positive scrolling down the list
   double lastFrame_ = -1;
 };
 

@@ -1,10 +1,9 @@
 // The settings screen's parts on a real runtime and app context: what rows show, where the knob
 // and the pictures stand, and how the screen comes and goes.
-#include "settings_screen/settings_screen.h"
-
 #include <gtest/gtest.h>
 
 #include "game/tests/app_fixture.h"
+#include "settings_screen/settings_screen.h"
 #include "settings_screen/settings_tuning.h"
 
 namespace plenwick {
@@ -27,8 +26,7 @@ struct SettingsScreenParts : ::testing::Test {
   }
   const SettingsRow& row(const std::string& key) {
     for (const auto& r : *screen.view().rows)
-      if ((r.entry && r.kind == SettingsRow::Kind::Entry && r.entry->key == key) ||
-          (r.title && r.title->text() == key))
+      if ((r.entry && r.kind == SettingsRow::Kind::Entry && r.entry->key == key) || (r.title && r.title->text() == key))
         return r;
     throw std::runtime_error("no row " + key);
   }

@@ -1,7 +1,6 @@
-#include "engine/core/scroll_view.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/scroll_view.h"
 #include "engine/core/tests/fake_services.h"
 
 namespace eng {
@@ -14,8 +13,8 @@ struct ScrollList : ::testing::Test {
   std::vector<int> acted;
 
   void SetUp() override {
-    list = std::make_unique<ScrollView>(e.rt, e.rt.stage(), 0, 100, ScrollViewParams{.width = 768, .height = 400,
-                                                                                     .friction = 0.2});
+    list = std::make_unique<ScrollView>(e.rt, e.rt.stage(), 0, 100,
+                                        ScrollViewParams{.width = 768, .height = 400, .friction = 0.2});
     for (int i = 0; i < 10; ++i) {
       auto row = e.rt.newRect(&list->content(), 384, 50 + 100 * i, 768, 98);
       row->addTouchListener([this, i](TouchEvent& t) {
