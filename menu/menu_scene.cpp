@@ -38,6 +38,7 @@ class MenuScene : public eng::Scene {
   void show(eng::ScenePhase phase, const eng::SceneParams&) override {
     if (phase != eng::ScenePhase::Did) return;
     showing_ = true;
+    if (builtWidth_ != app_.screen.W) build();  // the device turned while another scene showed
     app_.screenDumps["menu"] = [this] { return nlohmann::json{{"buttons", buttons_}}; };
     // the game cancels every timer when it is left, so the check starts afresh each time
     if (languageCheck_) app_.timers().cancel(languageCheck_);
@@ -70,6 +71,7 @@ class MenuScene : public eng::Scene {
     app_.currentScene = "menu";
     app_.cur_app_state = 1;
     buttons_ = nlohmann::json::array();
+    builtWidth_ = app_.screen.W;
     lang_ = app_.translation ? app_.translation->lang() : "";
     auto bg = rt.newRect(&view, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
     bg->fill = {0.06f, 0.29f, 0.18f, 1};
@@ -121,6 +123,7 @@ class MenuScene : public eng::Scene {
   std::string lang_;
   int keyListener_ = 0, orientationListener_ = 0;
   bool showing_ = false;
+  double builtWidth_ = 0;
   eng::TimerHandle languageCheck_;
 };
 
