@@ -56,9 +56,9 @@ std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t 
 }
 
 StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
-    : folder_(folder), file_(folder / layout.fileName), layout_(std::move(layout)) {
+    : file_(folder / layout.fileName), layout_(std::move(layout)) {
   std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
+  std::filesystem::create_directories(folder, ec);
   if (openFile()) return;
   std::string why = failure_;
   if (!damage_.empty()) {
@@ -68,7 +68,8 @@ StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
           " and a fresh one was made");
       return;
     }
-    why = movedAside_.empty() ? problem + ", and it could not be moved aside" : damage_ + failure_;
+    // Moved aside, the fresh file failed too: then only for a reason of its own.
+    why = movedAside_.empty() ? problem + ", and it could not be moved aside" : damage_.empty() ? failure_ : damage_;
   }
   moveIntoMemory(why);
 }

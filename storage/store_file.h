@@ -55,7 +55,6 @@ class StoreFile {
   void moveIntoMemory(std::string why);  // by value: why may be the old connection's error
   void createTables();
 
-  std::filesystem::path folder_;
   std::filesystem::path file_;
   StoreLayout layout_;
   eng::Database db_;
