@@ -55,6 +55,16 @@ SettingValue SettingsStore::firstStartValue(const SettingsEntry& entry) const {
 }
 
 void SettingsStore::fillDefaults() {
+  const bool wasInMemory = file_.inMemory();
+  // One transaction: a first start writes every default with one sync instead of one each.
+  file_.write("BEGIN");
+  fillMissingDefaults();
+  file_.write("COMMIT");
+  // A pass that moved into memory part way may have lost its first rows with the transaction.
+  if (file_.inMemory() && !wasInMemory) fillMissingDefaults();
+}
+
+void SettingsStore::fillMissingDefaults() {
   for (const auto& group : catalogue_.groups) {
     for (const auto& entry : group.settings) {
       const eng::DbRows rows = file_.db().query(selectColumn(entry.var), entry.key);

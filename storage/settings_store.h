@@ -47,6 +47,7 @@ class SettingsStore final : public SettingsPort {
 
  private:
   void fillDefaults();
+  void fillMissingDefaults();
   SettingValue firstStartValue(const SettingsEntry& entry) const;
 
   StoreFile file_;
