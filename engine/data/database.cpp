@@ -115,21 +115,6 @@ bool Database::fail(std::string why) {
   return false;
 }
 
-bool Database::lastFailureIsTheFile() const {
-  switch (lastErrorCode_) {
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool Database::lastFailureIsDamage() const {
   return lastErrorCode_ == SQLITE_NOTADB || lastErrorCode_ == SQLITE_CORRUPT;
 }
@@ -148,6 +133,12 @@ bool Database::lastFailureIsAccess() const {
     default:
       return false;
   }
+}
+
+bool Database::lastFailureIsTheFile() const {
+  // A lock held elsewhere or a lack of memory passes; the file itself is not at fault.
+  const bool passing = lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED || lastErrorCode_ == SQLITE_NOMEM;
+  return !passing && (lastFailureIsAccess() || lastFailureIsDamage());
 }
 
 bool Database::copyInto(Database& target) {
