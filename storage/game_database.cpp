@@ -27,7 +27,8 @@ std::string textOf(const eng::DbValue& value) {
 StoreLayout gameLayout() {
   return {GameDatabase::kFileName,
           {kCreateCollection, kCreateSettings},
-          {{"collection", {"id", "card", "type", "date", "hash"}}, {"settings", {"id", "var", "int"}}}};
+          {{"collection", {{"id", "INTEGER"}, {"card", "INT"}, {"type", "INT"}, {"date", "INT"}, {"hash", "TEXT"}}},
+           {"settings", {{"id", "INTEGER"}, {"var", "TEXT"}, {"int", "INTEGER"}}}}};
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr std::int64_t kDeckTypeOutsideRussian = 3;
 constexpr std::int64_t kBackOutsideRussian = 13;
 
 StoreLayout settingsLayout() {
-  return {SettingsStore::kFileName, {kCreateTable}, {{"settings", {"id", "key", "text", "int"}}}};
+  return {SettingsStore::kFileName, {kCreateTable}, {{"settings", {{"id", "INTEGER"}, {"key", "TEXT"}, {"text", "TEXT"}, {"int", "INTEGER"}}}}};
 }
 
 }  // namespace

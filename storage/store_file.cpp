@@ -1,6 +1,7 @@
 #include "storage/store_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -14,10 +15,25 @@ namespace {
 // SQLite's companion files, which belong to the database beside them.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-bool hasColumn(const eng::DbRows& tableInfo, const std::string& column) {
+// SQLite's rules for the type affinity of a column's declared type.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(std::string type) {
+  std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
+  const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+  if (has("INT")) return Affinity::Integer;
+  if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::Text;
+  if (has("BLOB") || type.empty()) return Affinity::Blob;
+  if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::Real;
+  return Affinity::Numeric;
+}
+
+bool hasColumn(const eng::DbRows& tableInfo, const ColumnShape& column) {
   // PRAGMA table_info: cid, name, type, notnull, default, pk
   return std::any_of(tableInfo.begin(), tableInfo.end(), [&](const eng::DbRow& row) {
-    return row.size() > 1 && row[1] == eng::DbValue{column};
+    if (row.size() < 3 || row[1] != eng::DbValue{column.name}) return false;
+    const auto* type = std::get_if<std::string>(&row[2]);
+    return type && affinityOf(*type) == affinityOf(column.type);
   });
 }
 
@@ -108,9 +124,9 @@ bool StoreFile::openFile() {
       return false;
     }
     if (info.empty()) continue;  // absent: made below
-    for (const std::string& column : table.columns) {
+    for (const ColumnShape& column : table.columns) {
       if (!hasColumn(info, column)) {
-        damage_ = "its " + table.name + " table has no " + column + " column";
+        damage_ = "its " + table.name + " table has no " + column.name + " column of type " + column.type;
         return false;
       }
     }

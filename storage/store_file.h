@@ -14,10 +14,17 @@
 
 namespace plenwick {
 
-// The columns one table of a store must have; a table that lacks any of them is of another shape.
+// A column a store's table must have, with the SQL type it was made with. Another column of the
+// same type affinity will do; a missing one, or one of another affinity (which would turn the
+// values written into other kinds), makes the table one of another shape.
+struct ColumnShape {
+  std::string name;
+  std::string type;
+};
+
 struct TableShape {
   std::string name;
-  std::vector<std::string> columns;
+  std::vector<ColumnShape> columns;
 };
 
 struct StoreLayout {

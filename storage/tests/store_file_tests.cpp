@@ -77,6 +77,11 @@ const DamageCase kDamage[] = {
      [](const fs::path& f) {
        eng::Database(f).exec(R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
      }},
+    {"valueColumnsOfOtherTypes",
+     [](const fs::path& f) {
+       eng::Database(f).exec(
+           R"(CREATE TABLE settings (id INTEGER PRIMARY KEY, "key" TEXT, "var" TEXT, "text" INTEGER, "int" TEXT))");
+     }},
     // a file format newer than SQLite's: one it may not read, and one it may read but not write
     {"readFormatTooNew", [](const fs::path& f) { withHeaderByte(f, 19, 3); }},
     {"writeFormatTooNew", [](const fs::path& f) { withHeaderByte(f, 18, 3); }},
