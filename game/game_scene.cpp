@@ -110,7 +110,7 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
-  TableLook look = readTableLook(s, session_->random());
+  TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
   table_->build(look, calculateGrid(), app_.W, app_.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });

@@ -241,8 +241,10 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
         clip_ = r;
         SDL_RenderSetClipRect(renderer_, &r);
       }
-      for (const auto& child : g.children()) drawNode(*child, m, alpha);
-      if (o.kind() == Kind::Container) {
+      if (g.mask) drawMaskedChildren(g, m, alpha);
+      else
+        for (const auto& child : g.children()) drawNode(*child, m, alpha);
+      if (o.kind() == Kind::Container || g.mask) {
         clip_ = saved;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
       }
@@ -301,6 +303,92 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
       return;
     }
   }
+}
+
+const SdlRenderer::MaskRows* SdlRenderer::maskRows(const std::string& file) {
+  auto it = maskRows_.find(file);
+  if (it != maskRows_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<MaskRows> rows;
+  SDL_Surface* raw = IMG_Load((assetRoot_ + "/" + file).c_str());
+  SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (s && s->w > 0) {
+    rows.emplace();
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      int first = -1, last = -1;
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 p = row[x];
+        Uint32 light = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u}) * ((p >> 24) & 255u) / 255u;
+        if (light < 128) continue;
+        if (first < 0) first = x;
+        last = x;
+      }
+      rows->push_back(first < 0 ? std::pair<float, float>{0, 0}
+                                : std::pair<float, float>{float(first) / s->w, float(last + 1) / s->w});
+    }
+    SDL_UnlockSurface(s);
+  }
+  if (s) SDL_FreeSurface(s);
+  auto& slot = maskRows_[file] = std::move(rows);
+  return slot ? &*slot : nullptr;
+}
+
+std::vector<SDL_Rect> SdlRenderer::maskStrips(const Mask& mask, const Affine& m) {
+  const double x0 = mask.x - mask.width / 2, y0 = mask.y - mask.height / 2;
+  auto pixels = [&](double lx0, double ly0, double lx1, double ly1) {
+    Bounds px = m.mapBox(lx0, ly0, lx1, ly1);
+    // rounded edges, so that neighbouring strips meet without a gap or an overlap
+    int l = int(std::lround(px.xMin)), t = int(std::lround(px.yMin));
+    return SDL_Rect{l, t, int(std::lround(px.xMax)) - l, int(std::lround(px.yMax)) - t};
+  };
+  const MaskRows* rows = mask.picture.empty() ? nullptr : maskRows(mask.picture);
+  if (!rows) return {pixels(x0, y0, x0 + mask.width, y0 + mask.height)};
+  const double n = static_cast<double>(rows->size());
+  const bool turned = std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9;
+  if (turned) {
+    // a turned group keeps the box of the white part
+    double from = 1, to = 0, top = -1, bottom = -1;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      const auto [f, t] = (*rows)[i];
+      if (f >= t) continue;
+      from = std::min<double>(from, f), to = std::max<double>(to, t);
+      if (top < 0) top = double(i);
+      bottom = double(i + 1);
+    }
+    if (top < 0) return {};
+    return {pixels(x0 + from * mask.width, y0 + top / n * mask.height, x0 + to * mask.width,
+                   y0 + bottom / n * mask.height)};
+  }
+  std::vector<SDL_Rect> strips;
+  for (std::size_t i = 0; i < rows->size();) {
+    std::size_t j = i + 1;
+    while (j < rows->size() && (*rows)[j] == (*rows)[i]) ++j;
+    const auto [f, t] = (*rows)[i];
+    if (f < t) {
+      SDL_Rect r = pixels(x0 + f * mask.width, y0 + double(i) / n * mask.height, x0 + t * mask.width,
+                          y0 + double(j) / n * mask.height);
+      SDL_Rect* last = strips.empty() ? nullptr : &strips.back();
+      if (last && last->x == r.x && last->w == r.w && last->y + last->h == r.y) last->h += r.h;
+      else if (r.w > 0 && r.h > 0) strips.push_back(r);
+    }
+    i = j;
+  }
+  return strips;
+}
+
+void SdlRenderer::drawMaskedChildren(const Group& g, const Affine& m, float alpha) {
+  const std::optional<SDL_Rect> outer = clip_;
+  for (const SDL_Rect& strip : maskStrips(*g.mask, m)) {
+    SDL_Rect r = strip;
+    if (outer && !SDL_IntersectRect(&strip, &*outer, &r)) continue;
+    if (r.w <= 0 || r.h <= 0) continue;
+    clip_ = r;
+    SDL_RenderSetClipRect(renderer_, &r);
+    for (const auto& child : g.children()) drawNode(*child, m, alpha);
+  }
+  clip_ = outer;
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "l10n/localisation.h"
 #include "modules/tamberlo/tamberlo.h"
+#include "shell/art_catalogue/deck_design.h"
 #include "shell/context/card_art.h"
 #include "shell/context/sounds.h"
 #include "storage/game_database.h"
@@ -57,6 +58,8 @@ struct AppContext {
   const Translation* translation = nullptr;
   FontsBase fontsBase;
   CardArt cardArt;
+  // The `sheet_prefix` of the collection deck of a base type (the deck table, made at start-up).
+  art::SheetPrefixLookup deckSheetPrefix;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),
