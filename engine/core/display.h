@@ -160,7 +160,7 @@ class Group : public DisplayObject {
   bool covers(Point) const override { return false; }
   Bounds childrenBox() const;
 
-  // Clips what the children draw; touches are not clipped.
+  // Clips what the children draw, and their touches to the mask's box.
   std::optional<Mask> mask;
 
  private:
