@@ -136,17 +136,6 @@ void Overview::place(const eng::ObjectPtr& object, const std::function<Spot(cons
   }
 }
 
-int Overview::readInt(const char* key) {
-  SettingValue v = app_.settingsModule->get(key);
-  if (isInt(v)) return static_cast<int>(asInt(v));
-  try {
-    return std::stoi(asText(v));
-  } catch (const std::exception&) {
-    logOnce(std::string("the setting ") + key + " holds \"" + asText(v) + "\", not a number; read as 0");
-    return 0;
-  }
-}
-
 void Overview::drawBackground() {
   tamberlo::Display& d = app_.tamberlo->display();
   bgWide_ = d.newImageRect(background_.get(), kBackgroundWide, kWideW, kWideH);

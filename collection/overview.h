@@ -78,7 +78,6 @@ class Overview : public eng::Scene {
   void place(const eng::ObjectPtr& object, const std::function<Spot(const std::string& layout)>& spotOf);
   // A deck's picture of a card at the deck view's size, with its overlay for playing cards.
   std::shared_ptr<eng::Group> makeCard(eng::Group& parent, const DeckBlock& deck, std::int64_t number);
-  int readInt(const char* key);
 
   // blocks_page.cpp
   void renderBlock(int place, int position, const CollectionTotals& totals, bool placeholderShown);
