@@ -29,7 +29,8 @@ void Overview::renderBlocks() {
   blockGroups_.clear();
   blocksLayer_->removeAll();
   spotsByPosition_.clear();
-  const CollectionTotals totals = collectionTotals(decks_, app_.db_storage->distinctCards());
+  totals_ = collectionTotals(decks_, app_.db_storage->distinctCards());
+  const CollectionTotals& totals = totals_;
   setHeaders(app_.text("card_collection"), totals.total, totals.maximum);
   bool placeholderShown = false;
   for (int place = 0; place < 8; ++place) {

@@ -31,6 +31,7 @@ nlohmann::json Overview::dump() const {
     e["position"] = position;
     e["name"] = blocks_[position - 1].name;
     e["type"] = blocks_[position - 1].base_type;
+    e["count"] = totals_.countOf(blocks_[position - 1]);
     const auto& frame = *b->children().front();
     e["complete"] = frame.dumpName().find("blk-green") != std::string::npos;
     e["masked"] = b->numChildren() > 1 && b->child(1)->isGroup() &&
@@ -38,6 +39,8 @@ nlohmann::json Overview::dump() const {
     blocks.push_back(e);
   }
   j["blocks"] = blocks;
+  j["total"] = totals_.total;
+  j["maximum"] = totals_.maximum;
   nlohmann::json arrows = nlohmann::json::array();
   for (const Arrow& a : arrows_) {
     nlohmann::json e = a.image ? spotOf(*a.image) : nlohmann::json::object();

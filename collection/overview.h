@@ -121,6 +121,7 @@ class Overview : public eng::Scene {
   std::string closeMode_ = "menu";
   std::map<int, ShowcaseSpots> spotsByPosition_;
   std::vector<std::shared_ptr<eng::Group>> blockGroups_;
+  CollectionTotals totals_;  // as the blocks page last drew them
 
   int deck_ = 0;  // the deck view's deck, 1-based
   DeckProgress progress_;

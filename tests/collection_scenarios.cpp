@@ -243,6 +243,28 @@ TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {
   }
 }
 
+TEST_F(CollectionScreen, RowsThatDoNotParseOrNameNoCardAreSkippedWithAMessage) {
+  addRows(1, {11, 999});  // Maya has no card 999
+  addRows(99, {5});       // no deck block has type 99: it still counts in the total
+  GameDatabase(dirs->documents()).database().exec(
+      R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES ('abc', 1, 0, ''))");
+  settings({{"lastGame", oneCardShort().record()}, {"last_logo", std::int64_t{kNoon - 60}}});
+  const int rc = dirs->run({"wait 2400", "tap 708 268 2", "wait 4000", "tap 384 597", "wait 3500",
+                            dirs->dumpTo("dump.json")},
+                           "--size 768x1024 --now " + std::to_string(kNoon));
+  EXPECT_EQ(rc, 0);
+  const auto d = dirs->json("dump.json");
+  ASSERT_EQ(d["scene"], "collections") << dirs->read("err.txt");
+  const auto& o = d["collection"];
+  EXPECT_EQ(o["total"], 3 * 52 + 2);
+  for (const auto& b : o["blocks"])
+    if (b["type"] == 1) EXPECT_EQ(b["count"], 1);
+  const std::string log = dirs->read("err.txt");
+  EXPECT_NE(log.find("collection: a row of type 1 names card 999"), std::string::npos) << log;
+  EXPECT_NE(log.find("collection: a row of type 1 names card 0"), std::string::npos) << log;
+  EXPECT_NE(log.find("collection: rows of type 99 belong to no deck block"), std::string::npos) << log;
+}
+
 TEST_F(CollectionScreen, TheCloseButtonOfADeckViewGoesBackToTheBlocksOnTheirPage) {
   enterByVictory(kPortrait6);
   auto o = waitOverview();
