@@ -2,7 +2,7 @@
 // when the deck is complete, three of its cards fanned out in the frame's window.
 #include "modules/tamberlo/display_helpers.h"
 #include "collection/overview.h"
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 
 namespace plenwick::collection {
 

@@ -4,7 +4,7 @@
 
 #include "collection/deck_table.h"
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

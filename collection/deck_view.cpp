@@ -117,7 +117,7 @@ void Overview::enlarge(DeckCard& card, bool) {
   card.dark->isHitTestable = true;
   rt_.tweens().to(navigation_, {{Prop::Alpha, 0}}, {.time = t::kDimMs});
   buildOverlay(card);
-  closeCardListener_ = app_.gameEventDispatcher.addEventListener("closeCard", [this](const nlohmann::json&) {
+  closeCardListener_ = gameEventDispatcher_.addEventListener("closeCard", [this](const nlohmann::json&) {
     returnCardBack(false);
   });
   orientationListener_ = app_.tamberlo->tamberloEventDispatcher().addEventListener(
@@ -186,10 +186,10 @@ void Overview::onAction(int button) {
   closeCard();
 }
 
-void Overview::closeCard() { app_.gameEventDispatcher.dispatchEvent("closeCard", {{"name", "closeCard"}}); }
+void Overview::closeCard() { gameEventDispatcher_.dispatchEvent("closeCard", {{"name", "closeCard"}}); }
 
 void Overview::stopCardListeners() {
-  if (closeCardListener_) app_.gameEventDispatcher.removeEventListener(closeCardListener_);
+  if (closeCardListener_) gameEventDispatcher_.removeEventListener(closeCardListener_);
   if (orientationListener_) app_.tamberlo->tamberloEventDispatcher().removeEventListener(orientationListener_);
   closeCardListener_ = orientationListener_ = 0;
 }

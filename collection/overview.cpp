@@ -21,9 +21,9 @@ constexpr double kTitleY = 62, kTitleYPortrait = 90, kSubtitleGap = 58, kSubtitl
 Overview::Overview(AppContext& app, const CollectionSettings& decks)
     : app_(app), rt_(app.rt), decks_(decks), random_(tamberlo::seededRandom(static_cast<unsigned>(app.now()))) {}
 
-void Overview::create(eng::Group&, const nlohmann::json&) {}
+void Overview::create(eng::Group&, const eng::SceneParams&) {}
 
-void Overview::show(eng::ScenePhase phase, const nlohmann::json& params) {
+void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   if (phase == eng::ScenePhase::Will) {
     left_ = false;
     app_.currentScene = "collections";
@@ -40,7 +40,6 @@ void Overview::show(eng::ScenePhase phase, const nlohmann::json& params) {
   eng::Group& view = *this->view();
   view.removeAll();
   blocks_ = decks_.getCollections();
-  app_.updateScreenGlobals();
   app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
   for (auto* layer : {&background_, &navigation_, &headers_, &cardsLayer_, &blocksLayer_, &overlay_})
     *layer = rt_.newGroup(&view);
@@ -62,7 +61,7 @@ void Overview::show(eng::ScenePhase phase, const nlohmann::json& params) {
   drawNavigation();
   app_.tamberlo->layouts().setLayout();
   app_.screenDumps["collection"] = [this] { return dump(); };
-  if (params.is_object() && params.value("redeem", 0) == 1) {
+  if (params.number("redeem") == 1) {
     award_ = makeAward(decks_, *app_.db_storage, random_, app_.now());
     if (award_) presentAward(*award_);
   }
@@ -182,7 +181,7 @@ void Overview::setHeaders(const std::string& title, int collected, int of) {
   p.width = kSubtitleWidth;
   p.wordspacing = 9.5;
   p.lineheight = 27;
-  p.align = "center";
+  p.align = eng::TextAlign::Center;
   const std::string text = app_.text("collected") + " ##1 " + app_.text("from") + " ##2 " + app_.text("cards");
   app_.tamberlo->textBreaker(text, *sub, p, {{"##1", collected}, {"##2", of}});
   for (const eng::ObjectPtr& o : {eng::ObjectPtr(titleText), eng::ObjectPtr(sub)}) {
@@ -194,7 +193,6 @@ void Overview::setHeaders(const std::string& title, int collected, int of) {
 }
 
 void Overview::changeOrientation() {
-  app_.updateScreenGlobals();
   currentPageSize_ = pageSize(layout());
   if (bgWide_) fitBackground();
   app_.tamberlo->layouts().changeLayout({}, {.time = t::kTurnMs, .easing = eng::Easing::InOutCubic});

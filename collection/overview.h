@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/award.h"
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "engine/core/events.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 
 namespace plenwick::collection {
 
@@ -46,8 +53,8 @@ struct DeckCard {
 class Overview : public eng::Scene {
  public:
   Overview(AppContext& app, const CollectionSettings& decks);
-  void create(eng::Group& view, const nlohmann::json& params) override;
-  void show(eng::ScenePhase phase, const nlohmann::json& params) override;
+  void create(eng::Group& view, const eng::SceneParams& params) override;
+  void show(eng::ScenePhase phase, const eng::SceneParams& params) override;
   void hide(eng::ScenePhase phase) override;
   void destroy() override;
 
@@ -130,6 +137,8 @@ class Overview : public eng::Scene {
   std::shared_ptr<eng::Image> overlayArrows_[2];
   std::vector<std::shared_ptr<eng::Image>> actions_;
   int closeCardListener_ = 0, orientationListener_ = 0;
+  // The screen's channel for "closeCard", which returns the enlarged card.
+  eng::EventDispatcher gameEventDispatcher_;
 
   std::optional<Award> award_;
   std::string awardPhase_;  // "", "appearing", "shown", "flying", "done"

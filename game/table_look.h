@@ -4,7 +4,7 @@
 #include "base/setting_value.h"
 #include "game/model/deal.h"
 #include "game/table_view.h"
-#include "shell/art_catalogue/deck_design.h"
+#include "card_art/deck_design.h"
 
 namespace plenwick {
 

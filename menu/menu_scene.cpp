@@ -1,4 +1,5 @@
 #include "menu/menu_scene.h"
+#include "engine/core/runtime.h"
 
 namespace plenwick {
 
@@ -9,19 +10,18 @@ class MenuScene : public eng::Scene {
  public:
   explicit MenuScene(AppContext& app) : app_(app) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override {
+  void create(eng::Group& view, const eng::SceneParams&) override {
     eng::Runtime& rt = app_.rt;
     app_.currentScene = "menu";
     app_.cur_app_state = 1;
-    app_.updateScreenGlobals();
-    auto bg = rt.newRect(&view, app_.W / 2, app_.H / 2, app_.W, app_.H);
+    auto bg = rt.newRect(&view, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
     bg->fill = {0.06f, 0.29f, 0.18f, 1};
-    auto title = rt.newText(&view, app_.text("zarnith_solitaire"), app_.W / 2, app_.H * 0.3,
+    auto title = rt.newText(&view, app_.text("zarnith_solitaire"), app_.screen.W / 2, app_.screen.H * 0.3,
                             {app_.fontsBase.serifBold, 64, 0, eng::TextAlign::Center});
     title->fill = {1, 0.85f, 0.45f, 1};
-    auto button = rt.newRoundedRect(&view, app_.W / 2, app_.H * 0.55, 360, 90, 20);
+    auto button = rt.newRoundedRect(&view, app_.screen.W / 2, app_.screen.H * 0.55, 360, 90, 20);
     button->fill = {0.85f, 0.65f, 0.2f, 1};
-    auto caption = rt.newText(&view, app_.text("start_game"), app_.W / 2, app_.H * 0.55,
+    auto caption = rt.newText(&view, app_.text("start_game"), app_.screen.W / 2, app_.screen.H * 0.55,
                               {app_.fontsBase.serifBold, 36, 0, eng::TextAlign::Center});
     caption->fill = {0.15f, 0.1f, 0.02f, 1};
     button->addTouchListener([this](eng::TouchEvent& e) {
