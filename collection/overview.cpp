@@ -68,10 +68,23 @@ void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
 }
 
+namespace {
+
+// Every tween of the screen's objects ends with the screen: none may call back into it later.
+void cancelTweensBelow(eng::TweenService& tweens, const eng::DisplayObject& o) {
+  tweens.cancelAll(&o);
+  if (o.isGroup())
+    for (const auto& child : static_cast<const eng::Group&>(o).children()) cancelTweensBelow(tweens, *child);
+}
+
+}  // namespace
+
 void Overview::hide(eng::ScenePhase phase) {
   if (phase != eng::ScenePhase::Will) return;
   app_.tamberlo->layouts().clearLayout();
   app_.timers().cancel();
+  pendingTimers_ = 0;
+  if (view()) cancelTweensBelow(rt_.tweens(), *view());
   for (int* id : {&keyListener_, &turnListener_}) {
     if (*id) rt_.removeListener(*id);
     *id = 0;

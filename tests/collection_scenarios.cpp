@@ -224,6 +224,22 @@ TEST_F(CollectionScreen, TurningWhileACardIsEnlargedReturnsItToTheNewGrid) {
   EXPECT_EQ(o["enlargedArrows"].size(), 0u);
 }
 
+TEST_F(CollectionScreen, TurningOnTheBlocksPageShowsThePagesOfTheNewShape) {
+  enterByVictory(kPortrait6);
+  auto o = waitOverview();
+  EXPECT_EQ(o["arrows"][1]["active"], true);
+  game->send("resize 2100 1000");  // "ultrawide": eight a page
+  o = waitOverview();
+  EXPECT_EQ(o["layout"], "ultrawide");
+  EXPECT_EQ(o["pageSize"], 8);
+  EXPECT_EQ(o["arrows"][1]["active"], false);
+  int shown = 0;
+  for (const auto& b : o["blocks"]) shown += b["alpha"] == 1.0;
+  EXPECT_EQ(shown, 8);  // places 6 and 7 show, without a redraw
+  const auto& first = o["blocks"][0];
+  EXPECT_NEAR(first["x"].get<double>(), o["close"]["x"].get<double>() - 504, 1e-6);
+}
+
 TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {
   for (const std::string how : {"back key on the blocks", "back key in a deck", "close button"}) {
     freshRun();
