@@ -1,8 +1,8 @@
 // The blocks page: the overall total under the title and one block per deck, its frame green
 // when the deck is complete, three of its cards fanned out in the frame's window.
-#include "modules/tamberlo/display_helpers.h"
-#include "collection/overview.h"
 #include "card_art/asset_list.h"
+#include "collection/overview.h"
+#include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {
 

@@ -1,7 +1,7 @@
 // The two arrows and the close button: pages of blocks in the blocks view, neighbouring decks
 // in the deck view; the close button leaves for the menu or goes back to the blocks.
-#include "modules/tamberlo/display_helpers.h"
 #include "collection/overview.h"
+#include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {
 
@@ -13,16 +13,16 @@ namespace {
 constexpr double kArrowInset = 80, kArrowBottom = 78, kCloseBottom = 72;
 constexpr const char* kArrowPictures[2] = {"images/collection/left-btn.png", "images/collection/right-btn.png"};
 
-}  // namespace
-
-
-static double arrowScale(const std::string& layout) {
+// portrait screens show the navigation a little larger
+double arrowScale(const std::string& layout) {
   return isPortraitLayout(layout) ? t::kArrowScalePortrait : t::kArrowScale;
 }
 
-static double closeScale(const std::string& layout) {
+double closeScale(const std::string& layout) {
   return isPortraitLayout(layout) ? t::kCloseScalePortrait : t::kCloseScale;
 }
+
+}  // namespace
 
 void Overview::drawNavigation() {
   tamberlo::Layouts& layouts = app_.tamberlo->layouts();

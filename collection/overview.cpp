@@ -141,13 +141,6 @@ std::string Overview::layout() const { return app_.tamberlo->layouts().detectLay
 
 double Overview::longSide() const { return std::max(rt_.content().width, rt_.content().height); }
 
-void Overview::place(const eng::ObjectPtr& object, const std::function<Spot(const std::string& layout)>& spotOf) {
-  for (const std::string& name : kSupportedLayouts) {
-    const Spot s = spotOf(name);
-    app_.tamberlo->layouts().addLayout(object, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}});
-  }
-}
-
 void Overview::drawBackground() {
   tamberlo::Display& d = app_.tamberlo->display();
   bgWide_ = d.newImageRect(background_.get(), kBackgroundWide, kWideW, kWideH);

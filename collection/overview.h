@@ -82,7 +82,6 @@ class Overview : public eng::Scene {
   void onPress(const eng::ObjectPtr& object, std::function<void()> action);
   std::string layout() const;
   double longSide() const;
-  void place(const eng::ObjectPtr& object, const std::function<Spot(const std::string& layout)>& spotOf);
   // A deck's picture of a card at the deck view's size, with its overlay for playing cards.
   std::shared_ptr<eng::Group> makeCard(eng::Group& parent, const DeckBlock& deck, std::int64_t number);
 
