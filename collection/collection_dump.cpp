@@ -32,6 +32,11 @@ nlohmann::json Overview::dump() const {
     e["name"] = blocks_[position - 1].name;
     e["type"] = blocks_[position - 1].base_type;
     e["count"] = totals_.countOf(blocks_[position - 1]);
+    nlohmann::json showcase = nlohmann::json::array();
+    if (auto spots = spotsByPosition_.find(position); spots != spotsByPosition_.end())
+      for (const auto& [number, spot] : spots->second)
+        showcase.push_back({{"code", number}, {"x", spot.x}, {"y", spot.y}, {"layer", spot.layer}});
+    e["showcase"] = showcase;
     const auto& frame = *b->children().front();
     e["complete"] = frame.dumpName().find("blk-green") != std::string::npos;
     e["masked"] = b->numChildren() > 1 && b->child(1)->isGroup() &&
@@ -68,6 +73,7 @@ nlohmann::json Overview::dump() const {
     e["collected"] = c.collected;
     e["count"] = c.count;
     e["enlarged"] = c.enlarged;
+    e["from"] = {{"x", r3(c.fromX)}, {"y", r3(c.fromY)}, {"scale", r3(c.fromScale)}};
     cards.push_back(e);
   }
   j["cards"] = cards;

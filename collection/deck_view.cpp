@@ -76,6 +76,7 @@ void Overview::makeDeckCard(const DeckBlock& deck, const DeckProgress& progress,
     c.group->y = cy + random_(-t::kScatter, t::kScatter);
     c.group->rotation = random_(-t::kScatter, t::kScatter);
   }
+  c.fromX = c.group->x, c.fromY = c.group->y, c.fromScale = c.group->xScale;
   for (const std::string& name : kSupportedLayouts) {
     const Spot s = cardPlace(name, index, longSide());
     app_.tamberlo->layouts().addLayout(

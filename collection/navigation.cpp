@@ -9,18 +9,7 @@ namespace t = tuning;
 
 namespace {
 
-// from the bottom corners and the bottom edge, in units
-constexpr double kArrowInset = 80, kArrowBottom = 78, kCloseBottom = 72;
 constexpr const char* kArrowPictures[2] = {"images/collection/left-btn.png", "images/collection/right-btn.png"};
-
-// portrait screens show the navigation a little larger
-double arrowScale(const std::string& layout) {
-  return isPortraitLayout(layout) ? t::kArrowScalePortrait : t::kArrowScale;
-}
-
-double closeScale(const std::string& layout) {
-  return isPortraitLayout(layout) ? t::kCloseScalePortrait : t::kCloseScale;
-}
 
 }  // namespace
 
@@ -37,11 +26,6 @@ void Overview::drawNavigation() {
     a.image->name = side == 0 ? "left" : "right";
     a.action = "navigate";
     a.target = 0;
-    // the edges move with the screen: a spot per layout is taken from the content size at the time
-    for (const std::string& name : kSupportedLayouts) {
-      layouts.addLayout(a.image, name,
-                        {{side == 0 ? "xL" : "xR", kArrowInset}, {"yB", kArrowBottom}, {"scale", arrowScale(name)}});
-    }
     onPress(a.image, [this, side] { onArrow(side); });
   }
   close_ = d.newGroup(navigation_.get());
@@ -51,10 +35,9 @@ void Overview::drawNavigation() {
                           {.font = app_.fontsBase.serifBold, .size = t::kCloseLabelSize, .align = eng::TextAlign::Center});
   tamberlo::setHexColor(*closeLabel_, "EDE9D9");
   tamberlo::addShadow(*closeLabel_, 1, 2, app_.fontsBase.serifBold, 0, 0, 0, 0.6);
-  for (const std::string& name : kSupportedLayouts)
-    layouts.addLayout(close_, name, {{"xC", 0}, {"yB", kCloseBottom}, {"scale", closeScale(name)}});
   onPress(close_, [this] { onClose(); });
   closeMode_ = "menu";
+  placeEdges();
   applyPageRule();
   layouts.setLayout();
 }

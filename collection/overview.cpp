@@ -15,6 +15,8 @@ constexpr const char* kBackgroundTall = "images/collection/bg2.jpg";
 constexpr double kWideW = 1366, kWideH = 768, kTallW = 1125, kTallH = 2436;
 // the headers stand at the top; portrait screens have room to lower them a little
 constexpr double kTitleY = 62, kTitleYPortrait = 90, kSubtitleGap = 58, kSubtitleWidth = 900;
+// the navigation's distance from the bottom corners and the bottom edge
+constexpr double kArrowInset = 80, kArrowBottom = 78, kCloseBottom = 72;
 
 }  // namespace
 
@@ -190,17 +192,44 @@ void Overview::setHeaders(const std::string& title, int collected, int of) {
   p.align = eng::TextAlign::Center;
   const std::string text = app_.text("collected") + " ##1 " + app_.text("from") + " ##2 " + app_.text("cards");
   app_.tamberlo->textBreaker(text, *sub, p, {{"##1", collected}, {"##2", of}});
-  for (const eng::ObjectPtr& o : {eng::ObjectPtr(titleText), eng::ObjectPtr(sub)}) {
-    const double dx = o->x - w / 2;
-    const double yLand = o->y - y + kTitleY, yPort = o->y - y + kTitleYPortrait;
-    for (const std::string& name : kSupportedLayouts)
-      app_.tamberlo->layouts().addLayout(o, name, {{"xC", dx}, {"yT", isPortraitLayout(name) ? yPort : yLand}});
-  }
+  title_ = titleText;
+  subtitle_ = sub;
+  placeEdges();
+  app_.tamberlo->layouts().setLayout({}, title_);
+  app_.tamberlo->layouts().setLayout({}, subtitle_);
+}
+
+void Overview::placeEdges() {
+  const eng::SafeArea inset = rt_.safeAreaContent();
+  tamberlo::Layouts& layouts = app_.tamberlo->layouts();
+  auto store = [&](const eng::ObjectPtr& o, const std::function<tamberlo::Placement(const std::string&)>& of) {
+    if (!o || o->isRemoved()) return;
+    o->ext<tamberlo::LayoutRecord>().layouts.clear();  // the insets may have changed with a turn
+    for (const std::string& name : kSupportedLayouts) layouts.addLayout(o, name, of(name));
+  };
+  // landscape screens have no room below the blocks' second row for the home indicator's inset
+  auto bottom = [&](const std::string& name) { return isPortraitLayout(name) ? inset.bottom : 0.0; };
+  auto titleY = [&](const std::string& name) { return (isPortraitLayout(name) ? kTitleYPortrait : kTitleY) + inset.top; };
+  store(title_, [&](const std::string& name) { return tamberlo::Placement{{"xC", 0}, {"yT", titleY(name)}}; });
+  store(subtitle_, [&](const std::string& name) {
+    return tamberlo::Placement{{"xC", -kSubtitleWidth / 2}, {"yT", titleY(name) + kSubtitleGap - t::kSubtitleSize / 2}};
+  });
+  for (int side = 0; side < 2; ++side)
+    store(arrows_[side].image, [&](const std::string& name) {
+      return tamberlo::Placement{{side == 0 ? "xL" : "xR", kArrowInset + (side == 0 ? inset.left : inset.right)},
+                                 {"yB", kArrowBottom + bottom(name)},
+                                 {"scale", isPortraitLayout(name) ? t::kArrowScalePortrait : t::kArrowScale}};
+    });
+  store(close_, [&](const std::string& name) {
+    return tamberlo::Placement{{"xC", 0}, {"yB", kCloseBottom + bottom(name)},
+                               {"scale", isPortraitLayout(name) ? t::kCloseScalePortrait : t::kCloseScale}};
+  });
 }
 
 void Overview::changeOrientation() {
   currentPageSize_ = pageSize(layout());
   if (bgWide_) fitBackground();
+  placeEdges();
   app_.tamberlo->layouts().changeLayout({}, {.time = t::kTurnMs, .easing = eng::Easing::InOutCubic});
   if (view_ == "blocks") applyPageRule();
 }

@@ -46,6 +46,7 @@ struct DeckCard {
   int count = 0;
   bool collected = false;
   bool enlarged = false;
+  double fromX = 0, fromY = 0, fromScale = 1;  // where it started, before flying to its place
   std::shared_ptr<eng::Group> group;
   std::shared_ptr<eng::Rect> dark;  // behind the enlarged card
 };
@@ -74,6 +75,8 @@ class Overview : public eng::Scene {
   void drawBackground();
   void fitBackground();
   void setHeaders(const std::string& title, int collected, int of);
+  // The places of the headers and the navigation in every layout, inside the safe area.
+  void placeEdges();
   void changeOrientation();
   bool onKey(const eng::KeyEvent& e);
   void leave();
@@ -116,6 +119,8 @@ class Overview : public eng::Scene {
   std::vector<DeckBlock> blocks_;
   std::shared_ptr<eng::Group> background_, navigation_, headers_, cardsLayer_, blocksLayer_, overlay_;
   std::shared_ptr<eng::Image> bgWide_, bgTall_;
+  std::shared_ptr<eng::Text> title_;
+  std::shared_ptr<eng::Group> subtitle_;
 
   int currentPageSize_ = 6;
   int currentPageStart_ = 0;

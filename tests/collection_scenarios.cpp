@@ -160,6 +160,34 @@ TEST_F(CollectionScreen, ACompleteDecksDesignActionChoosesTheNextGamesFaces) {
   EXPECT_FALSE(showsFaces(shown, "usa"));  // the older choice of decktype 3 is gone
 }
 
+TEST_F(CollectionScreen, ADeckViewsCardsFlyInFromTheBlocksShowcaseOrFromTheCentre) {
+  enterByVictory(kPortrait6);
+  auto blocks = waitOverview()["blocks"];
+  const auto american = blocks[2];
+  ASSERT_EQ(american["type"], 4);
+  ASSERT_EQ(american["showcase"].size(), 3u);
+  auto o = openBlock(3);
+  const double cx = 384, cy = 512;
+  std::set<std::int64_t> showcase;
+  for (const auto& s : american["showcase"]) {
+    showcase.insert(s["code"].get<std::int64_t>());
+    const auto from = card(o, s["code"])["from"];
+    EXPECT_NEAR(from["x"].get<double>(), cx + s["x"].get<double>(), 1e-6);
+    EXPECT_NEAR(from["y"].get<double>(), cy + s["y"].get<double>(), 1e-6);
+    EXPECT_EQ(from["scale"], 2.2);
+  }
+  for (const auto& c : o["cards"]) {
+    if (showcase.count(c["code"].get<std::int64_t>())) continue;
+    EXPECT_LE(std::abs(c["from"]["x"].get<double>() - cx), 10);
+    EXPECT_LE(std::abs(c["from"]["y"].get<double>() - cy), 10);
+    EXPECT_EQ(c["from"]["scale"], 1.0);
+  }
+  // all of them end in their cells at full size
+  EXPECT_NEAR(card(o, 11)["x"].get<double>(), cx - 317, 1e-6);
+  EXPECT_NEAR(card(o, 11)["y"].get<double>(), cy - 284, 1e-6);
+  EXPECT_EQ(card(o, 11)["scale"], 1.0);
+}
+
 TEST_F(CollectionScreen, ACollectedRarePictureBecomesTheCardBack) {
   addRows(2, {5});
   settings({{"back", std::int64_t{3}}});

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/core/mask_strips.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -305,7 +307,7 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
   }
 }
 
-const SdlRenderer::MaskRows* SdlRenderer::maskRows(const std::string& file) {
+const MaskRows* SdlRenderer::maskRows(const std::string& file) {
   auto it = maskRows_.find(file);
   if (it != maskRows_.end()) return it->second ? &*it->second : nullptr;
   std::optional<MaskRows> rows;
@@ -335,52 +337,11 @@ const SdlRenderer::MaskRows* SdlRenderer::maskRows(const std::string& file) {
   return slot ? &*slot : nullptr;
 }
 
-std::vector<SDL_Rect> SdlRenderer::maskStrips(const Mask& mask, const Affine& m) {
-  const double x0 = mask.x - mask.width / 2, y0 = mask.y - mask.height / 2;
-  auto pixels = [&](double lx0, double ly0, double lx1, double ly1) {
-    Bounds px = m.mapBox(lx0, ly0, lx1, ly1);
-    // rounded edges, so that neighbouring strips meet without a gap or an overlap
-    int l = int(std::lround(px.xMin)), t = int(std::lround(px.yMin));
-    return SDL_Rect{l, t, int(std::lround(px.xMax)) - l, int(std::lround(px.yMax)) - t};
-  };
-  const MaskRows* rows = mask.picture.empty() ? nullptr : maskRows(mask.picture);
-  if (!rows) return {pixels(x0, y0, x0 + mask.width, y0 + mask.height)};
-  const double n = static_cast<double>(rows->size());
-  const bool turned = std::fabs(m.b) > 1e-9 || std::fabs(m.c) > 1e-9;
-  if (turned) {
-    // a turned group keeps the box of the white part
-    double from = 1, to = 0, top = -1, bottom = -1;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-      const auto [f, t] = (*rows)[i];
-      if (f >= t) continue;
-      from = std::min<double>(from, f), to = std::max<double>(to, t);
-      if (top < 0) top = double(i);
-      bottom = double(i + 1);
-    }
-    if (top < 0) return {};
-    return {pixels(x0 + from * mask.width, y0 + top / n * mask.height, x0 + to * mask.width,
-                   y0 + bottom / n * mask.height)};
-  }
-  std::vector<SDL_Rect> strips;
-  for (std::size_t i = 0; i < rows->size();) {
-    std::size_t j = i + 1;
-    while (j < rows->size() && (*rows)[j] == (*rows)[i]) ++j;
-    const auto [f, t] = (*rows)[i];
-    if (f < t) {
-      SDL_Rect r = pixels(x0 + f * mask.width, y0 + double(i) / n * mask.height, x0 + t * mask.width,
-                          y0 + double(j) / n * mask.height);
-      SDL_Rect* last = strips.empty() ? nullptr : &strips.back();
-      if (last && last->x == r.x && last->w == r.w && last->y + last->h == r.y) last->h += r.h;
-      else if (r.w > 0 && r.h > 0) strips.push_back(r);
-    }
-    i = j;
-  }
-  return strips;
-}
-
 void SdlRenderer::drawMaskedChildren(const Group& g, const Affine& m, float alpha) {
   const std::optional<SDL_Rect> outer = clip_;
-  for (const SDL_Rect& strip : maskStrips(*g.mask, m)) {
+  const Mask& mask = *g.mask;
+  for (const PixelRect& p : eng::maskStrips(mask, mask.picture.empty() ? nullptr : maskRows(mask.picture), m)) {
+    const SDL_Rect strip{p.x, p.y, p.w, p.h};
     SDL_Rect r = strip;
     if (outer && !SDL_IntersectRect(&strip, &*outer, &r)) continue;
     if (r.w <= 0 || r.h <= 0) continue;

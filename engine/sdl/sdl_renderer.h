@@ -11,6 +11,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/display.h"
+#include "engine/core/mask_strips.h"
 #include "engine/sdl/sdl_text_engine.h"
 
 namespace eng {
@@ -35,13 +36,8 @@ class SdlRenderer {
   const Texture* texture(const std::string& file, double hueAngle = 0);
   std::string resolve(const std::string& file) const;
   void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
-  // A mask picture's white part, row by row: the span of columns that show, as fractions of
-  // the width (from >= to hides the row). Read once; null when the picture cannot be read.
-  using MaskRows = std::vector<std::pair<float, float>>;
+  // A mask picture's white part, row by row; read once, null when the picture cannot be read.
   const MaskRows* maskRows(const std::string& file);
-  // The mask as pixel rectangles that together cover what shows: one for a rectangle or a
-  // turned group (the box of the white part), one per run of equal rows otherwise.
-  std::vector<SDL_Rect> maskStrips(const Mask& mask, const Affine& m);
   // Draws the children once per strip, clipped to it (and to the clip already set).
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
