@@ -11,9 +11,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app_services/card_art.h"
-#include "card_art/deck_design.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
+#include "card_art/deck_design.h"
 
 namespace eng {
 class Runtime;

@@ -2,9 +2,9 @@
 // The collections overview scene, "collections".
 #include <memory>
 
+#include "app_services/app_context.h"
 #include "collection/deck_table.h"
 #include "engine/core/scenes.h"
-#include "app_services/app_context.h"
 
 namespace plenwick {
 
