@@ -150,6 +150,26 @@ void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) 
   });
 }
 
+// Runs the script, the command input or the window until the run ends; returns the exit status.
+int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::cerr << "plenwick: cannot read script " << opt.script << "\n";
+      return finish(runtime, 2);
+    }
+    bool quit = false;
+    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
+    if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
+  } else if (opt.control && opt.headless) {
+    eng::runControl(automation, std::cin, std::cout);
+    return finish(runtime, 0);
+  }
+  if (opt.control) runWindowWithControl(platform, automation);
+  else platform.run();
+  return finish(runtime, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,21 +231,5 @@ int main(int argc, char** argv) {
   addDumpProviders(automation, app);
   automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
 
-  if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::cerr << "plenwick: cannot read script " << opt.script << "\n";
-      return finish(runtime, 2);
-    }
-    bool quit = false;
-    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
-    if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
-  } else if (opt.control && opt.headless) {
-    eng::runControl(automation, std::cin, std::cout);
-    return finish(runtime, 0);
-  }
-
-  if (opt.control) runWindowWithControl(*platform, automation);
-  else platform->run();
-  return finish(runtime, 0);
+  return play(opt, runtime, *platform, automation);
 }

@@ -93,7 +93,9 @@ void App::start() {
 void App::registerScenes() {
   eng::SceneManager& scenes = app_.rt.scenes();
   scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
-  scenes.registerScene("menu", [this] { return makeMenuScene(app_); });
+  scenes.registerScene("menu", [this] {
+    return makeMenuScene(app_, {.storePage = storePageFor(app_.rt.device().platform, buildSettings().storeId)});
+  });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
   scenes.registerScene("collections", [this] { return makeCollectionsScene(app_, *collectionSettings_); });
 }

@@ -56,6 +56,16 @@ class SceneManager {
   bool transitioning() const { return transitioning_ > 0; }
 
  private:
+  // One scene's way in over another's way out.
+  struct Transition {
+    SceneEffect effect;
+    double time;
+    std::shared_ptr<Group> inView, outView;  // outView may be null
+    std::function<void()> outDone, inDone;
+  };
+  Scene* build(const std::string& name, const Factory& factory, const SceneParams& params);
+  void runTransition(const Transition& t);
+
   Group& stage_;
   TweenService& tweens_;
   std::function<double()> width_, height_;
