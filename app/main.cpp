@@ -220,10 +220,14 @@ int main(int argc, char** argv) {
 
   // the network: answers arrive once a frame on this thread; settle waits for them
   eng::HttpClient http;
-  platform->setNetworkHooks({[&http] { return http.inFlight(); }, [&http] { http.poll(); }});
+  plenwick::App app(runtime, preferences);
+  platform->setNetworkHooks({[&http, &app] {
+                               auto& jobs = app.context().backgroundJobs;
+                               return http.inFlight() + (jobs ? jobs() : 0);
+                             },
+                             [&http] { http.poll(); }});
   runtime.addQuittingListener([&http] { http.cancelAll(); });
 
-  plenwick::App app(runtime, preferences);
   app.context().http = &http;
   runtime.guarded([&] { app.start(); });
 

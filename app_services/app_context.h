@@ -48,6 +48,9 @@ struct AppContext {
 
   eng::Runtime& rt;
   eng::HttpClient* http = nullptr;  // the network; null where a test runs without one
+  // Work of the screen showing that runs on a thread of its own (the solver), counted with the
+  // network requests by the automation's settle.
+  std::function<int()> backgroundJobs;
 
   // ---- globals set at start
   std::string graphicsX2;       // "@2x" on screens more than 960 pixels high

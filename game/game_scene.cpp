@@ -4,6 +4,7 @@
 
 #include "game/controls.h"
 #include "game/drag_controller.h"
+#include "game/game_assist.h"
 #include "game/game_tuning.h"
 #include "game/model/game_session.h"
 #include "game/pending_writes.h"
@@ -40,6 +41,7 @@ class GameScene : public eng::Scene {
   void destroy() override {
     killRuntimesGame();
     app_.screenDumps.erase("table");
+    app_.backgroundJobs = nullptr;
   }
 
  private:
@@ -61,6 +63,9 @@ class GameScene : public eng::Scene {
   void doubleTap(int column);
   void bgDoubleTap();
   void undo();
+  bool undoStep();
+  bool playMove(const solver::SolverMove& move);
+  void tableChanged();
   void moveAccepted();
   void refreshScore();
 
@@ -81,13 +86,15 @@ class GameScene : public eng::Scene {
   bool lefthanded_ = false, fullwidth_ = false;
   double moveMs_ = t::kGlideNormal;
 
-  std::shared_ptr<eng::Group> bgLayer_, marksLayer_, pilesLayer_, fallingLayer_, controlsLayer_, warnLayer_,
-      windowLayer_, fireworksLayer_;
+  std::shared_ptr<eng::Group> bgLayer_, marksLayer_, pilesLayer_, hintLayer_, fallingLayer_, controlsLayer_,
+      warnLayer_, windowLayer_, fireworksLayer_;
   std::unique_ptr<TableView> table_;
   std::unique_ptr<DragController> drag_;
   std::unique_ptr<WarningPanel> warning_;
   std::unique_ptr<GameControls> controls_;
   std::unique_ptr<Victory> victory_;
+  std::unique_ptr<GameAssist> assist_;
+  bool hintsShown_ = false, winnableDealsOnly_ = false;
   std::string layoutName_;
   bool lastLandscape_ = false;
 
@@ -112,8 +119,15 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
+  hintsShown_ = setting(s, "hints") == 1;
+  winnableDealsOnly_ = setting(s, "winnable_deals") == 1 && !session_->isResumed();
+  // a winnable deal goes on from the deck as shuffled and the random source as it stands now
+  const std::vector<int> shuffled = session_->table().pile(model::deckPile());
+  const model::DealRandom afterShuffle = session_->random();
   TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
+  if (winnableDealsOnly_)
+    assist_->solver().findDeal(shuffled, afterShuffle, session_->options().columns, session_->options().unlimitedMove);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
     c.group()->addTapListener([this, &c](eng::TapEvent& e) { return onCardTap(c, e); });
@@ -133,19 +147,21 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   }
   addListeners();
   lastLandscape_ = table_->grid().landscape;
-  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_,
-                                           [this] { return animationsIdle(); }});
+  app_.backgroundJobs = [this] { return assist_->solver().busy() ? 1 : 0; };
+  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, *assist_,
+                                           layoutName_, [this] { return animationsIdle(); }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 
 void GameScene::buildLayers(eng::Group& view) {
-  for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &fallingLayer_, &controlsLayer_, &warnLayer_,
-                      &windowLayer_, &fireworksLayer_})
+  for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &hintLayer_, &fallingLayer_, &controlsLayer_,
+                      &warnLayer_, &windowLayer_, &fireworksLayer_})
     *layer = app_.tamberlo->display().newGroup(&view);
   bgLayer_->name = "background";
   pilesLayer_->name = "piles";
   controlsLayer_->name = "controls";
   warnLayer_->name = "warning";
+  hintLayer_->name = "hint";
   table_ = std::make_unique<TableView>(app_.tamberlo->display(), app_.cardArt, session_->table(),
                                        TableLayers{*bgLayer_, *marksLayer_, *pilesLayer_});
   drag_ = std::make_unique<DragController>(rt_, *session_, *table_, *pilesLayer_,
@@ -154,7 +170,20 @@ void GameScene::buildLayers(eng::Group& view) {
   controls_ = std::make_unique<GameControls>(
       app_, *controlsLayer_,
       ControlsActions{[this] { return session_->time(); }, [this] { leaveToMenu(); }, [this] { undo(); },
-                      [this] { restart(true); }, [this] { restart(false); }});
+                      [this] { restart(true); }, [this] { restart(false); }, [this] { assist_->requestHint(); },
+                      [this] { assist_->offerUndoToWinnable(); }});
+  assist_ = std::make_unique<GameAssist>(
+      app_, *table_, session_->table(), *hintLayer_,
+      AssistHooks{[this] {
+                    return solver::Position{session_->table(), session_->options().columns,
+                                            session_->options().unlimitedMove};
+                  },
+                  [this] { return session_->undoHistory().steps().size(); },
+                  [this](const solver::SolverMove& move) { return playMove(move); }, [this] { return undoStep(); },
+                  [this](const std::string& key, std::function<void()> action) { controls_->askThen(key, action); },
+                  [this](bool shown) { controls_->setLostMark(shown); },
+                  [this] { return !session_->fireworksActive() && !drag_->dragging(); },
+                  [this](double ms, std::function<void()> fn) { after(ms, std::move(fn)); }});
   victory_ = std::make_unique<Victory>(
       app_, *fallingLayer_, *windowLayer_, *fireworksLayer_,
       VictoryHooks{[this](int cardIndex) -> eng::ObjectPtr { return table_->card(cardIndex).group(); },
@@ -191,15 +220,24 @@ void GameScene::buildControls() {
   in.raise = table_->grid().raise;
   in.lefthanded = lefthanded_;
   in.scoresShown = session_->isScoreShown();
+  in.hintShown = hintsShown_;
   controls_->build(in);
   refreshScore();
   controls_->setClockText(session_->clockText());
 }
 
 void GameScene::addListeners() {
-  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) { return drag_->onScreenTouch(e); }));
+  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Began) {
+      // the player takes over: the hint goes and the demo stops
+      assist_->clearHint();
+      assist_->stopDemo();
+    }
+    return drag_->onScreenTouch(e);
+  }));
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
+    assist_->frame();
     if (session_->fireworksActive()) victory_->frame();
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
@@ -219,6 +257,9 @@ void GameScene::after(double ms, std::function<void()> fn) {
 
 void GameScene::startDeal() {
   app_.sounds.soundShuffle();
+  // a winnable deal is dealt when the search has found it by now; the deal waits for nothing
+  if (winnableDealsOnly_)
+    if (std::optional<std::vector<int>> deck = assist_->solver().takeDeal()) session_->replaceDeck(*deck);
   std::vector<model::DealtCard> dealt = session_->deal();
   if (session_->isResumed()) {
     // every card straight to its pile's base position, face up; they fan out later
@@ -243,6 +284,7 @@ void GameScene::startDeal() {
 
 void GameScene::afterDeal() {
   realignCards(false);
+  tableChanged();
   after(t::kMarksBack, [this] { table_->setColumnMarksShown(session_->options().columns, true); });
   writes_->dealRecordDue();
   after(t::kFanOut, [this] {
@@ -326,6 +368,7 @@ void GameScene::doubleTap(int column) {
   refreshScore();
   realignCards(false);
   writes_->scheduleSave();
+  tableChanged();
 }
 
 void GameScene::bgDoubleTap() {
@@ -336,25 +379,49 @@ void GameScene::bgDoubleTap() {
     refreshScore();
     writes_->scheduleSave();
   }
-  after(t::kTableDoubleTapPass, [this] { realignCards(false); });
+  after(t::kTableDoubleTapPass, [this, moved = !moves.empty()] {
+    realignCards(false);
+    if (moved) tableChanged();
+  });
 }
 
 void GameScene::undo() {
   app_.sounds.soundClick();
-  if (drag_->dragging()) return;
+  undoStep();
+}
+
+bool GameScene::undoStep() {
+  if (drag_->dragging()) return false;
   std::optional<model::UndoStep> step = session_->undo();
-  if (!step) return;
+  if (!step) return false;
   table_->moveCards(step->cards, step->from, {.ms = moveMs_});
   for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
   refreshScore();
   realignCards(true);
   writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
+  tableChanged();
+  return true;
+}
+
+// A move of the demo, made as the player's drop of that card on that pile.
+bool GameScene::playMove(const solver::SolverMove& move) {
+  if (drag_->dragging() || session_->fireworksActive()) return false;
+  table_->raisePile(move.from);
+  const bool accepted = move.to.kind == PileKind::stack ? session_->dropOnColumn(move.cardIndex, move.to.index)
+                                                        : session_->dropOnStash(move.cardIndex, move.to.index);
+  onReleased(move.cardIndex, accepted);
+  return accepted;
+}
+
+void GameScene::tableChanged() {
+  if (!session_->fireworksActive()) assist_->tableChanged();
 }
 
 void GameScene::moveAccepted() {
   app_.sounds.soundDeal();
   refreshScore();
   writes_->scheduleSave();
+  tableChanged();
 }
 
 void GameScene::refreshScore() {
@@ -392,6 +459,11 @@ void GameScene::restart(bool sameDeal) {
 }
 
 bool GameScene::onKey(const eng::KeyEvent& e) {
+  // the desktop's shortcuts: H a hint, D the demo
+  if (e.keyName == "h" || e.keyName == "d") {
+    if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();
+    return true;
+  }
   if (e.keyName != "back") return false;
   if (e.phase != "up") return e.phase == "down";
   rt_.removeListener(keyListener_);
@@ -409,6 +481,7 @@ void GameScene::onOrientationChangeGame() {
   const bool landscape = app_.screen.W > app_.screen.H;
   if (landscape == lastLandscape_) return;
   victory_->recentre();
+  assist_->clearHint();
   table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);
@@ -430,6 +503,8 @@ void GameScene::startVictory() {
   app_.sounds.soundWin();
   // the victory's window swallows every touch from here on; no drag may be left half done
   drag_->abandon();
+  assist_->stopDemo();
+  assist_->clearHint();
   for (int i = 1; i <= model::kCardCount; ++i) table_->card(i).canPick = table_->card(i).canDoubleTap = false;
   fallingLayer_->toFront();
   controlsLayer_->toFront();

@@ -28,6 +28,8 @@ class GameSolver {
   bool poll();
 
   bool checking() const { return pendingCheck_ != 0; }
+  // The worker is at a job (its answer is collected at the next frame).
+  bool busy() const { return worker_.busy(); }
   // The verdict of the table as it stands, once its check has answered.
   std::optional<solver::Verdict> verdict() const { return verdict_; }
   // The rest of a win from the current table; empty unless it is known to be winnable.
