@@ -1,44 +1,268 @@
 #include "menu/menu_scene.h"
 
+#include <ctime>
+
+#include "game/notifications_window.h"
+#include "menu/menu_dump.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_tuning.h"
+#include "menu/menu_view.h"
+#include "menu/panels.h"
+
 namespace plenwick {
 
 namespace {
 
-// For now the menu holds the title and a start button; its panels come later.
+namespace t = menu_tuning;
+
+// Today as the announcement's "do not show" setting writes it: year, month and day joined by
+// hyphens without leading zeros.
+std::string dayText(std::int64_t epochSeconds) {
+  std::time_t s = static_cast<std::time_t>(epochSeconds);
+  std::tm tm{};
+  localtime_r(&s, &tm);
+  return std::to_string(tm.tm_year + 1900) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_mday);
+}
+
+// The scene builds its layers once; every entry (show) builds the content afresh and every exit
+// (hide) stops it, so the menu is new each time it is entered.
 class MenuScene : public eng::Scene {
  public:
-  explicit MenuScene(AppContext& app) : app_(app) {}
+  MenuScene(AppContext& app, MenuOptions options) : app_(app), rt_(app.rt), options_(std::move(options)) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override {
-    eng::Runtime& rt = app_.rt;
-    app_.currentScene = "menu";
-    app_.cur_app_state = 1;
-    app_.updateScreenGlobals();
-    auto bg = rt.newRect(&view, app_.W / 2, app_.H / 2, app_.W, app_.H);
-    bg->fill = {0.06f, 0.29f, 0.18f, 1};
-    auto title = rt.newText(&view, app_.text("zarnith_solitaire"), app_.W / 2, app_.H * 0.3,
-                            {app_.fontsBase.serifBold, 64, 0, eng::TextAlign::Center});
-    title->fill = {1, 0.85f, 0.45f, 1};
-    auto button = rt.newRoundedRect(&view, app_.W / 2, app_.H * 0.55, 360, 90, 20);
-    button->fill = {0.85f, 0.65f, 0.2f, 1};
-    auto caption = rt.newText(&view, app_.text("start_game"), app_.W / 2, app_.H * 0.55,
-                              {app_.fontsBase.serifBold, 36, 0, eng::TextAlign::Center});
-    caption->fill = {0.15f, 0.1f, 0.02f, 1};
-    button->addTouchListener([this](eng::TouchEvent& e) {
-      if (e.phase != eng::Phase::Ended) return true;
-      app_.sounds.soundClick();
-      app_.rt.scenes().removeScene("game");  // the game screen is always built afresh
-      app_.rt.scenes().gotoScene("game", {.effect = eng::SceneEffect::Fade, .time = 400});
-      return true;
-    });
+  void create(eng::Group& view, const nlohmann::json& params) override;
+  void show(eng::ScenePhase phase, const nlohmann::json& params) override;
+  void hide(eng::ScenePhase phase) override {
+    if (phase == eng::ScenePhase::Will) killRuntimesMenu();
+    else app_.screenDumps.erase("menu");
+  }
+  void destroy() override {
+    killRuntimesMenu();
+    if (settings_) settings_->remove();
+    app_.screenDumps.erase("menu");
   }
 
  private:
+  void enter(const nlohmann::json& params);
+  void afterEntry();
+  void mainMenu();
+  void emptyLayers();
+  void onlineCalls();
+  bool onKey(const eng::KeyEvent& e);
+  void onOrientation();
+  void checkLanguage();
+  void onRowButton(const std::string& name);
+  void openSettings();
+  void leaveTo(const std::string& scene);
+  void killRuntimesMenu();
+  nlohmann::json dump() const;
+
   AppContext& app_;
+  eng::Runtime& rt_;
+  MenuOptions options_;
+  nlohmann::json params_;
+  std::shared_ptr<eng::Group> backgroundLayer_, panelLayer_, windowsLayer_, settingsLayer_, overlayLayer_, rateLayer_;
+  std::unique_ptr<MenuPanels> panels_;
+  std::unique_ptr<Popups> popups_;
+  std::unique_ptr<SettingsScreenPort> settings_;
+  std::vector<MenuButton> buttons_;
+  std::string lang_;
+  bool landscape_ = false;
+  bool running_ = false;
+  bool quitPending_ = false;
+  int keyListener_ = 0, orientationListener_ = 0;
 };
+
+void MenuScene::create(eng::Group& view, const nlohmann::json&) {
+  tamberlo::Display& display = app_.tamberlo->display();
+  const char* names[6] = {"menu background layer", "menu panel layer",    "menu windows layer",
+                          "menu settings layer",   "menu overlay layer",  "menu rate layer"};
+  std::shared_ptr<eng::Group>* layers[6] = {&backgroundLayer_, &panelLayer_,   &windowsLayer_,
+                                            &settingsLayer_,   &overlayLayer_, &rateLayer_};
+  for (int i = 0; i < 6; ++i) {
+    *layers[i] = display.newGroup(&view);
+    (*layers[i])->name = names[i];
+  }
+  panels_ = std::make_unique<MenuPanels>(app_, *panelLayer_, options_.links.site);
+  // the push service arrives with the online modules; until then agreeing only records the answer
+  popups_ = std::make_unique<Popups>(app_, nullptr, nullptr);
+}
+
+void MenuScene::show(eng::ScenePhase phase, const nlohmann::json& params) {
+  if (phase == eng::ScenePhase::Will) enter(params);
+  else afterEntry();
+}
+
+void MenuScene::enter(const nlohmann::json& params) {
+  app_.cur_app_state = 1;
+  app_.currentScene = "menu";
+  params_ = params;
+  lang_ = asText(app_.settingsModule->get("lang"));
+  running_ = true;
+  quitPending_ = false;
+  mainMenu();
+  orientationListener_ = rt_.addOrientationListener([this](const std::string&) { onOrientation(); });
+  app_.screenDumps["menu"] = [this] { return dump(); };
+}
+
+// Once the menu is in: the scenes left behind go, so the game and the collection are built afresh
+// when entered next (removing them while the menu's entry still runs would pull the outgoing view
+// from under its transition), and the timers start.
+void MenuScene::afterEntry() {
+  if (!running_) return;
+  eng::SceneManager& scenes = rt_.scenes();
+  for (const char* name : {"loader", "collections", "game"}) scenes.removeScene(name);
+  scenes.removeHidden();
+
+  app_.timers().performWithDelay(t::kBackKeyArm, [this](const eng::TimerEvent&) {
+    if (running_ && keyListener_ == 0)
+      keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+  });
+  const bool fromScene = params_.is_object() && !params_.empty();
+  const auto& o = options_.online;
+  if (fromScene && o.announcementWaiting && o.announcementWaiting() &&
+      asText(app_.settingsModule->get("doNotShowAnnounces")) != dayText(app_.now())) {
+    app_.timers().performWithDelay(400, [this](const eng::TimerEvent&) {
+      if (options_.online.showAnnouncement) options_.online.showAnnouncement(*overlayLayer_);
+    });
+  }
+  app_.timers().performWithDelay(t::kLanguageCheck, [this](const eng::TimerEvent&) { checkLanguage(); }, 0,
+                                 "menuLanguage");
+}
+
+// ---------------------------------------------------------------- MainMenu
+
+void MenuScene::emptyLayers() {
+  if (settings_ && settings_->open()) settings_->remove();
+  for (auto* layer : {&backgroundLayer_, &panelLayer_, &rateLayer_, &settingsLayer_}) {
+    rt_.tweens().cancelAll(layer->get());
+    (*layer)->removeAll();
+    (*layer)->alpha = 1;
+  }
+  panels_->forget();
+}
+
+void MenuScene::mainMenu() {
+  emptyLayers();
+  app_.updateScreenGlobals();
+  app_.cur_app_state = 1;
+  const eng::SafeArea safe = rt_.safeAreaContent();
+  const MenuPlacement p = placeMenu({app_.W, app_.H, safe.top, safe.right, safe.bottom});
+  landscape_ = p.landscape;
+
+  MenuActions actions;
+  actions.startGame = [this] { leaveTo("game"); };
+  actions.openCollection = [this] { leaveTo("collections"); };
+  actions.openSettings = [this] { openSettings(); };
+  actions.social = [this](const std::string& name) { onRowButton(name); };
+  buttons_ = buildMenuFront(app_, *backgroundLayer_, p, actions);
+  const int newGames = options_.online.newGamesCount ? options_.online.newGamesCount() : 0;
+  for (auto& b : showSocial(app_, *backgroundLayer_, p, actions, newGames)) buttons_.push_back(std::move(b));
+  onlineCalls();
+  if (asInt(app_.settingsModule->get("games")) >= 1) popups_->allowNotifications(windowsLayer_.get());
+}
+
+// MainMenu's calls into the online modules, each a seam until its module exists.
+void MenuScene::onlineCalls() {
+  const auto& o = options_.online;
+  if (o.closeWebPopup) o.closeWebPopup();
+  SettingsPort& s = *app_.settingsModule;
+  if (asInt(s.get("rated")) == 0 && asInt(s.get("games")) > 5 && o.showRatingPrompt)
+    o.showRatingPrompt(*rateLayer_, app_.fontsBase.serifBold, options_.storeId, "zarnith");
+  overlayLayer_->x = app_.W / 2;
+  overlayLayer_->y = app_.H / 2;
+  overlayLayer_->xScale = overlayLayer_->yScale = landscape_ ? 1 : 0.78;
+  if (o.addPromoCodeButton)
+    o.addPromoCodeButton(*backgroundLayer_, app_.calculateAdaptivePosition(app_.W - 250, app_.W - 440), 0);
+}
+
+// ---------------------------------------------------------------- actions
+
+void MenuScene::onRowButton(const std::string& name) {
+  const MakerLinks& l = options_.links;
+  const std::string* url = name == "tw" ? &l.twitter : name == "fb" ? &l.facebook : name == "vk" ? &l.vk : nullptr;
+  if (url) {
+    std::string address = *url;
+    app_.timers().performWithDelay(t::kSocialDelay, [this, address](const eng::TimerEvent&) {
+      rt_.native().openURL(address);
+    });
+  } else if (name == "info") {
+    app_.timers().performWithDelay(t::kAboutDelay, [this](const eng::TimerEvent&) { panels_->showAbout(); });
+  } else if (name == "stat") {
+    panels_->showStats();
+  } else if (name == "cup") {
+    if (app_.loggedIntoGC && options_.showLeaderboards) options_.showLeaderboards();
+  } else if (name == "our-games") {
+    if (options_.online.openShowcase) options_.online.openShowcase(*settingsLayer_);
+  }
+}
+
+void MenuScene::openSettings() {
+  if (!options_.settingsScreen) return;
+  if (!settings_) settings_ = options_.settingsScreen();
+  if (settings_ && !settings_->open()) settings_->show(*settingsLayer_, app_.fontsBase.sans);
+}
+
+void MenuScene::leaveTo(const std::string& scene) {
+  killRuntimesMenu();
+  rt_.scenes().removeScene(scene);  // built afresh
+  rt_.scenes().gotoScene(scene, {.effect = eng::SceneEffect::Fade, .time = t::kGameFade});
+}
+
+// ---------------------------------------------------------------- back key, turning, language
+
+bool MenuScene::onKey(const eng::KeyEvent& e) {
+  if (e.keyName != "back") return false;
+  if (e.phase != "up") return true;
+  const int state = app_.cur_app_state;
+  if ((state == 3 || state == 4) && settings_ && settings_->open()) {
+    settings_->back();
+  } else if (state == 1) {
+    if (!quitPending_) {
+      quitPending_ = true;
+      app_.timers().performWithDelay(t::kQuitDelay, [this](const eng::TimerEvent&) { rt_.requestQuit(); });
+    }
+  } else {
+    mainMenu();
+  }
+  return true;
+}
+
+void MenuScene::onOrientation() {
+  if (app_.currentScene != "menu" || !running_) return;
+  app_.updateScreenGlobals();
+  if ((app_.W > app_.H) != landscape_) mainMenu();
+}
+
+void MenuScene::checkLanguage() {
+  const std::string stored = asText(app_.settingsModule->get("lang"));
+  if (stored == lang_) return;
+  app_.localisation->init(stored);
+  // the CJK glyphs follow the language too
+  rt_.text().setLanguage(app_.translation->lang());
+  mainMenu();
+  lang_ = stored;
+}
+
+void MenuScene::killRuntimesMenu() {
+  if (!running_) return;
+  running_ = false;
+  if (keyListener_) rt_.removeListener(keyListener_);
+  if (orientationListener_) rt_.removeListener(orientationListener_);
+  keyListener_ = orientationListener_ = 0;
+  app_.timers().cancel("menuLanguage");
+  rt_.tweens().cancelAll();
+}
+
+nlohmann::json MenuScene::dump() const {
+  return dumpMenu({buttons_, *panels_, lang_, rt_.text().language(), landscape_, settings_ && settings_->open(),
+                   quitPending_, rt_.quitRequested()});
+}
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app) { return std::make_unique<MenuScene>(app); }
+std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app, MenuOptions options) {
+  return std::make_unique<MenuScene>(app, std::move(options));
+}
 
 }  // namespace plenwick

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
+#include "menu/menu_options.h"
 #include "shell/context/app_context.h"
 
 namespace plenwick {
 
-std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app);
+std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app, MenuOptions options = {});
 
 }  // namespace plenwick

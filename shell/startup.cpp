@@ -90,7 +90,13 @@ void App::start() {
 void App::registerScenes() {
   eng::SceneManager& scenes = app_.rt.scenes();
   scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
-  scenes.registerScene("menu", [this] { return makeMenuScene(app_); });
+  scenes.registerScene("menu", [this] {
+    const BuildSettings& b = buildSettings();
+    MenuOptions options;
+    options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
+    options.storeId = b.storeId;
+    return makeMenuScene(app_, std::move(options));
+  });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
   scenes.registerScene("collections", [this] { return makeCollectionsScene(app_); });
 }
