@@ -18,7 +18,7 @@ inline constexpr Section kSections[3] = {
 inline constexpr const char* kSoundSource = "Card riffle: synthesised by the game's own sound generator";
 inline constexpr const char* kSoundLicence = "Released with the game's art under CC0 1.0";
 
-inline constexpr const char* kMakerLogo = "images/norvane";  // 640 x 360
+inline constexpr const char* kMakerLogo = "images/norvane.png";  // 640 x 360
 inline constexpr double kMakerLogoWidth = 640, kMakerLogoHeight = 360;
 inline constexpr const char* kMakerName = "Norvane";
 inline constexpr int kFirstYear = 2024;  // the closing line's range ends with the current year

@@ -107,11 +107,11 @@ void MenuPanels::forget() {
 void MenuPanels::showAbout() {
   app_.sounds.soundClick();
   const double scale = app_.W > app_.H ? 1 : t::kAboutPortraitScale;
-  auto window = openFrame("about", t::kAboutDim, "images/big-popup-918x679", t::kAboutWidth, t::kAboutHeight, scale);
+  auto window = openFrame("about", t::kAboutDim, "images/big-popup-918x679.png", t::kAboutWidth, t::kAboutHeight, scale);
   buildCredits(*window, scale);
 
   tamberlo::Display& display = app_.tamberlo->display();
-  auto closeButton = display.newImageRect(window.get(), "images/collection-close-btn", t::kCloseSide, t::kCloseSide);
+  auto closeButton = display.newImageRect(window.get(), "images/collection-close-btn.png", t::kCloseSide, t::kCloseSide);
   closeButton->x = t::kCloseRight * t::kAboutWidth;
   closeButton->y = -t::kCloseUp * t::kAboutHeight;
   attachPress(app_, closeButton, closeButton, [this] { close(); });
@@ -144,7 +144,7 @@ void MenuPanels::buildCredits(eng::Group& w, double) {
 
 void MenuPanels::showStats() {
   app_.sounds.soundClick();
-  auto window = openFrame("statistics", t::kStatsDim, "images/small-popup-486x335", t::kStatsWidth, t::kStatsHeight, 1);
+  auto window = openFrame("statistics", t::kStatsDim, "images/small-popup-486x335.png", t::kStatsWidth, t::kStatsHeight, 1);
   label(app_, *window, app_.text("statistics"), 0, -t::kStatsHeadingUp, t::kStatsHeadingSize, kGold, true);
   shown_ = readStats(*app_.settingsModule);
   buildStatsColumns(*window, shown_);
@@ -171,7 +171,7 @@ void MenuPanels::buildStatsColumns(eng::Group& w, const StatsFigures& f) {
 void MenuPanels::buildStatsButtons(eng::Group& w) {
   eng::TextStyle style{app_.fontsBase.serifBold, t::kStatsButtonLabelSize, 0, eng::TextAlign::Center};
   auto add = [&](const char* key, double dx, std::function<void()> action) {
-    buttons_.push_back(makeLabelledButton(app_, w, key, "images/btn-def", dx, t::kStatsButtonsDown,
+    buttons_.push_back(makeLabelledButton(app_, w, key, "images/btn-def.png", dx, t::kStatsButtonsDown,
                                           t::kStatsButtonWidth, t::kStatsButtonHeight, app_.text(key), style, 30,
                                           std::move(action)));
   };

@@ -37,18 +37,18 @@ class MenuScreen : public ::testing::Test {
   static constexpr double kPressed = 400;          // the press feedback has completed
 
   void settings(const std::map<std::string, SettingValue>& values) {
-    SettingsStore store(dirs.documents(), "English");
+    SettingsStore store(dirs->documents(), "English");
     for (const auto& [k, v] : values) store.set(k, v);
   }
   SettingValue stored(const std::string& key) {
-    SettingsStore store(dirs.documents(), "English");
+    SettingsStore store(dirs->documents(), "English");
     return store.get(key);
   }
   // Starts the app, lets the intro play and waits until the menu shows and its back key acts.
   void open(std::vector<std::string> options = {"--size", "768x1024"}) {
     options.push_back("--now");
     options.push_back(std::to_string(kNoon));
-    session = std::make_unique<ControlSession>(dirs.documents().string(), options);
+    session = std::make_unique<ControlSession>(dirs->documents().string(), options);
     constexpr double kAtMost = 15000, kStep = 100;
     for (double waited = 0; waited < kAtMost; waited += kStep) {
       session->wait(kStep);
@@ -72,7 +72,13 @@ class MenuScreen : public ::testing::Test {
     return (*button)["children"][1].value("name", "");
   }
 
-  GameRun dirs;
+  // A fresh documents folder (and no app running in it).
+  void freshRun() {
+    session.reset();
+    dirs = std::make_unique<GameRun>();
+  }
+
+  std::unique_ptr<GameRun> dirs = std::make_unique<GameRun>();
   std::unique_ptr<ControlSession> session;
 };
 
