@@ -149,3 +149,31 @@ TEST_F(MenuScreen, TurningTheDeviceRebuildsTheMenuAndClosesThePanel) {
 
 }  // namespace
 }  // namespace plenwick::scenario
+
+namespace plenwick::scenario {
+namespace {
+
+struct NotificationsCase {
+  const char* name;
+  const char* platform;
+  std::int64_t games;
+  bool shown;
+};
+
+class MenuNotifications : public MenuScreen, public ::testing::WithParamInterface<NotificationsCase> {};
+
+TEST_P(MenuNotifications, TheWindowAsksOnIosOnceAGameWasPlayed) {
+  const NotificationsCase& c = GetParam();
+  settings({{"games", c.games}});
+  open({"--size", "768x1024", "--platform", c.platform});
+  EXPECT_EQ(findNamed(session->dump()["tree"], "notifications window") != nullptr, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuNotifications,
+                         ::testing::Values(NotificationsCase{"IosAfterAGame", "ios", 1, true},
+                                           NotificationsCase{"IosBeforeAnyGame", "ios", 0, false},
+                                           NotificationsCase{"AndroidAfterAGame", "android", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plenwick::scenario
