@@ -124,10 +124,11 @@ void MenuPanels::buildCredits(eng::Group& w, double) {
   tamberlo::Display& display = app_.tamberlo->display();
   fitWidth(*label(app_, w, app_.text("creators"), 0, -250, 46, kGold, true), 700);
   for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * 280;
-    fitWidth(*label(app_, w, c::kSections[i].heading, x, -170, 27, kGold), 260);
+    // three columns inside the window's inner gold line, 406 units either side of its centre
+    const double x = (i - 1) * 265;
+    fitWidth(*label(app_, w, c::kSections[i].heading, x, -170, 27, kGold), 230);
     for (int k = 0; k < 2; ++k)
-      if (*c::kSections[i].lines[k]) fitWidth(*label(app_, w, c::kSections[i].lines[k], x, -128 + k * 34, 22, kCream), 260);
+      if (*c::kSections[i].lines[k]) fitWidth(*label(app_, w, c::kSections[i].lines[k], x, -128 + k * 34, 22, kCream), 230);
   }
   label(app_, w, c::kSoundSource, 0, -40, 17, kCream);
   label(app_, w, c::kSoundLicence, 0, -16, 17, kCream);
