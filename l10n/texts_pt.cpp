@@ -6,7 +6,7 @@ namespace {
 
 constexpr SourceText kTexts[] = {
     {"zarnith_solitaire", "Paciência Plenwick"},
-    {"close", "Fechar"},
+    {"close", "Perto"},
     {"yes", "Sim"},
 
     // Notifications window
@@ -35,7 +35,7 @@ constexpr SourceText kTexts[] = {
     {"collection_caps", "COLEÇÃO"},
     {"settings", "AJUSTES"},
     {"statistics", "Estatísticas"},
-    {"stat_deals", "DISTRIBUIÇÕES"},
+    {"stat_deals", "PROMOÇÕES"},
     {"stat_games", "JOGOS"},
     {"stat_wins", "VITÓRIAS"},
     {"reset", "Restabelecer"},

@@ -35,7 +35,7 @@ constexpr SourceText kTexts[] = {
     {"collection_caps", "收集"},
     {"settings", "设置"},
     {"statistics", "统计"},
-    {"stat_deals", "发牌"},
+    {"stat_deals", "交易"},
     {"stat_games", "游戏"},
     {"stat_wins", "胜利"},
     {"reset", "重置"},

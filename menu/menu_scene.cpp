@@ -32,12 +32,14 @@ class MenuScene : public eng::Scene {
 
   void create(eng::Group& view, const nlohmann::json& params) override;
   void show(eng::ScenePhase phase, const nlohmann::json& params) override;
+  // Left without a button of its own: the scene coming in has started its tweens already, so
+  // only the menu's handlers and timers stop.
   void hide(eng::ScenePhase phase) override {
-    if (phase == eng::ScenePhase::Will) killRuntimesMenu();
+    if (phase == eng::ScenePhase::Will) stopHandlers();
     else app_.screenDumps.erase("menu");
   }
   void destroy() override {
-    killRuntimesMenu();
+    stopHandlers();
     if (settings_) settings_->remove();
     app_.screenDumps.erase("menu");
   }
@@ -55,6 +57,7 @@ class MenuScene : public eng::Scene {
   void openSettings();
   void leaveTo(const std::string& scene);
   void killRuntimesMenu();
+  void stopHandlers();
   nlohmann::json dump() const;
 
   AppContext& app_;
@@ -244,14 +247,19 @@ void MenuScene::checkLanguage() {
   lang_ = stored;
 }
 
+// Before a button of the menu enters another scene.
 void MenuScene::killRuntimesMenu() {
   if (!running_) return;
+  stopHandlers();
+  rt_.tweens().cancelAll();
+}
+
+void MenuScene::stopHandlers() {
   running_ = false;
   if (keyListener_) rt_.removeListener(keyListener_);
   if (orientationListener_) rt_.removeListener(orientationListener_);
   keyListener_ = orientationListener_ = 0;
   app_.timers().cancel("menuLanguage");
-  rt_.tweens().cancelAll();
 }
 
 nlohmann::json MenuScene::dump() const {

@@ -48,6 +48,8 @@ struct StatsCase {
   std::int64_t percent;
 };
 
+std::ostream& operator<<(std::ostream& os, const StatsCase& c) { return os << c.name; }
+
 class MenuStatistics : public MenuScreen, public ::testing::WithParamInterface<StatsCase> {};
 
 TEST_P(MenuStatistics, ThePanelShowsTheCountsAndTheShareOfWinsRoundedUp) {
@@ -100,6 +102,8 @@ struct LanguageCase {
   const char* startLabel;     // the start button's text in that language
   const char* textLanguage;   // the text engine's CJK choice
 };
+
+std::ostream& operator<<(std::ostream& os, const LanguageCase& c) { return os << c.lang; }
 
 class MenuLanguage : public MenuScreen, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -159,6 +163,8 @@ struct NotificationsCase {
   std::int64_t games;
   bool shown;
 };
+
+std::ostream& operator<<(std::ostream& os, const NotificationsCase& c) { return os << c.name; }
 
 class MenuNotifications : public MenuScreen, public ::testing::WithParamInterface<NotificationsCase> {};
 

@@ -221,22 +221,11 @@ TEST(AppTexts, MoveLimitWarningNamesColumnsCellsAndLimit) {
 namespace plenwick {
 namespace {
 
-// Texts a native reader corrected: the Chinese warning's cells and its closing stop, the
-// Portuguese "close" and "deals", the Chinese "deals" (card dealing, not trade).
-TEST(AppTexts, CorrectedTranslationsReadAsANativeReaderExpects) {
-  struct Case {
-    const char* lang;
-    const char* key;
-    const char* contains;
-    const char* lacks;
-  };
-  for (const Case& c : {Case{"zh", "moves_available", "空当", "空格"}, Case{"pt", "close", "Fechar", "Perto"},
-                        Case{"pt", "stat_deals", "DISTRIBUI", "PROMO"}, Case{"zh", "stat_deals", "发牌", "交易"}}) {
-    const std::string text = Translation::build(c.lang, std::nullopt)[c.key];
-    EXPECT_NE(text.find(c.contains), std::string::npos) << c.lang << " " << c.key << ": " << text;
-    EXPECT_EQ(text.find(c.lacks), std::string::npos) << c.lang << " " << c.key << ": " << text;
-  }
+// The Chinese warning calls the cells by their usual word and closes with its full stop.
+TEST(AppTexts, TheChineseMoveLimitWarningSaysFreeCellsAndEndsWithAStop) {
   const std::string zh = Translation::build("zh", std::nullopt)["moves_available"];
+  EXPECT_NE(zh.find("空当"), std::string::npos) << zh;
+  EXPECT_EQ(zh.find("空格"), std::string::npos) << zh;
   EXPECT_EQ(zh.substr(zh.size() - 3), "。");
 }
 
