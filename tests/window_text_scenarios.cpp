@@ -25,8 +25,10 @@ void collectTexts(const nlohmann::json& node, std::vector<const nlohmann::json*>
     for (const auto& c : node["children"]) collectTexts(c, out);
 }
 
-// Every text below `window` lies inside the box of the picture named `frame`, `inset` inside its edge.
-void expectTextsInside(const nlohmann::json& window, const std::string& frame, double inset, const std::string& lang) {
+// Every text below `window` lies inside the box of the picture named `frame`, `inset` inside its
+// edge; with `centredInside`, only the texts whose centre lies on the picture are checked.
+void expectTextsInside(const nlohmann::json& window, const std::string& frame, double inset, const std::string& lang,
+                       bool centredInside = false) {
   const auto* picture = findNamed(window, frame);
   ASSERT_NE(picture, nullptr) << frame;
   const Box f = boundsOf(*picture);
@@ -35,6 +37,8 @@ void expectTextsInside(const nlohmann::json& window, const std::string& frame, d
   ASSERT_FALSE(texts.empty());
   for (const auto* t : texts) {
     const Box b = boundsOf(*t);
+    const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+    if (centredInside && !(cx > f.xMin && cx < f.xMax && cy > f.yMin && cy < f.yMax)) continue;
     const std::string what = lang + ": \"" + t->value("name", "") + "\"";
     EXPECT_GE(b.xMin, f.xMin + inset) << what;
     EXPECT_LE(b.xMax, f.xMax - inset) << what;
@@ -71,6 +75,20 @@ TEST_F(MenuScreen, TheStatisticsPanelAndTheMainButtonsHoldTheirTextsInEveryLangu
     for (const char* key : {"start_game", "collection_caps", "settings"})
       expectTextsInside(*findNamed(tree, key), "images/main-menu-btn.png", 10, lang);
     for (const char* key : {"reset", "close"}) expectTextsInside(*findNamed(*window, key), "images/btn-def.png", 8, lang);
+  }
+}
+
+TEST_F(MenuScreen, TheNotificationsWindowHoldsItsTextsInEveryLanguage) {
+  for (const char* lang : kLanguages) {
+    freshRun();
+    settings({{"lang", std::string(lang)}, {"games", std::int64_t{1}}});
+    open({"--size", "1080x1920", "--platform", "ios"});
+    const nlohmann::json tree = session->dump()["tree"];
+    const auto* window = findNamed(tree, "notifications window");
+    ASSERT_NE(window, nullptr) << lang;
+    // the list's lines stay inside its panel's border, the rest inside the window's inner line
+    expectTextsInside(*window, "images/about/notification-items-bg.png", 6, lang, true);
+    expectTextsInside(*window, "images/about/popup.png", 45, lang);
   }
 }
 
