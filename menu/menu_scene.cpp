@@ -125,8 +125,8 @@ void MenuScene::afterEntry() {
   const auto& o = options_.online;
   if (fromScene && o.announcementWaiting && o.announcementWaiting() &&
       asText(app_.settingsModule->get("doNotShowAnnounces")) != dayText(app_.now())) {
-    app_.timers().performWithDelay(400, [this](const eng::TimerEvent&) {
-      if (options_.online.showAnnouncement) options_.online.showAnnouncement(*overlayLayer_);
+    app_.timers().performWithDelay(t::kAnnouncementDelay, [this](const eng::TimerEvent&) {
+      if (running_ && options_.online.showAnnouncement) options_.online.showAnnouncement(*overlayLayer_);
     });
   }
   app_.timers().performWithDelay(t::kLanguageCheck, [this](const eng::TimerEvent&) { checkLanguage(); }, 0,
@@ -190,7 +190,10 @@ void MenuScene::onRowButton(const std::string& name) {
       rt_.native().openURL(address);
     });
   } else if (name == "info") {
-    app_.timers().performWithDelay(t::kAboutDelay, [this](const eng::TimerEvent&) { panels_->showAbout(); });
+    // a menu left meanwhile opens nothing
+    app_.timers().performWithDelay(t::kAboutDelay, [this](const eng::TimerEvent&) {
+      if (running_) panels_->showAbout();
+    });
   } else if (name == "stat") {
     panels_->showStats();
   } else if (name == "cup") {

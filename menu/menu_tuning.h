@@ -11,6 +11,7 @@ inline constexpr double kGameFade = 400;         // the start and collection but
 inline constexpr double kPanelFade = 500;        // the About and statistics panels fade in and out
 inline constexpr double kSocialDelay = 300;      // a maker's page opens this long after its press completes
 inline constexpr double kAboutDelay = 100;       // "info" opens the About panel this long after its press
+inline constexpr double kAnnouncementDelay = 400;  // a waiting announcement shows once the menu is in
 
 // ---- the three main buttons
 inline constexpr double kMainButtonWidth = 271.18;
