@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/settings_store.h"
 #include "tests/control_session.h"
 #include "tests/scenario_support.h"
+#include "tests/stored_settings.h"
 
 namespace plenwick::scenario {
 
@@ -36,14 +36,8 @@ class MenuScreen : public ::testing::Test {
   static constexpr long long kNoon = 1766491200;  // 2025-12-23 12:00 UTC
   static constexpr double kPressed = 400;          // the press feedback has completed
 
-  void settings(const std::map<std::string, SettingValue>& values) {
-    SettingsStore store(dirs->documents(), "English");
-    for (const auto& [k, v] : values) store.set(k, v);
-  }
-  SettingValue stored(const std::string& key) {
-    SettingsStore store(dirs->documents(), "English");
-    return store.get(key);
-  }
+  void settings(const std::map<std::string, SettingValue>& values) { storeSettings(dirs->documents(), values); }
+  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), key); }
   // Starts the app, lets the intro play and waits until the menu shows and its back key acts.
   void open(std::vector<std::string> options = {"--size", "768x1024"}) {
     options.push_back("--now");
