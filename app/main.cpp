@@ -13,9 +13,13 @@
 
 #include "app/app_fonts.h"
 #include "app/options.h"
+#include "base/failure_log.h"
 #include "engine/core/automation.h"
+#include "engine/net/http_client.h"
+#include "engine/net/request_log.h"
+#include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
-#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/platform_factory.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +63,113 @@ std::string assetRootBesideBinary() {
   return (exe.parent_path().parent_path() / "assets").string();
 }
 
+eng::Folders appFolders(const plenwick::Options& opt) {
+  eng::Folders folders;
+  folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
+  folders.caches = opt.caches.value_or(xdgFolder("XDG_CACHE_HOME", ".cache"));
+  folders.temporary = opt.temp.value_or(envOr("TMPDIR", "/tmp") + "/plenwick-" + std::to_string(getuid()));
+  folders.assets = opt.assets.value_or(assetRootBesideBinary());
+  return folders;
+}
+
+bool createFolders(const eng::Folders& folders) {
+  for (const auto& dir : {folders.documents, folders.caches, folders.temporary}) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+      std::cerr << "plenwick: cannot create folder " << dir << ": " << ec.message() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The window or the headless backend; null, having said why, when it cannot start.
+std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const eng::Folders& folders) {
+  eng::PlatformOptions popt;
+  popt.headless = opt.headless;
+  popt.assetRoot = folders.assets;
+  popt.fonts = plenwick::appFontTable();
+  popt.pixelWidth = opt.device.pixelWidth;
+  popt.pixelHeight = opt.device.pixelHeight;
+  popt.title = "Plenwick Solitaire";
+  std::string error;
+  std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &error);
+  if (!platform)
+    std::cerr << "plenwick: " << error << (opt.headless ? "" : " (without a display, try --headless)") << "\n";
+  return platform;
+}
+
+void addDumpProviders(eng::Automation& automation, plenwick::App& app) {
+  automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
+  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
+  automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
+  automation.addDumpProvider("failures", [] {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& f : plenwick::loggedFailures()) list.push_back({{"where", f.where}, {"why", f.why}});
+    return list;
+  });
+  for (const char* member : plenwick::AppContext::kScreenDumpNames)
+    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
+}
+
+// Ends the run: the app hears "quitting" (and writes what it holds), then the status says how
+// the run ended: 128 + the signal when one stopped it.
+int finish(eng::Runtime& runtime, int status) {
+  runtime.announceQuitting();
+  if (int signal = eng::stopSignal()) return 128 + signal;
+  return status;
+}
+
+// In a window the commands arrive on a reader thread and are answered between frames, by the
+// same control loop as headless. The lines are shared through the heap: the reader may outlive main.
+void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) {
+  struct Inbox {
+    std::mutex m;
+    std::vector<std::string> lines;
+  };
+  auto inbox = std::make_shared<Inbox>();
+  std::thread([inbox] {
+    for (std::string line; std::getline(std::cin, line);) {
+      std::lock_guard<std::mutex> lock(inbox->m);
+      inbox->lines.push_back(line);
+    }
+  }).detach();
+  eng::ControlLoop loop(automation, std::cout);
+  platform.run([&] {
+    std::vector<std::string> batch;
+    {
+      std::lock_guard<std::mutex> lock(inbox->m);
+      batch.swap(inbox->lines);
+    }
+    for (const auto& line : batch)
+      if (!loop.answer(line)) {
+        automation.runtime().requestQuit();
+        break;
+      }
+  });
+}
+
+// Runs the script, the command input or the window until the run ends; returns the exit status.
+int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::cerr << "plenwick: cannot read script " << opt.script << "\n";
+      return finish(runtime, 2);
+    }
+    bool quit = false;
+    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
+    if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
+  } else if (opt.control && opt.headless) {
+    eng::runControl(automation, std::cin, std::cout);
+    return finish(runtime, 0);
+  }
+  if (opt.control) runWindowWithControl(platform, automation);
+  else platform.run();
+  return finish(runtime, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,19 +189,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  eng::Folders folders;
-  folders.documents = opt.documents.value_or(xdgFolder("XDG_DATA_HOME", ".local/share"));
-  folders.caches = opt.caches.value_or(xdgFolder("XDG_CACHE_HOME", ".cache"));
-  folders.temporary = opt.temp.value_or(envOr("TMPDIR", "/tmp") + "/plenwick-" + std::to_string(getuid()));
-  folders.assets = opt.assets.value_or(assetRootBesideBinary());
-  for (const auto& dir : {folders.documents, folders.caches, folders.temporary}) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-      std::cerr << "plenwick: cannot create folder " << dir << ": " << ec.message() << "\n";
-      return 1;
-    }
+  if (!opt.script.empty() && fs::is_directory(opt.script)) {
+    std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
+    return 2;
   }
+  eng::installStopSignals();
+
+  eng::Folders folders = appFolders(opt);
+  if (!createFolders(folders)) return 1;
 
   // On the desktop the device identifier is made at first start and kept with the preferences.
   eng::Preferences preferences(fs::path(folders.documents) / "preferences.json");
@@ -103,87 +209,27 @@ int main(int argc, char** argv) {
     preferences.set("device_identifier", opt.device.deviceId);
   }
 
-  eng::PlatformOptions popt;
-  popt.headless = opt.headless;
-  popt.assetRoot = folders.assets;
-  popt.fonts = plenwick::appFontTable();
-  popt.pixelWidth = opt.device.pixelWidth;
-  popt.pixelHeight = opt.device.pixelHeight;
-  popt.title = "Plenwick Solitaire";
-  popt.offscreenRenderer = opt.renderer;
-  eng::SdlPlatform platform(popt);
-  if (!platform.ok()) {
-    std::cerr << "plenwick: " << platform.error() << (opt.headless ? "" : " (without a display, try --headless)")
-              << "\n";
-    return 1;
-  }
+  std::unique_ptr<eng::Platform> platform = startPlatform(opt, folders);
+  if (!platform) return 1;
 
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
-  eng::Runtime runtime(opt.device, folders, platform.services(), epoch);
-  platform.attach(runtime);
+  eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
+  platform->attach(runtime);
+  // a run driven by commands dumps the sounds it played; a game played by hand keeps none
+  if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);
+
+  // the network: answers arrive once a frame on this thread; settle waits for them
+  eng::HttpClient http;
+  platform->setNetworkHooks({[&http] { return http.inFlight(); }, [&http] { http.poll(); }});
+  runtime.addQuittingListener([&http] { http.cancelAll(); });
 
   plenwick::App app(runtime, preferences);
+  app.context().http = &http;
   runtime.guarded([&] { app.start(); });
 
-  eng::Automation automation(runtime, platform);
-  automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
-  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
-  automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
-  for (const char* member : plenwick::AppContext::kScreenDumpNames)
-    automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
+  eng::Automation automation(runtime, *platform);
+  addDumpProviders(automation, app);
+  automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
 
-  if (!opt.script.empty()) {
-    std::ifstream in(opt.script);
-    if (!in) {
-      std::cerr << "plenwick: cannot read script " << opt.script << "\n";
-      return 2;
-    }
-    bool quit = false;
-    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
-    if (opt.headless || quit) {
-      app.stop();
-      return failures ? 1 : 0;
-    }
-  } else if (opt.control && opt.headless) {
-    eng::runControl(automation, std::cin, std::cout);
-    app.stop();
-    return 0;
-  }
-
-  if (opt.control) {
-    // in a window the commands arrive on a reader thread and run between frames
-    std::mutex m;
-    std::vector<std::string> lines;
-    bool ended = false;
-    std::thread reader([&] {
-      std::string line;
-      while (std::getline(std::cin, line)) {
-        std::lock_guard<std::mutex> lock(m);
-        lines.push_back(line);
-      }
-      std::lock_guard<std::mutex> lock(m);
-      ended = true;
-    });
-    reader.detach();
-    int number = 0;
-    platform.runWindow([&] {
-      std::vector<std::string> batch;
-      {
-        std::lock_guard<std::mutex> lock(m);
-        batch.swap(lines);
-      }
-      for (const auto& line : batch) {
-        eng::CommandResult r = automation.execute(line);
-        ++number;
-        if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
-        std::cout << r.toJson().dump() << std::endl;
-        if (r.quit) runtime.requestQuit();
-      }
-    });
-    app.stop();
-    return 0;
-  }
-  platform.runWindow();
-  app.stop();
-  return 0;
+  return play(opt, runtime, *platform, automation);
 }

@@ -5,9 +5,13 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/numbers.h"
+
 namespace plenwick {
 
 namespace {
+
+constexpr double kMaxEpochSeconds = 253402300799;  // 9999-12-31 23:59:59 UTC
 
 bool parseSize(const std::string& v, int* w, int* h) {
   auto x = v.find('x');
@@ -15,20 +19,8 @@ bool parseSize(const std::string& v, int* w, int* h) {
   try {
     std::size_t a = 0, b = 0;
     int ww = std::stoi(v.substr(0, x), &a), hh = std::stoi(v.substr(x + 1), &b);
-    if (a != x || b != v.size() - x - 1 || ww < 1 || hh < 1 || ww > 16384 || hh > 16384) return false;
+    if (a != x || b != v.size() - x - 1 || ww < 1 || hh < 1 || ww > eng::kMaxScreenPixels || hh > eng::kMaxScreenPixels) return false;
     *w = ww, *h = hh;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-bool parseNumber(const std::string& v, double* out) {
-  try {
-    std::size_t used = 0;
-    double d = std::stod(v, &used);
-    if (used != v.size() || !std::isfinite(d)) return false;
-    *out = d;
     return true;
   } catch (...) {
     return false;
@@ -41,7 +33,7 @@ bool parseInsets(const std::string& v, eng::SafeArea* out) {
   double n[4];
   int i = 0;
   while (std::getline(ss, part, ',')) {
-    if (i == 4 || !parseNumber(part, &n[i]) || n[i] < 0) return false;
+    if (i == 4 || !eng::parseFinite(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
     ++i;
   }
   if (i != 4) return false;
@@ -61,11 +53,11 @@ Modes:
   --script FILE           run automation commands from FILE (headless: exit when it ends)
   --control -             read automation commands from standard input, one a line,
                           and answer each with one JSON line on standard output
-  --renderer software|opengl  what draws offscreen frames (screenshots always use software)
 
 Screen and device (every fact can be set, so tests can play any device):
-  --size WxH              screen size in pixels (default 768x1024)
-  --safe-area T,L,B,R     safe-area insets in pixels
+  --size WxH              screen size in pixels, 1 to 16384 a side (default 768x1024)
+  --safe-area T,L,B,R     safe-area insets in pixels (0 to 16384 each; they must leave
+                          some of the screen between them)
   --platform NAME         android, ios, macos, win32 or linux (default linux)
   --model NAME            model name
   --device-id ID          the platform's device identifier (default: made at first start)
@@ -74,7 +66,7 @@ Screen and device (every fact can be set, so tests can play any device):
   --ui-language TEXT      interface language as the platform names it (default from $LANG)
   --locale-country CC     the locale's country code (default from $LANG)
   --target-store NAME     the store the build targets (default none)
-  --now EPOCH_SECONDS     start of the clock and of the date (default: now)
+  --now EPOCH_SECONDS     start of the clock and of the date, 0 to 253402300799 (default: now)
 
 Folders (defaults follow the XDG conventions):
   --documents DIR         the app's documents (databases, preferences)
@@ -87,8 +79,12 @@ Folders (defaults follow the XDG conventions):
 
 Automation commands (coordinates in content units):
   wait MS | tap X Y [COUNT] | touch began|moved|ended|cancelled X Y | drag X1 Y1 X2 Y2 [MS]
-  key back | resize W H | alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
+  key back | resize W H | orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight
+  alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
   settle | quit
+  Bounds: MS of wait 0 to 600000, of drag 0 to 60000; COUNT 1 to 100; X and Y within
+  -100000 to 100000; W and H 1 to 16384. SIGTERM or SIGINT ends a run cleanly at any moment
+  (exit status 128 + the signal's number).
 )";
 }
 
@@ -104,7 +100,6 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   std::map<std::string, Setter> valued = {
       {"--script", text(&o.script)},
       {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
-      {"--renderer", [&o](const std::string& v) { o.renderer = v; return v == "software" || v == "opengl"; }},
       {"--size", [&o](const std::string& v) { return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight); }},
       {"--safe-area", [&o](const std::string& v) { return parseInsets(v, &o.device.safeArea); }},
       {"--platform",
@@ -122,7 +117,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       {"--now",
        [&o](const std::string& v) {
          double d;
-         if (!parseNumber(v, &d) || d < 0) return false;
+         if (!eng::parseFinite(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
          o.now = d;
          return true;
        }},
@@ -157,6 +152,9 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   if (o.headless && o.script.empty() && !o.control && !o.help && !o.version)
     return {o, "--headless needs --script FILE or --control -"};
   if (!o.script.empty() && o.control) return {o, "--script and --control cannot be used together"};
+  if (!eng::leavesContentArea(o.device.safeArea, o.device.pixelWidth, o.device.pixelHeight))
+    return {o, "--safe-area leaves no content area on a " + std::to_string(o.device.pixelWidth) + "x" +
+                   std::to_string(o.device.pixelHeight) + " screen"};
   return r;
 }
 

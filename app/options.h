@@ -13,7 +13,6 @@ struct Options {
   bool help = false, version = false;
   std::string script;             // file of automation commands
   bool control = false;           // commands from standard input
-  std::string renderer = "software";
   std::optional<std::string> documents, caches, temp, assets;
   std::optional<std::string> deviceId;
   std::optional<double> now;      // seconds since the epoch at the start of the clock

@@ -10,7 +10,7 @@
 
 #include "app/app_fonts.h"
 #include "engine/core/runtime.h"
-#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/platform_factory.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string benchAssets() {
 }
 
 struct Table {
-  std::unique_ptr<eng::SdlPlatform> platform;
+  std::unique_ptr<eng::Platform> platform;
   std::unique_ptr<eng::Runtime> rt;
   std::vector<std::shared_ptr<eng::Image>> cards;
 
@@ -49,7 +49,7 @@ struct Table {
     o.fonts = plenwick::appFontTable();
     o.pixelWidth = 1366;
     o.pixelHeight = 768;
-    platform = std::make_unique<eng::SdlPlatform>(o);
+    platform = eng::makePlatform(o, nullptr);
     eng::DeviceFacts facts;
     facts.pixelWidth = 1366;
     facts.pixelHeight = 768;
@@ -85,7 +85,7 @@ struct BudgetClock {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   void report(benchmark::State& state) const {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (state.iterations() > 0) state.counters["budget%"] = ms / state.iterations() / (1000.0 / 60.0) * 100.0;
+    if (state.iterations() > 0) state.counters["budget%"] = ms / state.iterations() / eng::kFrameMs * 100.0;
   }
 };
 

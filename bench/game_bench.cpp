@@ -16,7 +16,7 @@
 #include "engine/core/automation.h"
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
-#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/platform_factory.h"
 #include "shell/startup.h"
 #include "storage/settings_store.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kNoon = 1766491200;
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 // Card codes are the suit (1 hearts, 2 diamonds, 3 clubs, 4 spades) and the rank (1 the Two ..
 // 12 the King, 13 the Ace); a saved record names cards by index.
@@ -57,7 +56,7 @@ std::string record(const std::vector<int>& column1, const std::array<std::vector
 struct Game {
   fs::path dir;
   std::unique_ptr<eng::Preferences> preferences;
-  std::unique_ptr<eng::SdlPlatform> platform;
+  std::unique_ptr<eng::Platform> platform;
   std::unique_ptr<eng::Runtime> rt;
   std::unique_ptr<plenwick::App> app;
   std::unique_ptr<eng::Automation> automation;
@@ -79,7 +78,7 @@ struct Game {
     o.fonts = plenwick::appFontTable();
     o.pixelWidth = 1920;
     o.pixelHeight = 1080;
-    platform = std::make_unique<eng::SdlPlatform>(o);
+    platform = eng::makePlatform(o, nullptr);
     eng::DeviceFacts facts;
     facts.pixelWidth = 1920;
     facts.pixelHeight = 1080;
@@ -122,7 +121,7 @@ struct BudgetClock {
     ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   void report(benchmark::State& state) const {
-    if (state.iterations() > 0) state.counters["budget%"] = ms / static_cast<double>(state.iterations()) / kFrameMs * 100.0;
+    if (state.iterations() > 0) state.counters["budget%"] = ms / static_cast<double>(state.iterations()) / eng::kFrameMs * 100.0;
   }
 };
 

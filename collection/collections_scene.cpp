@@ -1,4 +1,5 @@
 #include "collection/collections_scene.h"
+#include "engine/core/runtime.h"
 
 namespace plenwick {
 
@@ -8,9 +9,9 @@ namespace {
 class CollectionsScene : public eng::Scene {
  public:
   explicit CollectionsScene(AppContext& app) : app_(app) {}
-  void create(eng::Group& view, const nlohmann::json&) override {
+  void create(eng::Group& view, const eng::SceneParams&) override {
     app_.currentScene = "collections";
-    auto bg = app_.rt.newRect(&view, app_.W / 2, app_.H / 2, app_.W, app_.H);
+    auto bg = app_.rt.newRect(&view, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
     bg->fill = {0.12f, 0.1f, 0.2f, 1};
   }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

@@ -4,26 +4,26 @@
 
 namespace plenwick {
 
-CardView::CardView(eng::Runtime& rt, eng::Group& parent, const CardArt& art, int cardIndex, std::string faceSequence,
+CardView::CardView(tamberlo::Display& display, eng::Group& parent, const CardArt& art, int cardIndex, std::string faceSequence,
                    std::string backSequence, const art::OverlayLook& look, double tilt)
     : cardIndex_(cardIndex), face_(std::move(faceSequence)), back_(std::move(backSequence)) {
-  group_ = rt.newGroup(&parent);
+  group_ = display.newGroup(&parent);
   group_->name = "card " + std::to_string(cardIndex);
   group_->rotation = tilt;
-  picture_ = rt.newSprite(group_.get(), art.imageSheetAdv, art.cardSequence);
+  picture_ = display.newSprite(group_.get(), art.imageSheetAdv, art.cardSequence);
   showFace(false);
   if (look.first) {
-    auto overlay = rt.newImageRect(group_.get(), std::string(art::kFirstOverlay) + ".png", art::kOverlayWidth,
+    auto overlay = display.newImageRect(group_.get(), std::string(art::kFirstOverlay) + ".png", art::kOverlayWidth,
                                    art::kOverlayHeight);
     overlay->blend = eng::Blend::Multiply;
     overlay->alpha = look.firstOpacity;
   }
   if (look.second) {
-    auto overlay = rt.newImageRect(group_.get(), std::string(art::kSecondOverlay) + ".png", art::kOverlayWidth,
+    auto overlay = display.newImageRect(group_.get(), std::string(art::kSecondOverlay) + ".png", art::kOverlayWidth,
                                    art::kOverlayHeight);
     overlay->blend = eng::Blend::Multiply;
   }
-  dimmer_ = rt.newRoundedRect(group_.get(), 0, 0, kCardArtWidth, kCardArtHeight, 15);
+  dimmer_ = display.newRoundedRect(group_.get(), 0, 0, kCardArtWidth, kCardArtHeight, 15);
   dimmer_->fill = {0, 0, 0, 1};
   dimmer_->alpha = 0;
   dimmer_->blend = eng::Blend::Multiply;

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "modules/tamberlo/display.h"
 #include "game/model/pick_up.h"
-#include "shell/art_catalogue/deck_design.h"
-#include "shell/context/card_art.h"
+#include "card_art/deck_design.h"
+#include "app_services/card_art.h"
 
 namespace plenwick {
 
 class CardView {
  public:
-  CardView(eng::Runtime& rt, eng::Group& parent, const CardArt& art, int cardIndex, std::string faceSequence,
+  CardView(tamberlo::Display& display, eng::Group& parent, const CardArt& art, int cardIndex, std::string faceSequence,
            std::string backSequence, const art::OverlayLook& look, double tilt);
 
   int cardIndex() const { return cardIndex_; }

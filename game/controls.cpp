@@ -1,9 +1,15 @@
 #include "game/controls.h"
 
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
+#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 
@@ -15,6 +21,7 @@ constexpr double kTextSize = 37;
 constexpr const char* kTextColor = "FEE9AA";
 constexpr double kLefthandedTextOffset = 35;
 constexpr double kLefthandedVertIconX = 29;
+constexpr double kLefthandedIconMirror = 200;  // landscape: the icons' block moves this far in from the right
 
 // The clock must show more than this before the menu button leaves the game.
 constexpr std::int64_t kMenuAfterSeconds = 5;
@@ -26,8 +33,38 @@ const char* const kButtonArtPaths[4] = {"images/buttons/btn-menu.png", "images/b
                                         "images/buttons/btn-replay.png", "images/buttons/btn-new.png"};
 const char* const kButtonNames[4] = {"menu", "undo", "restart", "new"};
 
-bool isLandscapeColumn(const std::string& name) {
-  return name == "widescreen" || name == "ultrawide" || name == "iphonex";
+// Where the controls of one group of screen layouts stand, in content units: four buttons in a
+// column (landscape) or a row (portrait), and the clock and score icons near the bottom edge,
+// their texts beside them.
+struct ControlsShape {
+  std::vector<std::string> layouts;
+  double firstX, firstY;           // the first button; firstY counts from the bottom edge when buttonsInRow
+  bool buttonsInRow;
+  double step;                     // from one button to the next, down the column or along the row
+  double buttonScale;
+  double iconX;                    // the icons' left edge; from the right edge when iconsFromRight
+  bool iconsFromRight;
+  double clockUp, scoreUp;         // the icons' centres above the bottom edge
+  double iconScale, textOffset, textScale;
+  // On a screen with a left inset (a notch), the column moves right by this share of the inset
+  // and down by notchDrop; the icons follow by iconInsetShare and rise by notchRise × notchDrop.
+  double insetShare = 0, notchDrop = 0, iconInsetShare = 0, notchRise = 0;
+};
+
+// The last shape serves every layout not named before it.
+const ControlsShape kShapes[] = {
+    {{"widescreen", "ultrawide", "iphonex"}, 69, 77, false, 135, 1.2, 29, false, 43, 85, 1.5, 38, 1,
+     0.89, 25, 0.8 * 0.89, 0.62},
+    {{"ipad"}, 63, 71, false, 112.5, 1, 24.2, false, 37.28, 71.28, 1.2, 35, 0.78},
+    {{"ipad_vert"}, 64, 64, true, 112.5, 1, 291, true, 51, 85, 1.2, 35, 0.8},
+    {{}, 72, 66, true, 135, 1.2, 201, true, 54, 95, 1.5, 37, 1},
+};
+
+const ControlsShape& shapeFor(const std::string& layoutName) {
+  for (const ControlsShape& shape : kShapes)
+    for (const std::string& name : shape.layouts)
+      if (name == layoutName) return shape;
+  return kShapes[std::size(kShapes) - 1];
 }
 
 nlohmann::json spotJson(const eng::DisplayObject& o) {
@@ -37,48 +74,28 @@ nlohmann::json spotJson(const eng::DisplayObject& o) {
 }  // namespace
 
 ControlsPlacement placeControls(const ControlsLayoutInput& in) {
-  ControlsPlacement p;
+  const ControlsShape& shape = shapeFor(in.layoutName);
   const double W = in.W, H = in.H, L = in.leftInset, r = in.raise;
-  double iconX = 0, clockY = 0, scoreY = 0, iconScale = 1;
-  if (isLandscapeColumn(in.layoutName)) {
-    const double t = L > 0 ? 25 : 0;
-    for (int k = 0; k < 4; ++k) p.buttons[k] = {69 + 0.89 * L, 77 + 135.0 * k + t, 1.2};
-    iconX = 29 + 0.8 * 0.89 * L;
-    clockY = H - 43 - r - 0.62 * t;
-    scoreY = H - 85 - r - 0.62 * t;
-    iconScale = 1.5;
-    p.textOffset = 38;
-  } else if (in.layoutName == "ipad") {
-    for (int k = 0; k < 4; ++k) p.buttons[k] = {63, 71 + 112.5 * k, 1};
-    iconX = 24.2;
-    clockY = H - 37.28 - r;
-    scoreY = H - 71.28 - r;
-    iconScale = 1.2;
-    p.textOffset = 35;
-    p.textScale = 0.78;
-  } else if (in.layoutName == "ipad_vert") {
-    for (int k = 0; k < 4; ++k) p.buttons[k] = {64 + 112.5 * k, H - 64 - r, 1};
-    iconX = W - 291;
-    clockY = H - 51 - r;
-    scoreY = H - 85 - r;
-    iconScale = 1.2;
-    p.textOffset = 35;
-    p.textScale = 0.8;
-  } else {
-    for (int k = 0; k < 4; ++k) p.buttons[k] = {72 + 135.0 * k, H - 66 - r, 1.2};
-    iconX = W - 201;
-    clockY = H - 54 - r;
-    scoreY = H - 95 - r;
-    iconScale = 1.5;
-    p.textOffset = 37;
+  const double drop = L > 0 ? shape.notchDrop : 0;
+  ControlsPlacement p;
+  for (int k = 0; k < 4; ++k) {
+    const double along = shape.step * k;
+    p.buttons[k] = shape.buttonsInRow
+                       ? ControlsPlacement::Spot{shape.firstX + along, H - shape.firstY - r, shape.buttonScale}
+                       : ControlsPlacement::Spot{shape.firstX + shape.insetShare * L, shape.firstY + along + drop,
+                                                 shape.buttonScale};
   }
+  double iconX = shape.iconsFromRight ? W - shape.iconX : shape.iconX + shape.iconInsetShare * L;
+  p.textOffset = shape.textOffset;
+  p.textScale = shape.textScale;
   if (in.lefthanded) {
     for (auto& b : p.buttons) b.x = W - b.x;
-    iconX = in.layoutName.find("vert") != std::string::npos ? kLefthandedVertIconX : W - 200 + iconX;
+    iconX = in.layoutName.find("vert") != std::string::npos ? kLefthandedVertIconX : W - kLefthandedIconMirror + iconX;
     p.textOffset = kLefthandedTextOffset;
   }
-  p.clockIcon = {iconX, clockY, iconScale};
-  p.scoreIcon = {iconX, scoreY, iconScale};
+  const double rise = shape.notchRise * drop;
+  p.clockIcon = {iconX, H - shape.clockUp - r - rise, shape.iconScale};
+  p.scoreIcon = {iconX, H - shape.scoreUp - r - rise, shape.iconScale};
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "game/drag_controller.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/game_tuning.h"
 
@@ -11,7 +12,7 @@ using model::PileKind;
 DragController::DragController(eng::Runtime& rt, model::GameSession& session, TableView& table,
                                eng::Group& pilesLayer, std::function<void(int, bool)> released)
     : rt_(rt), session_(session), table_(table), released_(std::move(released)) {
-  shadow_ = rt_.newImageRect(&pilesLayer, "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
+  shadow_ = table_.display().newImageRect(&pilesLayer, "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
   shadow_->anchorY = 0;
   shadow_->isVisible = false;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"

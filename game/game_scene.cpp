@@ -13,6 +13,9 @@
 #include "game/table_view.h"
 #include "game/victory.h"
 #include "game/warning_panel.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -33,7 +36,7 @@ class GameScene : public eng::Scene {
   GameScene(AppContext& app, PlatformGameService* gameService)
       : app_(app), rt_(app.rt), gameService_(gameService) {}
 
-  void create(eng::Group& view, const nlohmann::json&) override;
+  void create(eng::Group& view, const eng::SceneParams&) override;
   void destroy() override {
     killRuntimesGame();
     app_.screenDumps.erase("table");
@@ -68,7 +71,7 @@ class GameScene : public eng::Scene {
   void onOrientationChangeGame();
   void startVictory();
   void placeCardsLeftOnFoundations();
-  nlohmann::json dump() const;
+  bool animationsIdle() const;
 
   AppContext& app_;
   eng::Runtime& rt_;
@@ -97,10 +100,9 @@ class GameScene : public eng::Scene {
 
 // ---------------------------------------------------------------- building
 
-void GameScene::create(eng::Group& view, const nlohmann::json&) {
+void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.currentScene = "game";
   app_.cur_app_state = 2;
-  app_.updateScreenGlobals();
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
   // and shuffles the deck
   session_ = std::make_unique<model::GameSession>(*app_.settingsModule, static_cast<std::uint32_t>(app_.now()),
@@ -112,7 +114,7 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   moveMs_ = moveDuration(setting(s, "animspeed"));
   TableLook look = readTableLook(s, session_->random());
   buildLayers(view);
-  table_->build(look, calculateGrid(), app_.W, app_.H, session_->random(), [this](CardView& c) {
+  table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
     c.group()->addTapListener([this, &c](eng::TapEvent& e) { return onCardTap(c, e); });
   });
@@ -131,19 +133,20 @@ void GameScene::create(eng::Group& view, const nlohmann::json&) {
   }
   addListeners();
   lastLandscape_ = table_->grid().landscape;
-  app_.screenDumps["table"] = [this] { return dump(); };
+  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_,
+                                           [this] { return animationsIdle(); }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 
 void GameScene::buildLayers(eng::Group& view) {
   for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &fallingLayer_, &controlsLayer_, &warnLayer_,
                       &windowLayer_, &fireworksLayer_})
-    *layer = rt_.newGroup(&view);
+    *layer = app_.tamberlo->display().newGroup(&view);
   bgLayer_->name = "background";
   pilesLayer_->name = "piles";
   controlsLayer_->name = "controls";
   warnLayer_->name = "warning";
-  table_ = std::make_unique<TableView>(rt_, app_.cardArt, session_->table(),
+  table_ = std::make_unique<TableView>(app_.tamberlo->display(), app_.cardArt, session_->table(),
                                        TableLayers{*bgLayer_, *marksLayer_, *pilesLayer_});
   drag_ = std::make_unique<DragController>(rt_, *session_, *table_, *pilesLayer_,
                                            [this](int cardIndex, bool accepted) { onReleased(cardIndex, accepted); });
@@ -159,31 +162,31 @@ void GameScene::buildLayers(eng::Group& view) {
                      killRuntimesGame();
                      victory_->clearParticles();
                      app_.sounds.soundClick();
-                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", 1}}});
+                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", std::int64_t{1}}}});
                    }},
       static_cast<std::uint32_t>(app_.now()));
 }
 
 TableGrid GameScene::calculateGrid() {
-  app_.updateScreenGlobals();
   app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
   layoutName_ = app_.tamberlo->layouts().detectLayout();
   GridInput in;
-  in.W = app_.W;
-  in.H = app_.H;
+  in.W = app_.screen.W;
+  in.H = app_.screen.H;
   in.insets = rt_.safeAreaContent();
   in.layoutName = layoutName_;
   in.columns = session_->options().columns;
   in.fullwidth = fullwidth_;
   in.lefthanded = lefthanded_;
+  in.upsideDown = rt_.deviceOrientation() == eng::DeviceOrientation::PortraitUpsideDown;
   return plenwick::calculateGrid(in);
 }
 
 void GameScene::buildControls() {
   ControlsLayoutInput in;
   in.layoutName = layoutName_;
-  in.W = app_.W;
-  in.H = app_.H;
+  in.W = app_.screen.W;
+  in.H = app_.screen.H;
   in.leftInset = rt_.safeAreaContent().left;
   in.raise = table_->grid().raise;
   in.lefthanded = lefthanded_;
@@ -403,11 +406,10 @@ bool GameScene::onKey(const eng::KeyEvent& e) {
 
 void GameScene::onOrientationChangeGame() {
   if (app_.currentScene != "game") return;
-  app_.updateScreenGlobals();
-  const bool landscape = app_.W > app_.H;
+  const bool landscape = app_.screen.W > app_.screen.H;
   if (landscape == lastLandscape_) return;
   victory_->recentre();
-  table_->setGrid(calculateGrid(), app_.W, app_.H);
+  table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);
   if (session_->fireworksActive()) placeCardsLeftOnFoundations();
@@ -433,15 +435,15 @@ void GameScene::startVictory() {
   controlsLayer_->toFront();
   windowLayer_->toFront();
   fireworksLayer_->toFront();
-  std::array<std::vector<int>, 4> foundations;
-  for (int slot = 1; slot <= 4; ++slot) foundations[slot - 1] = session_->table().pile(model::stashSlot(slot));
+  Victory::Foundations foundations;
+  for (int slot = 1; slot <= model::kFoundationCount; ++slot)
+    foundations[static_cast<std::size_t>(slot - 1)] = session_->table().pile(model::stashSlot(slot));
   victory_->initFireworks();
   victory_->start(foundations, lefthanded_);
 }
 
-nlohmann::json GameScene::dump() const {
-  const bool idle = timetablePending_ == 0 && !drag_->dragging() && table_->cardsAtRest();
-  return dumpTable({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_, idle});
+bool GameScene::animationsIdle() const {
+  return timetablePending_ == 0 && !drag_->dragging() && table_->cardsAtRest();
 }
 
 }  // namespace

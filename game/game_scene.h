@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
-#include "shell/context/platform_game_service.h"
+#include "app_services/app_context.h"
+#include "app_services/platform_game_service.h"
 
 namespace plenwick {
 

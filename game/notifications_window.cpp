@@ -1,9 +1,13 @@
 #include "game/notifications_window.h"
 
 #include <utility>
+#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
 
 namespace plenwick {
 
@@ -121,7 +125,7 @@ void Popups::buildTitle(eng::Group& w, double cx, double cy) {
   params.width = 350;
   params.wordspacing = 4;
   params.lineheight = 41;
-  params.align = "center";
+  params.align = eng::TextAlign::Center;
   auto title = app_.tamberlo->display().newGroup(&w);
   title->name = "notifications title";
   app_.tamberlo->textBreaker(app_.text("allow_notifications"), *title, params);

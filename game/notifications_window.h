@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/display.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

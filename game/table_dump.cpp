@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace plenwick {
 
 namespace {
@@ -64,8 +66,12 @@ nlohmann::json dumpTable(const TableDumpSources& s) {
   j["resumed"] = s.session.isResumed();
   j["controls"] = s.controls.dump();
   j["victory"] = s.victory.dump();
-  j["animationsIdle"] = s.animationsIdle;
+  j["animationsIdle"] = s.animationsIdle ? s.animationsIdle() : true;
   return j;
+}
+
+std::function<nlohmann::json()> tableDumper(TableDumpSources s) {
+  return [s = std::move(s)] { return dumpTable(s); };
 }
 
 }  // namespace plenwick

@@ -2,9 +2,10 @@
 // The game table as the automation's dump shows it: every pile with its cards (code, state,
 // place, scale, handlers, face, tint), the marks, score, clock, undo, the drag, the warning,
 // the controls, the victory and whether every animation has come to rest.
+#include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/controls.h"
 #include "game/drag_controller.h"
@@ -15,6 +16,7 @@
 
 namespace plenwick {
 
+// `animationsIdle` is asked at every dump.
 struct TableDumpSources {
   const model::GameSession& session;
   const TableView& table;
@@ -25,9 +27,11 @@ struct TableDumpSources {
   const std::string& layoutName;
   // No card moves or is about to, and no pass or handler is still to come: what a test waits
   // for instead of copying the screen's timings.
-  bool animationsIdle = false;
+  std::function<bool()> animationsIdle;
 };
 
 nlohmann::json dumpTable(const TableDumpSources& s);
+// The dump as the app context's screen dumps hold it.
+std::function<nlohmann::json()> tableDumper(TableDumpSources s);
 
 }  // namespace plenwick

@@ -77,13 +77,11 @@ TableGrid calculateGrid(const GridInput& in) {
     columnX1 = in.W - columnX1;
   }
   const double top = in.insets.top;
-  for (int i = 0; i < 8; ++i) {
-    g.slots[i] = {slotX1 - i * slotStep, g.scales.stashRow + top};
+  for (std::size_t i = 0; i < g.slots.size(); ++i) g.slots[i] = {slotX1 - i * slotStep, g.scales.stashRow + top};
+  for (std::size_t i = 0; i < g.columns.size(); ++i)
     g.columns[i] = {columnX1 - i * columnStep, g.scales.columnRow + top};
-  }
-  int c = std::clamp(in.columns, 5, 8);
-  if (in.columns < 5 || in.columns > 8) c = 8;
-  g.deckSpot = g.columns[c - 1];
+  const bool inPlay = in.columns >= model::kMinColumns && in.columns <= model::kColumnCount;
+  g.deckSpot = g.columns[static_cast<std::size_t>(inPlay ? in.columns : model::kColumnCount) - 1];
   return g;
 }
 

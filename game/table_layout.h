@@ -5,6 +5,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/geometry.h"
+#include "game/model/pile.h"
 
 namespace plenwick {
 
@@ -37,8 +38,8 @@ struct GridInput {
 
 struct TableGrid {
   TableScales scales;
-  std::array<eng::Point, 8> slots{};    // stash slots 1..8
-  std::array<eng::Point, 8> columns{};  // columns 1..8
+  std::array<eng::Point, model::kStashSlotCount> slots{};  // stash slots 1..8
+  std::array<eng::Point, model::kColumnCount> columns{};   // columns 1..8
   eng::Point deckSpot;
   double raise = 0;                     // the controls stand this much higher
   bool landscape = false;

@@ -1,8 +1,8 @@
 #include "game/table_look.h"
 
 #include "game/game_tuning.h"
-#include "shell/art_catalogue/card_backs.h"
-#include "shell/art_catalogue/deck_design.h"
+#include "card_art/card_backs.h"
+#include "card_art/deck_design.h"
 
 namespace plenwick {
 

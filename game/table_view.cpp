@@ -1,6 +1,8 @@
 #include "game/table_view.h"
 
-#include "shell/art_catalogue/card_sequences.h"
+#include <nlohmann/json.hpp>
+
+#include "card_art/card_sequences.h"
 
 namespace plenwick {
 
@@ -21,17 +23,17 @@ std::size_t at(int pileNumber) { return static_cast<std::size_t>(pileNumber - 1)
 
 }  // namespace
 
-TableView::TableView(eng::Runtime& rt, const CardArt& art, const model::Table& table, TableLayers layers)
-    : rt_(rt), art_(art), table_(table), layers_(layers) {
+TableView::TableView(tamberlo::Display& display, const CardArt& art, const model::Table& table, TableLayers layers)
+    : display_(display), rt_(display.runtime()), art_(art), table_(table), layers_(layers) {
   for (int i = 1; i <= model::kColumnCount; ++i) {
-    columnGroups_[at(i)] = rt_.newGroup(&layers_.piles);
+    columnGroups_[at(i)] = display_.newGroup(&layers_.piles);
     columnGroups_[at(i)]->name = "stack " + std::to_string(i);
-    stashGroups_[at(i)] = rt_.newGroup(&layers_.piles);
+    stashGroups_[at(i)] = display_.newGroup(&layers_.piles);
     stashGroups_[at(i)]->name = "stash " + std::to_string(i);
   }
-  deckGroup_ = rt_.newGroup(&layers_.piles);
+  deckGroup_ = display_.newGroup(&layers_.piles);
   deckGroup_->name = "deck";
-  deckoutGroup_ = rt_.newGroup(&layers_.piles);
+  deckoutGroup_ = display_.newGroup(&layers_.piles);
   deckoutGroup_->name = "deckout";
 }
 
@@ -40,7 +42,7 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
   compact_ = look.compactStack;
   grid_ = grid;
   BackgroundFit fit = backgroundFit(W, H);
-  background_ = rt_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
+  background_ = display_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
                                  fit.width, fit.height);
   background_->anchorY = 1;
   fitBackground(W, H);
@@ -51,7 +53,7 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
     std::string face = art::faceSequenceName(look.design.facePrefix, c.lair, c.nominal);
     double tilt = random.between(-kTiltTenthsOfDegree, kTiltTenthsOfDegree) / 10.0;
     auto& slot = cards_[slotOf(index)];
-    slot = std::make_unique<CardView>(rt_, *deckGroup_, art_, index, face, look.backSequence, look.overlay, tilt);
+    slot = std::make_unique<CardView>(display_, *deckGroup_, art_, index, face, look.backSequence, look.overlay, tilt);
     slot->group()->x = grid_.deckSpot.x;
     slot->group()->y = grid_.deckSpot.y;
     slot->setScale(grid_.scales.card);
@@ -79,11 +81,11 @@ void TableView::fitBackground(double W, double H) {
 
 void TableView::buildMarks() {
   for (std::size_t i = 0; i < columnMarks_.size(); ++i)
-    columnMarks_[i] = rt_.newImageRect(&layers_.marks, kColumnMark, kMarkArtWidth, kMarkArtHeight);
+    columnMarks_[i] = display_.newImageRect(&layers_.marks, kColumnMark, kMarkArtWidth, kMarkArtHeight);
   for (std::size_t i = 0; i < slotMarks_.size(); ++i)
-    slotMarks_[i] = rt_.newImageRect(&layers_.marks, kSlotMarks[i], kMarkArtWidth, kMarkArtHeight);
-  deckMark_ = rt_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
-  deckoutMark_ = rt_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
+    slotMarks_[i] = display_.newImageRect(&layers_.marks, kSlotMarks[i], kMarkArtWidth, kMarkArtHeight);
+  deckMark_ = display_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
+  deckoutMark_ = display_.newRect(&layers_.marks, 0, 0, kMarkArtWidth, kMarkArtHeight);
   deckMark_->isVisible = deckoutMark_->isVisible = false;
 }
 

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/runtime.h"
 #include "game/card_view.h"
 #include "game/model/deal.h"
 #include "game/model/table.h"
 #include "game/table_layout.h"
-#include "shell/art_catalogue/deck_design.h"
-#include "shell/context/card_art.h"
+#include "modules/tamberlo/display.h"
+#include "card_art/deck_design.h"
+#include "app_services/card_art.h"
 
 namespace plenwick {
 
@@ -46,7 +47,7 @@ struct Glide {
 
 class TableView {
  public:
-  TableView(eng::Runtime& rt, const CardArt& art, const model::Table& table, TableLayers layers);
+  TableView(tamberlo::Display& display, const CardArt& art, const model::Table& table, TableLayers layers);
 
   // The background, the marks and the 52 cards at the deck spot, face down, each with its tilt.
   // `wire` attaches a card's touch and tap handlers.
@@ -55,6 +56,7 @@ class TableView {
   // A new grid (a turn of the device): background, marks and the deck pile's cards move at once.
   void setGrid(const TableGrid& grid, double W, double H);
   const TableGrid& grid() const { return grid_; }
+  tamberlo::Display& display() { return display_; }
   // The table background, which takes the table's double tap.
   eng::Image& background() { return *background_; }
 
@@ -93,6 +95,7 @@ class TableView {
   void placeMarks();
   void fitBackground(double W, double H);
 
+  tamberlo::Display& display_;
   eng::Runtime& rt_;
   const CardArt& art_;
   const model::Table& table_;

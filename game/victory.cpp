@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/geometry.h"
 #include "engine/core/runtime.h"
+#include "game/model/card.h"
 #include "game/model/victory.h"
 #include "modules/tamberlo/object_extras.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
 namespace {
 
 constexpr double kDropEveryMs = 300;
-constexpr int kCardsToDrop = 52;
+constexpr int kCardsToDrop = model::kCardCount;
 constexpr double kWindowFadeMs = 500;
 constexpr double kLongestFrameMs = 100;  // a stalled frame does not fling everything at once
 constexpr int kRocketOdds = 70;          // a rocket in one frame of 70 on average
@@ -159,7 +163,7 @@ void Victory::onRocketEnd(const eng::ParticleEnd& end) {
 
 void Victory::frame() {
   const double now = app_.rt.now();
-  const double dt = lastFrame_ < 0 ? eng::Runtime::kFrameMs : std::clamp(now - lastFrame_, 0.0, kLongestFrameMs);
+  const double dt = lastFrame_ < 0 ? eng::kFrameMs : std::clamp(now - lastFrame_, 0.0, kLongestFrameMs);
   lastFrame_ = now;
   if (randomInt(1, kRocketOdds) == 10) launchRocket();
   particles_.update(dt);
@@ -170,7 +174,7 @@ void Victory::clearParticles() { particles_.clear(); }
 
 // ---------------------------------------------------------------- flying cards
 
-void Victory::start(const std::array<std::vector<int>, 4>& foundations, bool lefthanded) {
+void Victory::start(const Foundations& foundations, bool lefthanded) {
   if (started_) return;
   started_ = true;
   foundations_ = foundations;
@@ -183,8 +187,8 @@ void Victory::start(const std::array<std::vector<int>, 4>& foundations, bool lef
 }
 
 void Victory::droppingCards() {
-  std::array<int, 4> heights{};
-  for (std::size_t i = 0; i < 4; ++i) heights[i] = static_cast<int>(foundations_[i].size());
+  std::array<int, model::kFoundationCount> heights{};
+  for (std::size_t i = 0; i < heights.size(); ++i) heights[i] = static_cast<int>(foundations_[i].size());
   std::optional<int> slot = model::foundationToDrop(heights);
   if (!slot) return;
   std::vector<int>& pile = foundations_[static_cast<std::size_t>(*slot - 1)];

@@ -8,13 +8,14 @@
 #include <random>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/display.h"
 #include "engine/core/timers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
-#include "shell/context/app_context.h"
+#include "game/model/pile.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 
@@ -25,6 +26,9 @@ struct VictoryHooks {
 
 class Victory {
  public:
+  // The card indexes of foundations 1..4, bottom to top.
+  using Foundations = std::array<std::vector<int>, model::kFoundationCount>;
+
   // The layers belong to the screen: falling cards, the window, and the fireworks above all.
   Victory(AppContext& app, eng::Group& fallingLayer, eng::Group& windowLayer, eng::Group& fireworksLayer,
           VictoryHooks hooks, std::uint32_t seed);
@@ -37,7 +41,7 @@ class Victory {
   // `foundations` are the card indexes of foundations 1..4, bottom to top. Starts the
   // physics and the flying cards (every 300 ms, 52 times, through the app's timers so that
   // leaving the screen stops them), fades the window in and raises the fireworks above it.
-  void start(const std::array<std::vector<int>, 4>& foundations, bool lefthanded);
+  void start(const Foundations& foundations, bool lefthanded);
   // Sends the top card of the fullest foundation flying (the lowest number on a tie).
   void droppingCards();
   // Once a frame while the fireworks are on: now and then a rocket, then the particles and
@@ -50,7 +54,7 @@ class Victory {
   void recentre();
   nlohmann::json dump() const;
   // The cards of foundations 1..4 that have not flown yet, bottom to top.
-  const std::array<std::vector<int>, 4>& cardsLeft() const { return foundations_; }
+  const Foundations& cardsLeft() const { return foundations_; }
 
   eng::ParticleSystem& particles() { return particles_; }
   const eng::PhysicsWorld& physics() const { return physics_; }
@@ -73,7 +77,7 @@ class Victory {
   eng::ParticleSystem particles_;
   eng::PhysicsWorld physics_;
 
-  std::array<std::vector<int>, 4> foundations_;
+  Foundations foundations_;
   bool lefthanded_ = false;
   bool started_ = false;
   eng::TimerHandle dropTimer_;

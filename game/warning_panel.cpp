@@ -1,6 +1,8 @@
 #include "game/warning_panel.h"
 
 #include "game/game_tuning.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 
@@ -14,7 +16,7 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
     rt.tweens().cancelAll(panel_.get());
     panel_->removeSelf();
   }
-  panel_ = rt.newGroup(&layer_);
+  panel_ = app_.tamberlo->display().newGroup(&layer_);
   panel_->name = "warning panel";
   panel_->y = 0;
   panel_->alpha = 0;
@@ -29,12 +31,12 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
 
 void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   const auto& look = tuning::kWarningPanel;
-  const double panelY = app_.H + look.belowScreen;
-  auto image = app_.rt.newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
-  image->x = app_.W / 2;
+  const double panelY = app_.screen.H + look.belowScreen;
+  auto image = app_.tamberlo->display().newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
+  image->x = app_.screen.W / 2;
   image->y = panelY;
 
-  auto block = app_.rt.newGroup(panel_.get());
+  auto block = app_.tamberlo->display().newGroup(panel_.get());
   tamberlo::TextBreakerParams p;
   p.size = look.textSize;
   p.font = app_.fontsBase.serifBold;
@@ -44,15 +46,14 @@ void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   p.width = look.textWidth;
   p.wordspacing = look.wordSpacing;
   p.lineheight = look.lineHeight;
-  p.align = "center";
-  p.postfix = ".";
+  p.align = eng::TextAlign::Center;
   const std::string cardsWord = app_.text(limit == 1 ? "cards1_caps" : "cards_caps");
   app_.tamberlo->textBreaker(app_.text("moves_available"), *block, p,
                              {{"##1", capacity.emptyColumns},
                               {"##2", capacity.emptyCells},
                               {"##3", std::to_string(limit) + " " + cardsWord}});
   const eng::Bounds b = block->childrenBox();
-  block->x = app_.W / 2 - (b.xMin + b.xMax) / 2;
+  block->x = app_.screen.W / 2 - (b.xMin + b.xMax) / 2;
   block->y = panelY - (b.yMin + b.yMax) / 2;
 }
 

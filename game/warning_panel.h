@@ -6,7 +6,7 @@
 
 #include "engine/core/display.h"
 #include "game/model/move_rules.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

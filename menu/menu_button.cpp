@@ -4,6 +4,9 @@
 
 #include "menu/menu_tuning.h"
 #include "modules/tamberlo/object_extras.h"
+#include "engine/core/events.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 

@@ -8,6 +8,12 @@
 #include "menu/menu_tuning.h"
 #include "menu/menu_view.h"
 #include "menu/panels.h"
+#include "engine/core/events.h"
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "l10n/translation.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -30,8 +36,8 @@ class MenuScene : public eng::Scene {
  public:
   MenuScene(AppContext& app, MenuOptions options) : app_(app), rt_(app.rt), options_(std::move(options)) {}
 
-  void create(eng::Group& view, const nlohmann::json& params) override;
-  void show(eng::ScenePhase phase, const nlohmann::json& params) override;
+  void create(eng::Group& view, const eng::SceneParams& params) override;
+  void show(eng::ScenePhase phase, const eng::SceneParams& params) override;
   // Left without a button of its own: the scene coming in has started its tweens already, so
   // only the menu's handlers and timers stop.
   void hide(eng::ScenePhase phase) override {
@@ -45,7 +51,7 @@ class MenuScene : public eng::Scene {
   }
 
  private:
-  void enter(const nlohmann::json& params);
+  void enter(const eng::SceneParams& params);
   void afterEntry();
   void mainMenu();
   void emptyLayers();
@@ -63,7 +69,7 @@ class MenuScene : public eng::Scene {
   AppContext& app_;
   eng::Runtime& rt_;
   MenuOptions options_;
-  nlohmann::json params_;
+  eng::SceneParams params_;
   std::shared_ptr<eng::Group> backgroundLayer_, panelLayer_, windowsLayer_, settingsLayer_, overlayLayer_, rateLayer_;
   std::unique_ptr<MenuPanels> panels_;
   std::unique_ptr<Popups> popups_;
@@ -76,7 +82,7 @@ class MenuScene : public eng::Scene {
   int keyListener_ = 0, orientationListener_ = 0;
 };
 
-void MenuScene::create(eng::Group& view, const nlohmann::json&) {
+void MenuScene::create(eng::Group& view, const eng::SceneParams&) {
   tamberlo::Display& display = app_.tamberlo->display();
   const char* names[6] = {"menu background layer", "menu panel layer",    "menu windows layer",
                           "menu settings layer",   "menu overlay layer",  "menu rate layer"};
@@ -91,12 +97,12 @@ void MenuScene::create(eng::Group& view, const nlohmann::json&) {
   popups_ = std::make_unique<Popups>(app_, nullptr, nullptr);
 }
 
-void MenuScene::show(eng::ScenePhase phase, const nlohmann::json& params) {
+void MenuScene::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   if (phase == eng::ScenePhase::Will) enter(params);
   else afterEntry();
 }
 
-void MenuScene::enter(const nlohmann::json& params) {
+void MenuScene::enter(const eng::SceneParams& params) {
   app_.cur_app_state = 1;
   app_.currentScene = "menu";
   params_ = params;
@@ -121,7 +127,7 @@ void MenuScene::afterEntry() {
     if (running_ && keyListener_ == 0)
       keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
   });
-  const bool fromScene = params_.is_object() && !params_.empty();
+  const bool fromScene = !params_.empty();
   const auto& o = options_.online;
   if (fromScene && o.announcementWaiting && o.announcementWaiting() &&
       asText(app_.settingsModule->get("doNotShowAnnounces")) != dayText(app_.now())) {
@@ -147,10 +153,9 @@ void MenuScene::emptyLayers() {
 
 void MenuScene::mainMenu() {
   emptyLayers();
-  app_.updateScreenGlobals();
   app_.cur_app_state = 1;
   const eng::SafeArea safe = rt_.safeAreaContent();
-  const MenuPlacement p = placeMenu({app_.W, app_.H, safe.top, safe.right, safe.bottom});
+  const MenuPlacement p = placeMenu({app_.screen.W, app_.screen.H, safe.top, safe.right, safe.bottom});
   landscape_ = p.landscape;
 
   MenuActions actions;
@@ -172,11 +177,11 @@ void MenuScene::onlineCalls() {
   SettingsPort& s = *app_.settingsModule;
   if (asInt(s.get("rated")) == 0 && asInt(s.get("games")) > 5 && o.showRatingPrompt)
     o.showRatingPrompt(*rateLayer_, app_.fontsBase.serifBold, options_.storeId, "zarnith");
-  overlayLayer_->x = app_.W / 2;
-  overlayLayer_->y = app_.H / 2;
+  overlayLayer_->x = app_.screen.W / 2;
+  overlayLayer_->y = app_.screen.H / 2;
   overlayLayer_->xScale = overlayLayer_->yScale = landscape_ ? 1 : 0.78;
   if (o.addPromoCodeButton)
-    o.addPromoCodeButton(*backgroundLayer_, app_.calculateAdaptivePosition(app_.W - 250, app_.W - 440), 0);
+    o.addPromoCodeButton(*backgroundLayer_, app_.calculateAdaptivePosition(app_.screen.W - 250, app_.screen.W - 440), 0);
 }
 
 // ---------------------------------------------------------------- actions
@@ -236,8 +241,7 @@ bool MenuScene::onKey(const eng::KeyEvent& e) {
 
 void MenuScene::onOrientation() {
   if (app_.currentScene != "menu" || !running_) return;
-  app_.updateScreenGlobals();
-  if ((app_.W > app_.H) != landscape_) mainMenu();
+  if ((app_.screen.W > app_.screen.H) != landscape_) mainMenu();
 }
 
 void MenuScene::checkLanguage() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "menu/menu_options.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

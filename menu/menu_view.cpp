@@ -4,7 +4,10 @@
 
 #include "menu/menu_tuning.h"
 #include "modules/tamberlo/display_helpers.h"
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
+#include "engine/core/runtime.h"
+#include "l10n/translation.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 

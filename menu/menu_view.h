@@ -10,7 +10,7 @@
 #include "engine/core/display.h"
 #include "menu/menu_button.h"
 #include "menu/menu_layout.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

@@ -6,6 +6,10 @@
 #include "menu/about_credits.h"
 #include "menu/menu_tuning.h"
 #include "modules/tamberlo/display_helpers.h"
+#include "engine/core/events.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -62,7 +66,7 @@ std::shared_ptr<eng::Group> MenuPanels::openFrame(const std::string& kind, doubl
   auto panel = display.newGroup(&layer_);
   panel->name = kind + " panel";
   panel_ = panel;
-  auto dark = display.newRect(panel.get(), app_.W / 2, app_.H / 2, app_.W, app_.H);
+  auto dark = display.newRect(panel.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   dark->fill = {0, 0, 0, 1};
   dark->alpha = dim;
   dark->addTouchListener([](eng::TouchEvent&) { return true; });
@@ -70,8 +74,8 @@ std::shared_ptr<eng::Group> MenuPanels::openFrame(const std::string& kind, doubl
 
   auto window = display.newGroup(panel.get());
   window->name = kind + " window";
-  window->x = app_.W / 2;
-  window->y = app_.H / 2;
+  window->x = app_.screen.W / 2;
+  window->y = app_.screen.H / 2;
   window->xScale = window->yScale = scale;
   display.newImageRect(window.get(), picture, w, h);
   return window;
@@ -106,7 +110,7 @@ void MenuPanels::forget() {
 
 void MenuPanels::showAbout() {
   app_.sounds.soundClick();
-  const double scale = app_.W > app_.H ? 1 : t::kAboutPortraitScale;
+  const double scale = app_.screen.W > app_.screen.H ? 1 : t::kAboutPortraitScale;
   auto window = openFrame("about", t::kAboutDim, "images/big-popup-918x679.png", t::kAboutWidth, t::kAboutHeight, scale);
   buildCredits(*window, scale);
 

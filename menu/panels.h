@@ -13,7 +13,7 @@
 #include "base/setting_value.h"
 #include "engine/core/display.h"
 #include "menu/menu_button.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

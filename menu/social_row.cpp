@@ -4,6 +4,8 @@
 #include "menu/menu_tuning.h"
 #include "menu/menu_view.h"
 #include "modules/tamberlo/display_helpers.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 

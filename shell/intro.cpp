@@ -1,4 +1,6 @@
 #include "shell/intro.h"
+#include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
 
@@ -14,17 +16,18 @@ constexpr int kRecentreTimes = 10;
 
 void playIntro(AppContext& app, eng::Group& introGroup) {
   eng::Runtime& rt = app.rt;
+  tamberlo::Display& display = app.tamberlo->display();
   auto group = std::static_pointer_cast<eng::Group>(introGroup.shared_from_this());
   double w = rt.content().width, h = rt.content().height;
 
   // children are laid out around the group's origin, which sits on the screen's centre
-  auto backdrop = rt.newRect(group.get(), 0, 0, w, h);
+  auto backdrop = display.newRect(group.get(), 0, 0, w, h);
   backdrop->fill = {0, 0, 0, 1};
   backdrop->alpha = 0;
-  auto logo = rt.newImageRect(group.get(), "images/norvane.png", kLogoWidth, kLogoHeight);
+  auto logo = display.newImageRect(group.get(), "images/norvane.png", kLogoWidth, kLogoHeight);
   logo->x = kLogoShiftX;
   logo->y = kLogoShiftY;
-  auto cover = rt.newRect(group.get(), 0, 0, w, h);
+  auto cover = display.newRect(group.get(), 0, 0, w, h);
   cover->fill = {0, 0, 0, 1};
   cover->alpha = 1;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The maker's intro: the logo fades in and out over black, then the main menu opens.
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 

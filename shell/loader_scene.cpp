@@ -1,17 +1,17 @@
 #include "shell/loader_scene.h"
 
 #include "game/model/saved_game.h"
+#include "engine/core/runtime.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
-void LoaderScene::create(eng::Group&, const nlohmann::json& params) {
-  std::string target = "game";
-  if (params.is_object() && params.contains("script") && params["script"].is_string())
-    target = params["script"].get<std::string>();
-  bool isRestart = params.is_object() && params.value("isRestart", false) == true;
+void LoaderScene::create(eng::Group&, const eng::SceneParams& params) {
+  const std::string target = params.text("script").value_or("game");
+  const bool isRestart = params.flag("isRestart");
 
   SettingsStore& settings = *app_.settingsModule;
-  if (target == "game") settings.set("lastGame", std::string());
+  if (target == "game") model::clearSavedGame(settings);
   if (isRestart) model::copyRestartIntoLastGame(settings);
 
   eng::SceneManager& scenes = app_.rt.scenes();

@@ -1,7 +1,7 @@
 #pragma once
 // The transient scene through which a scene is thrown away and built afresh.
 #include "engine/core/scenes.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
 
 namespace plenwick {
 
@@ -9,7 +9,7 @@ class LoaderScene : public eng::Scene {
  public:
   explicit LoaderScene(AppContext& app) : app_(app) {}
   // params: "script" (the scene to rebuild, "game" by default) and "isRestart".
-  void create(eng::Group& view, const nlohmann::json& params) override;
+  void create(eng::Group& view, const eng::SceneParams& params) override;
 
  private:
   AppContext& app_;

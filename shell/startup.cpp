@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app_services/app_services_factory.h"
 #include "collection/collections_scene.h"
 #include "game/game_scene.h"
 #include "game/model/saved_game.h"
@@ -10,6 +11,11 @@
 #include "shell/device_identity.h"
 #include "shell/intro.h"
 #include "shell/loader_scene.h"
+#include "engine/core/runtime.h"
+#include "l10n/localisation.h"
+#include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -31,14 +37,14 @@ void App::start() {
   eng::Runtime& rt = app_.rt;
   const eng::Folders& folders = rt.folders();
 
+  // however the run ends, the screen showing writes what it still holds
+  rt.addQuittingListener([this] { stop(); });
+
   // the root group and, inside it, the intro group
   app_.rootGroup = rt.newGroup();
   app_.rootGroup->name = "root";
   introGroup_ = rt.newGroup(app_.rootGroup.get());
   introGroup_->name = "intro";
-
-  // the utility library comes first: every screen builds on it
-  app_.tamberlo = std::make_unique<tamberlo::Tamberlo>(rt, tamberlo::seededRandom(static_cast<unsigned>(app_.now())));
 
   // globals
   app_.graphicsX2 = rt.imageSuffix();
@@ -47,23 +53,18 @@ void App::start() {
   app_.appID = "free";
   app_.cur_app_state = 1;
   app_.currentScene = "main";
-
   rt.audio().setAmbient(true);
-
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
-  app_.updateScreenGlobals();
 
-  // the local game database, the card art and the settings store with its defaults
-  app_.db_storage = std::make_unique<GameDatabase>(folders.documents);
-  app_.cardArt.load(folders.assets);
-  app_.settingsModule = std::make_unique<SettingsStore>(folders.documents, rt.device().uiLanguage);
-
-  // the translation table
-  std::optional<std::string> country;
-  if (!rt.device().localeCountry.empty()) country = rt.device().localeCountry;
-  app_.localisation = std::make_unique<Localisation>(*app_.settingsModule, country);
-  app_.translation = &app_.localisation->init();
-  rt.text().setLanguage(app_.translation->lang());
+  // the utility library, the local game database, the card art, the settings store with its
+  // defaults, the translation table and the sounds
+  AppServicesSetup setup;
+  setup.documents = folders.documents;
+  setup.assets = folders.assets;
+  setup.uiLanguage = rt.device().uiLanguage;
+  if (!rt.device().localeCountry.empty()) setup.country = rt.device().localeCountry;
+  setup.seed = static_cast<unsigned>(app_.now());
+  makeAppServices(app_, setup);
 
   // typefaces are fixed names; the scenes
   app_.fontsBase = FontsBase{};
@@ -76,14 +77,10 @@ void App::start() {
   if (isInt(db.getSetting("user_id")) && asInt(db.getSetting("user_id")) == 0) db.setSetting("user_id", std::int64_t{0});
   app_.userID = asInt(db.getSetting("user_id"));
 
-  app_.sounds.load(rt.audio(), *app_.settingsModule);
-  app_.sounds.loadSettingsClick();
-
   gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
                                                     app_.device_id);
   prepareGameServiceLogin();
 
-  app_.updateScreenGlobals();
   fastResumeOrIntro();
 }
 
@@ -123,9 +120,9 @@ void App::stop() {
 
 void App::fastResumeOrIntro() {
   SettingsStore& settings = *app_.settingsModule;
-  SettingValue stored = settings.get("lastGame");
+  SettingValue stored = settings.get(model::kLastGameKey);
   bool valid = isText(stored) && model::decodeSavedGame(asText(stored)).has_value();
-  if (!valid) settings.set("lastGame", std::string());
+  if (!valid) model::clearSavedGame(settings);
 
   std::int64_t lastLogo = asInt(settings.get("last_logo"));
   if (valid && localDay(lastLogo) == localDay(app_.now())) {
@@ -144,8 +141,8 @@ nlohmann::json App::dumpGlobals() const {
           {"appID", app_.appID},
           {"loggedIntoGC", app_.loggedIntoGC},
           {"device_id", app_.device_id},
-          {"_W", app_.W},
-          {"_H", app_.H},
+          {"_W", app_.screen.W},
+          {"_H", app_.screen.H},
           {"lang", app_.translation ? app_.translation->lang() : ""}};
 }
 

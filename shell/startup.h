@@ -7,8 +7,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
-#include "shell/context/app_context.h"
-#include "shell/context/platform_game_service.h"
+#include "app_services/app_context.h"
+#include "app_services/platform_game_service.h"
 
 namespace plenwick {
 

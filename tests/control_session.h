@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game binary headless through --control: one command out, one JSON answer back.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,37 +47,59 @@ class ControlSession {
     to_ = fdopen(in[1], "w");
     from_ = fdopen(out[0], "r");
   }
-  ~ControlSession() {
+  ~ControlSession() { finish(); }
+
+  // Says quit (unless told not to), closes the input and waits for the game to end; returns
+  // its wait status.
+  int finish(bool sayQuit = true) {
     if (to_) {
-      std::fputs("quit\n", to_);
+      if (sayQuit) std::fputs("quit\n", to_);
       std::fclose(to_);
+      to_ = nullptr;
     }
-    // the game still answers the quit and writes what was pending: read its end only after it
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    if (from_) std::fclose(from_);
+    if (from_) {
+      while (std::fgetc(from_) != EOF) {  // its last answers are read to the end, so it never writes into a closed pipe
+      }
+      std::fclose(from_);
+      from_ = nullptr;
+    }
+    if (pid_ > 0) waitpid(pid_, &status_, 0), pid_ = 0;
+    return status_;
   }
   ControlSession(const ControlSession&) = delete;
   ControlSession& operator=(const ControlSession&) = delete;
 
   // Sends one command and returns its answer; a failed command throws with its error.
   nlohmann::json send(const std::string& command) {
+    auto answer = ask(command);
+    if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.value("error", "?"));
+    return answer;
+  }
+  // Sends one command and returns its answer as it is, failed or not.
+  nlohmann::json ask(const std::string& command) {
+    post(command);
+    return nextAnswer(command);
+  }
+  // Sends a command without waiting for its answer.
+  void post(const std::string& command) {
     std::fputs((command + "\n").c_str(), to_);
     std::fflush(to_);
+  }
+  nlohmann::json nextAnswer(const std::string& command = "") {
     std::string line;
     int c;
     while ((c = std::fgetc(from_)) != EOF && c != '\n') line += static_cast<char>(c);
     if (line.empty()) throw std::runtime_error("the game did not answer '" + command + "'");
-    auto answer = nlohmann::json::parse(line);
-    if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.value("error", "?"));
-    return answer;
+    return nlohmann::json::parse(line);
   }
+  void signal(int signal) { kill(pid_, signal); }
   nlohmann::json dump() { return send("dump")["dump"]; }
   nlohmann::json table() { return dump()["table"]; }
   void wait(double ms) { send("wait " + std::to_string(ms)); }
 
  private:
   pid_t pid_ = 0;
+  int status_ = 0;
   FILE* to_ = nullptr;
   FILE* from_ = nullptr;
 };

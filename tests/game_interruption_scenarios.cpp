@@ -1,6 +1,8 @@
 // The game screen played as an impatient player would: touching during the deal, tapping twice
 // very fast, changing a setting with a game in progress, turning the device during the victory,
 // moving before the deal has settled and leaving right after a move.
+#include <csignal>
+
 #include "tests/game_screen_fixture.h"
 
 namespace plenwick::scenario {
@@ -142,15 +144,18 @@ TEST_F(GameScreen, TheRestartRecordIsTheDealEvenWhenAMoveCameFirst) {
 }
 
 TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
-  for (const std::string leave : {"key back", "quit"}) {  // quit: the session's end sends it
+  // the back key leaves to the menu; quit, SIGTERM and SIGINT end the run
+  for (const std::string leave : {"key back", "quit", "SIGTERM", "SIGINT"}) {
     freshRun();
     SavedTable t;
     t.stack[0] = {"312", "111"};
     resume(t);
-    auto two = card("111").card;
+    auto queen = card("111").card;
     eng::Point cell = slotSpot(6);
-    game->send("drag " + at(two["x"], two["y"].get<double>() - 45) + " " + at(cell.x, cell.y - 45) + " 50");
-    if (leave != "quit") game->send(leave), game->wait(1000);
+    game->send("drag " + at(queen["x"], queen["y"].get<double>() - 45) + " " + at(cell.x, cell.y - 45) + " 50");
+    if (leave == "key back") game->send(leave), game->wait(1000);
+    if (leave == "SIGTERM") game->signal(SIGTERM), game->finish(/*sayQuit=*/false);
+    if (leave == "SIGINT") game->signal(SIGINT), game->finish(/*sayQuit=*/false);
     game.reset();
     auto saved = nlohmann::json::parse(asText(stored("lastGame")));
     ASSERT_EQ(saved["stash"][5].size(), 1u) << leave;

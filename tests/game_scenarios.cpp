@@ -371,6 +371,37 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   EXPECT_EQ(piles(table()), piles(played));
 }
 
+// Held upside down in portrait, the controls stand higher by the bottom inset (the home bar is
+// now at the top); a new build of the screen reads how the device is held.
+TEST_F(GameScreen, UpsideDownInPortraitRaisesTheControlsByTheBottomInset) {
+  struct Case {
+    const char* orientation;
+    const char* safeArea;
+    double raise;
+  } cases[] = {
+      {"portraitUpsideDown", "0,0,60,0", 60},
+      {"portrait", "0,0,60,0", 0},
+      {"portraitUpsideDown", "40,0,0,0", 0},
+  };
+  auto menuY = [&] {
+    const nlohmann::json buttons = table()["controls"]["buttons"];
+    for (const auto& b : buttons)
+      if (b["name"] == "menu") return b["y"].get<double>();
+    throw std::runtime_error("no menu control");
+  };
+  for (const auto& c : cases) {
+    freshRun();
+    resume(SavedTable{}, {"--size", "768x1024", "--safe-area", c.safeArea}, 0);
+    game->wait(3000);
+    double upright = menuY();
+    game->send(std::string("orient ") + c.orientation);
+    EXPECT_EQ(game->dump()["orientation"], c.orientation);
+    press("new");
+    game->wait(300);
+    EXPECT_NEAR(upright - menuY(), c.raise, 1e-6) << c.orientation << " " << c.safeArea;
+  }
+}
+
 TEST_F(GameScreen, LeavingBeforeTheFirstMoveDealsAfreshAndEveryBuildCountsADeal) {
   newDeal();
   const std::int64_t deals = asInt(stored("deals"));

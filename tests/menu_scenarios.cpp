@@ -1,5 +1,6 @@
 // The main menu as a player meets it: the back key, the statistics panel, the language check.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "tests/menu_fixture.h"
 #include "tests/saved_table.h"
@@ -28,9 +29,15 @@ TEST_P(MenuBackKey, QuitsFromTheBareMenuAndOtherwiseOnlyClosesThePanel) {
   session->wait(450);
   auto soon = session->dump();
   EXPECT_FALSE(soon["menu"]["quitRequested"].get<bool>()) << "the app waits 500 ms before it quits";
+  EXPECT_EQ(soon["scene"], "menu");
   session->wait(100);
+  if (c.quits) {
+    const int status = session->finish(false);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the app has quit";
+    return;
+  }
   auto later = session->dump();
-  EXPECT_EQ(later["menu"]["quitRequested"], c.quits);
+  EXPECT_FALSE(later["menu"]["quitRequested"].get<bool>());
   EXPECT_EQ(later["scene"], "menu");
   EXPECT_EQ(later["cur_app_state"], 1);
   EXPECT_TRUE(later["menu"]["panel"].is_null());

@@ -2,7 +2,7 @@
 // languages, measured by the real text engine.
 #include <gtest/gtest.h>
 
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 #include "tests/game_screen_fixture.h"
 #include "tests/menu_fixture.h"
 

@@ -40,12 +40,22 @@ TEST(Options, BadOptionsGetOneLineNamingThem) {
       {{"--control", "file"}, "--control"},
       {{"--headless"}, "--headless"},
       {{"--version=3"}, "--version"},
+      {{"--now", "1e30"}, "--now"},
+      {{"--safe-area", "1e308,0,0,0"}, "--safe-area"},
+      {{"--size", "1920x1080", "--safe-area", "0,5000,0,5000"}, "--safe-area"},
+      {{"--safe-area", "0,400,0,368"}, "--safe-area"},  // before --size: checked against the default 768x1024
+      {{"--safe-area", "600,0,424,0"}, "--safe-area"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(Options, InsetsThatLeaveSomeOfTheScreenAreAccepted) {
+  auto r = parse({"--safe-area", "0,400,0,367", "--size", "768x1024"});
+  EXPECT_EQ(r.error, "");
 }
 
 TEST(Options, HelpListsEveryOption) {

@@ -1,11 +1,13 @@
 #include "engine/core/automation.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace eng {
+
+std::string jsonText(const nlohmann::json& j, int indent) {
+  return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 nlohmann::json CommandResult::toJson() const {
   nlohmann::json j = data.is_object() ? data : nlohmann::json::object();
@@ -15,46 +17,7 @@ nlohmann::json CommandResult::toJson() const {
 }
 
 namespace {
-
-constexpr double kTapGapMs = 150;  // between the taps of one tap command
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
-
-bool number(const std::string& s, double* out) {
-  try {
-    std::size_t used = 0;
-    double v = std::stod(s, &used);
-    if (used != s.size() || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-CommandResult fail(std::string why) {
-  CommandResult r;
-  r.ok = false;
-  r.error = std::move(why);
-  return r;
-}
-
-std::optional<Phase> phaseByName(const std::string& s) {
-  if (s == "began") return Phase::Began;
-  if (s == "moved") return Phase::Moved;
-  if (s == "ended") return Phase::Ended;
-  if (s == "cancelled") return Phase::Cancelled;
-  return std::nullopt;
-}
-
 double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
-
 }  // namespace
 
 nlohmann::json Automation::dumpTree(const DisplayObject& o) {
@@ -101,120 +64,24 @@ nlohmann::json Automation::dump() const {
   return j;
 }
 
-CommandResult Automation::execute(const std::string& rawLine) {
-  std::string line = rawLine;
-  if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) line.clear();
-  auto w = words(line);
-  CommandResult ok;
-  if (w.empty()) return ok;
-  const std::string& cmd = w[0];
-  auto args = [&](std::size_t lo, std::size_t hi) { return w.size() - 1 >= lo && w.size() - 1 <= hi; };
-  auto nums = [&](std::size_t from, std::size_t count, double* out) {
-    for (std::size_t i = 0; i < count; ++i)
-      if (from + i >= w.size() || !number(w[from + i], &out[i])) return false;
-    return true;
-  };
+Automation::Automation(Runtime& runtime, AutomationHost& host) : rt_(runtime), host_(host) {
+  for (auto part : {&Automation::inputCommands, &Automation::deviceCommands, &Automation::runCommands})
+    for (auto& c : (this->*part)()) commands_.push_back(std::move(c));
+}
 
-  if (cmd == "wait") {
-    double ms;
-    if (!args(1, 1) || !nums(1, 1, &ms) || ms < 0) return fail("usage: wait MS");
-    host_.advance(ms);
-    return ok;
+CommandResult Automation::execute(const std::string& rawLine) {
+  CommandLine line{rawLine, {}};
+  if (auto hash = rawLine.find('#'); hash != std::string::npos && rawLine.find_first_not_of(" \t") == hash) return {};
+  std::istringstream in(rawLine);
+  for (std::string w; in >> w;) line.words.push_back(w);
+  if (line.words.empty()) return {};
+  for (const auto& c : commands_) {
+    if (c.name != line.words[0]) continue;
+    CommandResult r = c.run(line);
+    if (!r.ok && r.error.empty()) r.error = "usage: " + c.usage;
+    return r;
   }
-  if (cmd == "tap") {
-    double v[3] = {0, 0, 1};
-    if (!args(2, 3) || !nums(1, w.size() - 1, v) || v[2] < 1) return fail("usage: tap X Y [COUNT]");
-    for (int i = 0; i < static_cast<int>(v[2]); ++i) {
-      if (i > 0) host_.advance(kTapGapMs);  // a finger needs a moment between taps
-      rt_.touch(Phase::Began, v[0], v[1]);
-      rt_.touch(Phase::Ended, v[0], v[1]);
-    }
-    return ok;
-  }
-  if (cmd == "touch") {
-    double v[2];
-    auto phase = w.size() > 1 ? phaseByName(w[1]) : std::nullopt;
-    if (!args(3, 3) || !phase || !nums(2, 2, v)) return fail("usage: touch began|moved|ended|cancelled X Y");
-    rt_.touch(*phase, v[0], v[1]);
-    return ok;
-  }
-  if (cmd == "drag") {
-    double v[5] = {0, 0, 0, 0, 300};
-    if (!args(4, 5) || !nums(1, w.size() - 1, v) || v[4] < 0) return fail("usage: drag X1 Y1 X2 Y2 [MS]");
-    rt_.touch(Phase::Began, v[0], v[1]);
-    int frames = std::max(1, static_cast<int>(std::ceil(v[4] / Runtime::kFrameMs - 1e-9)));
-    for (int i = 1; i <= frames; ++i) {
-      double k = static_cast<double>(i) / frames;
-      host_.advance(Runtime::kFrameMs);
-      rt_.touch(Phase::Moved, v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k);
-    }
-    rt_.touch(Phase::Ended, v[2], v[3]);
-    return ok;
-  }
-  if (cmd == "key") {
-    if (!args(1, 1) || w[1] != "back") return fail("usage: key back");
-    rt_.key("back");
-    return ok;
-  }
-  if (cmd == "resize") {
-    double v[2];
-    if (!args(2, 2) || !nums(1, 2, v) || v[0] < 1 || v[1] < 1) return fail("usage: resize W H (pixels)");
-    rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
-    return ok;
-  }
-  if (cmd == "alert") {
-    if (!args(1, 1)) return fail("usage: alert BUTTON|none");
-    const Alert* open = rt_.native().openAlert();
-    if (!open) return fail("no alert is open");
-    AlertResult r;
-    double index;
-    if (w[1] == "none") {
-      r.cancelled = true;
-    } else if (number(w[1], &index) && index >= 1 && index <= static_cast<double>(open->buttons.size()) &&
-               index == std::floor(index)) {
-      r.index = static_cast<int>(index);
-    } else {
-      return fail("the alert has no button " + w[1]);
-    }
-    rt_.guarded([&] { rt_.native().answerAlert(r); });
-    return ok;
-  }
-  if (cmd == "type") {
-    auto pos = line.find("type");
-    std::string text = line.substr(pos + 4);
-    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    if (!textInput_ || !textInput_(text)) return fail("no text field has the keyboard focus");
-    return ok;
-  }
-  if (cmd == "screenshot") {
-    if (!args(1, 1)) return fail("usage: screenshot FILE");
-    std::string err;
-    if (!host_.screenshot(w[1], &err)) return fail("screenshot failed: " + err);
-    return ok;
-  }
-  if (cmd == "dump") {
-    if (!args(0, 1)) return fail("usage: dump [FILE]");
-    nlohmann::json d = dump();
-    if (w.size() == 2) {
-      std::ofstream out(w[1]);
-      if (!out) return fail("cannot write " + w[1]);
-      out << d.dump(1) << "\n";
-    } else {
-      ok.data["dump"] = std::move(d);
-    }
-    return ok;
-  }
-  if (cmd == "settle") {
-    if (!args(0, 0)) return fail("usage: settle");
-    host_.settle(5000);
-    return ok;
-  }
-  if (cmd == "quit") {
-    if (!args(0, 0)) return fail("usage: quit");
-    ok.quit = true;
-    return ok;
-  }
-  return fail("unknown command '" + cmd + "'");
+  return {.ok = false, .error = "unknown command '" + line.words[0] + "'"};
 }
 
 int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit) {
@@ -227,8 +94,8 @@ int runScript(Automation& automation, std::istream& in, std::ostream& out, std::
       ++failures;
       log << "script line " << number << ": " << r.error << "\n";
     }
-    if (r.ok && r.data.contains("dump")) out << r.data["dump"].dump() << "\n";
-    if (r.quit) {
+    if (r.ok && r.data.contains("dump")) out << jsonText(r.data["dump"]) << "\n";
+    if (r.quit || automation.runtime().quitRequested()) {
       if (quit) *quit = true;
       break;
     }
@@ -236,16 +103,19 @@ int runScript(Automation& automation, std::istream& in, std::ostream& out, std::
   return failures;
 }
 
+bool ControlLoop::answer(const std::string& line) {
+  ++number_;
+  CommandResult r = automation_.execute(line);
+  if (!r.ok) r.error = "line " + std::to_string(number_) + ": " + r.error;
+  out_ << jsonText(r.toJson()) << std::endl;
+  return !r.quit && !automation_.runtime().quitRequested();
+}
+
 void runControl(Automation& automation, std::istream& in, std::ostream& out) {
+  ControlLoop loop(automation, out);
   std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    CommandResult r = automation.execute(line);
-    if (!r.ok) r.error = "line " + std::to_string(number) + ": " + r.error;
-    out << r.toJson().dump() << std::endl;
-    if (r.quit) break;
-  }
+  while (std::getline(in, line))
+    if (!loop.answer(line)) break;
 }
 
 }  // namespace eng

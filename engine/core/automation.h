@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +18,20 @@ class AutomationHost {
   // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
   virtual void advance(double ms) = 0;
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
-  // Waits in real time, at most maxMs, until no network request is in flight.
-  virtual void settle(double maxMs) = 0;
+  // Waits in real time, at most maxMs, until no network request is in flight; false when the
+  // host knows of no network client, so that nothing could be waited for.
+  virtual bool settle(double maxMs) = 0;
 };
+
+// How far the commands reach: a run is driven in steps a person could follow, and a mistyped
+// number is refused rather than run for hours.
+inline constexpr double kMaxWaitMs = 600000;      // one wait: ten minutes of app time
+inline constexpr int kMaxTapCount = 100;          // taps of one tap command
+inline constexpr double kMaxDragMs = 60000;       // one drag: a minute
+inline constexpr double kMaxCoordinate = 100000;  // content units either side of the origin
+
+// JSON text that is valid whatever the strings hold: bytes that are not UTF-8 become U+FFFD.
+std::string jsonText(const nlohmann::json& j, int indent = -1);
 
 struct CommandResult {
   bool ok = true;
@@ -29,16 +41,34 @@ struct CommandResult {
   nlohmann::json toJson() const;
 };
 
+// One command line split into words; words[0] is the command's name.
+struct CommandLine {
+  std::string text;  // the whole line, for commands that take the rest of it as it is
+  std::vector<std::string> words;
+  std::size_t argCount() const { return words.size() - 1; }
+};
+
+// One command: its name, its usage (the error for arguments it cannot take) and what it does.
+// A handler returns `Command::badUsage()` when the arguments do not fit.
+struct Command {
+  std::string name;
+  std::string usage;
+  std::function<CommandResult(const CommandLine&)> run;
+  static CommandResult badUsage() { return {.ok = false}; }
+};
+
 class Automation {
  public:
-  Automation(Runtime& runtime, AutomationHost& host) : rt_(runtime), host_(host) {}
+  Automation(Runtime& runtime, AutomationHost& host);
 
   // Adds a member to every dump, e.g. the app's globals or the table.
   void addDumpProvider(const std::string& key, std::function<nlohmann::json()> fn) { providers_[key] = std::move(fn); }
-  // Receives the text of `type` commands (a focused text field); false when none takes it.
-  void setTextInput(std::function<bool(const std::string&)> fn) { textInput_ = std::move(fn); }
 
+  // Runs one line: a blank line or a "#" comment does nothing; an unknown command or arguments
+  // that do not fit fail with the command's usage.
   CommandResult execute(const std::string& line);
+  const std::vector<Command>& commands() const { return commands_; }
+  Runtime& runtime() const { return rt_; }
   nlohmann::json dump() const;
   static nlohmann::json dumpTree(const DisplayObject& o);
 
@@ -46,12 +76,32 @@ class Automation {
   Runtime& rt_;
   AutomationHost& host_;
   std::map<std::string, std::function<nlohmann::json()>> providers_;
-  std::function<bool(const std::string&)> textInput_;
+  std::vector<Command> commands_;
+
+  // the table, in automation_commands.cpp
+  std::vector<Command> inputCommands();
+  std::vector<Command> deviceCommands();
+  std::vector<Command> runCommands();
 };
 
 // Runs a script's lines; dumps go to `out`, errors (naming their line) to `log`. Returns the
 // number of failed commands.
 int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit);
+
+// The control protocol: each command line is answered with one JSON line naming, on failure,
+// the line's number. Fed line by line (the window feeds it between frames).
+class ControlLoop {
+ public:
+  ControlLoop(Automation& automation, std::ostream& out) : automation_(automation), out_(out) {}
+  // Runs and answers one line; false once the run should end (`quit`, or a quit request).
+  bool answer(const std::string& line);
+
+ private:
+  Automation& automation_;
+  std::ostream& out_;
+  int number_ = 0;
+};
+
 // Reads commands from `in` and answers each with one JSON line on `out`, until the input ends or `quit`.
 void runControl(Automation& automation, std::istream& in, std::ostream& out);
 

@@ -1,13 +1,46 @@
 #pragma once
 // Facts about the device and the screen, and the app's folders.
+#include <optional>
 #include <string>
 
 namespace eng {
+
+inline constexpr int kMaxScreenPixels = 16384;  // the longest side of a screen the app accepts
 
 struct SafeArea {
   double top = 0, left = 0, bottom = 0, right = 0;  // content units
   bool any() const { return top + left + bottom + right > 0; }
 };
+
+// True when insets (in any one unit) leave some of a w x h screen between them.
+inline bool leavesContentArea(const SafeArea& s, double w, double h) {
+  return s.left + s.right < w && s.top + s.bottom < h;
+}
+
+// How the device is held. The names are the platform's: "portrait", "portraitUpsideDown",
+// "landscapeLeft", "landscapeRight".
+enum class DeviceOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+inline const char* orientationName(DeviceOrientation o) {
+  switch (o) {
+    case DeviceOrientation::Portrait: return "portrait";
+    case DeviceOrientation::PortraitUpsideDown: return "portraitUpsideDown";
+    case DeviceOrientation::LandscapeLeft: return "landscapeLeft";
+    case DeviceOrientation::LandscapeRight: return "landscapeRight";
+  }
+  return "portrait";
+}
+
+inline std::optional<DeviceOrientation> orientationByName(const std::string& name) {
+  for (auto o : {DeviceOrientation::Portrait, DeviceOrientation::PortraitUpsideDown, DeviceOrientation::LandscapeLeft,
+                 DeviceOrientation::LandscapeRight})
+    if (name == orientationName(o)) return o;
+  return std::nullopt;
+}
+
+inline bool isPortrait(DeviceOrientation o) {
+  return o == DeviceOrientation::Portrait || o == DeviceOrientation::PortraitUpsideDown;
+}
 
 struct DeviceFacts {
   std::string platform = "linux";  // android, ios, macos, win32, linux

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -40,25 +40,12 @@ struct KeyEvent {
 class EventDispatcher {
  public:
   using Listener = std::function<void(const nlohmann::json&)>;
-  int addEventListener(const std::string& name, Listener fn) {
-    int id = nextId_++;
-    listeners_[name].push_back({id, std::move(fn)});
-    return id;
-  }
-  void removeEventListener(int id) {
-    for (auto& [_, list] : listeners_)
-      std::erase_if(list, [id](const auto& e) { return e.first == id; });
-  }
-  void dispatchEvent(const std::string& name, const nlohmann::json& event) {
-    auto it = listeners_.find(name);
-    if (it == listeners_.end()) return;
-    auto copy = it->second;  // listeners may add or remove listeners
-    for (auto& [_, fn] : copy) fn(event);
-  }
-  std::size_t listenerCount(const std::string& name) const {
-    auto it = listeners_.find(name);
-    return it == listeners_.end() ? 0 : it->second.size();
-  }
+  int addEventListener(const std::string& name, Listener fn);
+  void removeEventListener(int id);
+  // Listeners may add or remove listeners while an event is delivered; this one reaches those
+  // that listened when it was sent.
+  void dispatchEvent(const std::string& name, const nlohmann::json& event);
+  std::size_t listenerCount(const std::string& name) const;
 
  private:
   std::map<std::string, std::vector<std::pair<int, Listener>>> listeners_;

@@ -1,16 +1,19 @@
 #include "engine/core/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+
+#include "base/failure_log.h"
+#include "engine/core/stop_signal.h"
 
 namespace eng {
 
 namespace {
-constexpr double kTapSlop = 24;          // content units a tap may wander
-constexpr double kMultiTapMs = 350;      // gap between taps that still counts them together
-constexpr double kMultiTapDistance = 40; // and how near the next tap must land
-
-const char* orientationName(const ContentArea& c) { return c.portrait() ? "portrait" : "landscapeRight"; }
+// The orientation a screen of this shape is taken to be held in, when nothing says otherwise.
+DeviceOrientation orientationOf(const ContentArea& c) {
+  return c.portrait() ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeRight;
+}
 
 template <class V>
 void eraseId(V& v, int id) {
@@ -30,7 +33,8 @@ Runtime::Runtime(DeviceFacts facts, Folders folders, Services services, double s
   auto sink = [this](const std::string& m) { reportError(m); };
   timers_.setErrorSink(sink);
   tweens_.setErrorSink(sink);
-  orientation_ = orientationName(content_);
+  orientation_ = orientationOf(content_);
+  orientationName_ = orientationName(orientation_);
 }
 
 Runtime::~Runtime() {
@@ -150,6 +154,11 @@ int Runtime::addResizeListener(std::function<void()> fn) {
   return nextId_++;
 }
 
+int Runtime::addQuittingListener(std::function<void()> fn) {
+  quittingListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+
 void Runtime::removeListener(int id) {
   eraseId(touchListeners_, id);
   eraseId(tapListeners_, id);
@@ -157,6 +166,16 @@ void Runtime::removeListener(int id) {
   eraseId(frameListeners_, id);
   eraseId(orientationListeners_, id);
   eraseId(resizeListeners_, id);
+  eraseId(quittingListeners_, id);
+}
+
+bool Runtime::quitRequested() const { return quit_ || stopSignal() != 0; }
+
+void Runtime::announceQuitting() {
+  if (quittingAnnounced_) return;
+  quittingAnnounced_ = true;
+  auto copy = quittingListeners_;
+  for (auto& l : copy) guarded(l.fn);
 }
 
 void Runtime::setFocus(DisplayObject* object) {
@@ -180,7 +199,7 @@ void Runtime::reportError(const std::string& message) {
     } catch (...) {
     }
   }
-  if (!handled) std::cerr << "plenwick: unhandled error: " << message << "\n";
+  if (!handled) plenwick::logFailure("unhandled error", message);
 }
 
 void Runtime::guarded(const std::function<void()>& fn) {
@@ -196,14 +215,11 @@ void Runtime::guarded(const std::function<void()>& fn) {
 // ---- input
 
 void Runtime::touch(Phase phase, double x, double y) {
-  if (phase == Phase::Began) {
-    touching_ = true;
-    touchStartX_ = x, touchStartY_ = y, touchStartTime_ = now_;
-  }
+  if (phase == Phase::Began) taps_.began(x, y, now_);
   TouchEvent e;
   e.phase = phase;
   e.x = x, e.y = y;
-  e.xStart = touchStartX_, e.yStart = touchStartY_;
+  e.xStart = taps_.startX(), e.yStart = taps_.startY();
   e.time = now_;
   e.id = 1;
   guarded([&] {
@@ -226,16 +242,10 @@ void Runtime::touch(Phase phase, double x, double y) {
       if (l.fn(e)) break;
     }
   });
-  if (phase == Phase::Ended && touching_) {
-    touching_ = false;
-    if (std::hypot(x - touchStartX_, y - touchStartY_) <= kTapSlop) {
-      bool continues = now_ - lastTapTime_ <= kMultiTapMs && std::hypot(x - lastTapX_, y - lastTapY_) <= kMultiTapDistance;
-      tapCount_ = continues ? tapCount_ + 1 : 1;
-      lastTapX_ = x, lastTapY_ = y, lastTapTime_ = now_;
-      dispatchTap(x, y, tapCount_);
-    }
+  if (phase == Phase::Ended) {
+    if (int count = taps_.ended(x, y, now_)) dispatchTap(x, y, count);
   }
-  if (phase == Phase::Cancelled) touching_ = false;
+  if (phase == Phase::Cancelled) taps_.cancelled();
 }
 
 void Runtime::dispatchTap(double x, double y, int count) {
@@ -267,8 +277,7 @@ void Runtime::key(const std::string& name) {
   }
 }
 
-void Runtime::resize(int pixelW, int pixelH) {
-  if (pixelW <= 0 || pixelH <= 0) return;
+bool Runtime::applySize(int pixelW, int pixelH) {
   bool wasPortrait = content_.portrait();
   facts_.pixelWidth = pixelW;
   facts_.pixelHeight = pixelH;
@@ -277,28 +286,33 @@ void Runtime::resize(int pixelW, int pixelH) {
     auto copy = resizeListeners_;
     for (auto& l : copy) l.fn();
   });
-  if (content_.portrait() != wasPortrait) {
-    orientation_ = orientationName(content_);
-    guarded([&] {
-      auto copy = orientationListeners_;
-      for (auto& l : copy) l.fn(orientation_);
-    });
-  }
+  return content_.portrait() != wasPortrait;
+}
+
+void Runtime::announceOrientation(DeviceOrientation orientation) {
+  orientation_ = orientation;
+  orientationName_ = orientationName(orientation);
+  guarded([&] {
+    auto copy = orientationListeners_;
+    for (auto& l : copy) l.fn(orientationName_);
+  });
+}
+
+void Runtime::resize(int pixelW, int pixelH) {
+  if (pixelW <= 0 || pixelH <= 0) return;
+  if (applySize(pixelW, pixelH)) announceOrientation(orientationOf(content_));
+}
+
+void Runtime::turn(DeviceOrientation orientation) {
+  if (isPortrait(orientation) != content_.portrait()) applySize(facts_.pixelHeight, facts_.pixelWidth);
+  if (orientation != orientation_) announceOrientation(orientation);
 }
 
 // ---- the frame
 
-void Runtime::step(double dtMs) {
+void Runtime::runFrame(double nowMs) {
   ++frames_;
-  if (dtMs == kFrameMs) {
-    // counted in whole frames from the last uneven step, so virtual time stays exact
-    ++evenFrames_;
-    now_ = evenBase_ + evenFrames_ * 1000.0 / 60.0;
-  } else {
-    now_ += dtMs;
-    evenBase_ = now_;
-    evenFrames_ = 0;
-  }
+  now_ = std::max(now_, nowMs);
   timers_.setNow(now_);
   tweens_.setNow(now_);
   timers_.update(now_);

@@ -9,8 +9,11 @@
 #include "engine/core/device.h"
 #include "engine/core/display.h"
 #include "engine/core/events.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/scenes.h"
 #include "engine/core/services.h"
+#include "engine/core/tap_recognizer.h"
 #include "engine/core/timers.h"
 #include "engine/core/tweens.h"
 
@@ -25,21 +28,17 @@ struct Services {
 
 class Runtime {
  public:
-  static constexpr double kFrameMs = 1000.0 / 60.0;
-
   Runtime(DeviceFacts facts, Folders folders, Services services, double startEpochSeconds);
   ~Runtime();
 
   // ---- clock
   double now() const { return now_; }                 // ms since start
-  long long frameCount() const { return frames_; }
   // Whole seconds since the Unix epoch on the app clock.
   long long epochSeconds() const;
   double startEpochSeconds() const { return startEpoch_; }
 
   // ---- screen
   Group& stage() { return *stage_; }
-  const std::shared_ptr<Group>& stagePtr() const { return stage_; }
   const ContentArea& content() const { return content_; }
   SafeArea safeAreaContent() const;   // insets in content units
   DeviceFacts& device() { return facts_; }
@@ -51,7 +50,6 @@ class Runtime {
   TimerService& timers() { return timers_; }
   TweenService& tweens() { return tweens_; }
   SceneManager& scenes() { return scenes_; }
-  EventDispatcher& events() { return events_; }
   TextEngine& text() const { return *services_.text; }
   ImageInfo& images() const { return *services_.images; }
   Audio& audio() const { return *services_.audio; }
@@ -85,6 +83,9 @@ class Runtime {
   void setErrorHandler(std::function<bool(const std::string& message)> fn) { errorHandler_ = std::move(fn); }
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // What is typed goes to the text field that has the keyboard.
+  Keyboard& keyboard() { return keyboard_; }
+
   // Touches go to the focused object alone while it exists.
   void setFocus(DisplayObject* object);
   DisplayObject* focus() const;
@@ -92,19 +93,35 @@ class Runtime {
   // ---- input, in content units
   void touch(Phase phase, double x, double y);
   void key(const std::string& name);
-  // The screen's new pixel size; crossing between portrait and landscape turns the device.
+  // The screen's new pixel size; crossing between portrait and landscape turns the device
+  // (to "portrait" or "landscapeRight").
   void resize(int pixelW, int pixelH);
+  // The device is now held this way; the screen's sides swap when it crosses between portrait
+  // and landscape. Orientation listeners hear every change of the name.
+  void turn(DeviceOrientation orientation);
 
-  // ---- loop
-  void step(double dtMs = kFrameMs);
+  // ---- loop: the host pushes each frame's time
+  // Runs one frame at `nowMs` on the app clock (a time before now() counts as now()): due
+  // timers, tweens, then the per-frame listeners. The window's host passes the real time, the
+  // headless one whole frames of the virtual clock.
+  void runFrame(double nowMs);
+  // The next whole frame of the virtual clock, for hosts and tests that run on no other clock.
+  void step() { runFrame(virtualFrameTime(frames_ + 1)); }
   // Runs `fn`, handing an escaping exception to the error handler.
   void guarded(const std::function<void()>& fn);
 
-  bool quitRequested() const { return quit_; }
+  // True once the app or the host asked to quit, or a stop signal arrived (SIGTERM, SIGINT).
+  bool quitRequested() const;
   void requestQuit() { quit_ = true; }
+  // "quitting": runs once, as the run ends for any reason (quit, window closed, a stop signal,
+  // the end of a script), so the app can write what it still holds (a pending save).
+  int addQuittingListener(std::function<void()> fn);
+  void announceQuitting();
   bool idleTimerDisabled() const { return idleTimerDisabled_; }
   void setIdleTimerDisabled(bool v) { idleTimerDisabled_ = v; }
-  const std::string& orientation() const { return orientation_; }
+  // How the device is held, and its platform name.
+  DeviceOrientation deviceOrientation() const { return orientation_; }
+  const std::string& orientation() const { return orientationName_; }
 
  private:
   template <class F>
@@ -114,6 +131,9 @@ class Runtime {
   };
   void dispatchTap(double x, double y, int count);
   void reportError(const std::string& message);
+  // Takes the new pixel size and tells the resize listeners; true when the shape turned.
+  bool applySize(int pixelW, int pixelH);
+  void announceOrientation(DeviceOrientation orientation);
 
   DeviceFacts facts_;
   Folders folders_;
@@ -124,14 +144,13 @@ class Runtime {
   TimerService timers_;
   TweenService tweens_;
   SceneManager scenes_;
-  EventDispatcher events_;
   double now_ = 0;
   long long frames_ = 0;
-  long long evenFrames_ = 0;
-  double evenBase_ = 0;
   bool quit_ = false;
+  Keyboard keyboard_;
   bool idleTimerDisabled_ = false;
-  std::string orientation_;
+  DeviceOrientation orientation_ = DeviceOrientation::Portrait;
+  std::string orientationName_;
 
   int nextId_ = 1;
   std::vector<Entry<std::function<bool(TouchEvent&)>>> touchListeners_;
@@ -140,15 +159,13 @@ class Runtime {
   std::vector<Entry<std::function<void(double)>>> frameListeners_;
   std::vector<Entry<std::function<void(const std::string&)>>> orientationListeners_;
   std::vector<Entry<std::function<void()>>> resizeListeners_;
+  std::vector<Entry<std::function<void()>>> quittingListeners_;
+  bool quittingAnnounced_ = false;
   std::function<bool(const std::string&)> errorHandler_;
   std::vector<std::string> errors_;
 
   std::weak_ptr<DisplayObject> focus_;
-  // the touch in progress and the last taps, for tap counting
-  bool touching_ = false;
-  double touchStartX_ = 0, touchStartY_ = 0, touchStartTime_ = 0;
-  double lastTapX_ = 0, lastTapY_ = 0, lastTapTime_ = -1e9;
-  int tapCount_ = 0;
+  TapRecognizer taps_;
 };
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/core/scenes.h"
 
-#include "engine/core/tweens.h"
-
 #include <algorithm>
+
+#include "engine/core/tweens.h"
 
 namespace eng {
 
@@ -22,28 +22,36 @@ Scene* SceneManager::get(const std::string& name) const {
   return it == scenes_.end() ? nullptr : it->second.get();
 }
 
+// Builds the scene and its view; null when the scene moved on to another while being built (a
+// loader), which then has done its work.
+Scene* SceneManager::build(const std::string& name, const Factory& factory, const SceneParams& params) {
+  const unsigned generation = ++generation_;
+  auto scene = factory();
+  scene->view_ = std::make_shared<Group>();
+  scene->view_->name = "scene:" + name;
+  Scene* built = scene.get();
+  scenes_[name] = std::move(scene);
+  stage_.insert(built->view_);
+  creating_.push_back(name);
+  built->create(*built->view_, params);
+  creating_.pop_back();
+  if (generation_ != generation || get(name) != built) {
+    if (current_ != name) removeScene(name);
+    return nullptr;
+  }
+  return built;
+}
+
 bool SceneManager::gotoScene(const std::string& name, GotoOptions options) {
   auto f = factories_.find(name);
   if (f == factories_.end()) return false;
-  unsigned generation = ++generation_;
   Scene* outgoing = (current_ != name) ? get(current_) : nullptr;
   Scene* incoming = get(name);
   if (!incoming) {
-    auto scene = f->second();
-    scene->view_ = std::make_shared<Group>();
-    scene->view_->name = "scene:" + name;
-    incoming = scene.get();
-    scenes_[name] = std::move(scene);
-    stage_.insert(incoming->view_);
-    creating_.push_back(name);
-    incoming->create(*incoming->view_, options.params);
-    creating_.pop_back();
-    // a scene that moves on to another while being built (a loader) has done its work
-    if (generation_ != generation || get(name) != incoming) {
-      if (current_ != name) removeScene(name);
-      return true;
-    }
+    incoming = build(name, f->second, options.params);
+    if (!incoming) return true;
   } else {
+    ++generation_;
     stage_.insert(incoming->view_);
   }
   previous_ = current_;
@@ -54,71 +62,68 @@ bool SceneManager::gotoScene(const std::string& name, GotoOptions options) {
   inView->x = inView->y = 0;
   incoming->show(ScenePhase::Will, options.params);
 
-  auto params = options.params;
   auto finishOut = [this, outName = previous_](ScenePhase phase) {
     if (Scene* s = get(outName); s && current_ != outName) {
       s->hide(phase);
       if (phase == ScenePhase::Did && s->view_) s->view_->isVisible = false;
     }
   };
-  auto finishIn = [this, name, params]() {
+  auto finishIn = [this, name, params = options.params]() {
     if (Scene* s = get(name)) s->show(ScenePhase::Did, params);
   };
-
   if (outgoing) finishOut(ScenePhase::Will);
-  double time = options.time;
-  if (options.effect == SceneEffect::None || time <= 0 || (!outgoing && options.effect == SceneEffect::CrossFade)) {
+  if (options.effect == SceneEffect::None || options.time <= 0 ||
+      (!outgoing && options.effect == SceneEffect::CrossFade)) {
     if (outgoing) finishOut(ScenePhase::Did);
     finishIn();
     return true;
   }
-
   ++transitioning_;
-  auto done = [this, finishIn]() {
-    --transitioning_;
-    finishIn();
-  };
-  auto outView = outgoing ? outgoing->view_ : nullptr;
-  double w = width_(), h = height_();
-  switch (options.effect) {
+  Transition t{options.effect, options.time, inView, outgoing ? outgoing->view_ : nullptr,
+               [finishOut] { finishOut(ScenePhase::Did); },
+               [this, finishIn] {
+                 --transitioning_;
+                 finishIn();
+               }};
+  runTransition(t);
+  return true;
+}
+
+void SceneManager::runTransition(const Transition& t) {
+  const auto& [effect, time, inView, outView, outDone, inDone] = t;
+  auto whenDone = [](std::function<void()> fn) { return [fn = std::move(fn)](DisplayObject&) { fn(); }; };
+  switch (effect) {
     case SceneEffect::Fade: {
       // the old scene fades out in the first half, the new one fades in in the second
       inView->alpha = 0;
-      double half = time / 2;
-      if (outView)
-        tweens_.to(outView, {{Prop::Alpha, 0}}, {half, 0, Easing::Linear, "", nullptr,
-                                                  [finishOut](DisplayObject&) { finishOut(ScenePhase::Did); }});
-      tweens_.to(inView, {{Prop::Alpha, 1}}, {half, outView ? half : 0, Easing::Linear, "", nullptr,
-                                               [done](DisplayObject&) { done(); }});
+      const double half = time / 2;
+      if (outView) tweens_.to(outView, {{Prop::Alpha, 0}}, {.time = half, .onComplete = whenDone(outDone)});
+      tweens_.to(inView, {{Prop::Alpha, 1}},
+                 {.time = half, .delay = outView ? half : 0, .onComplete = whenDone(inDone)});
       break;
     }
-    case SceneEffect::CrossFade: {
+    case SceneEffect::CrossFade:
       inView->alpha = 0;
-      tweens_.to(outView, {{Prop::Alpha, 0}}, {time, 0, Easing::Linear, "", nullptr,
-                                                [finishOut](DisplayObject&) { finishOut(ScenePhase::Did); }});
-      tweens_.to(inView, {{Prop::Alpha, 1}}, {time, 0, Easing::Linear, "", nullptr, [done](DisplayObject&) { done(); }});
+      tweens_.to(outView, {{Prop::Alpha, 0}}, {.time = time, .onComplete = whenDone(outDone)});
+      tweens_.to(inView, {{Prop::Alpha, 1}}, {.time = time, .onComplete = whenDone(inDone)});
       break;
-    }
     default: {
-      double dx = 0, dy = 0;
-      if (options.effect == SceneEffect::SlideLeft) dx = w;
-      if (options.effect == SceneEffect::SlideRight) dx = -w;
-      if (options.effect == SceneEffect::SlideUp) dy = h;
-      if (options.effect == SceneEffect::SlideDown) dy = -h;
+      const double w = width_(), h = height_();
+      const double dx = effect == SceneEffect::SlideLeft ? w : effect == SceneEffect::SlideRight ? -w : 0;
+      const double dy = effect == SceneEffect::SlideUp ? h : effect == SceneEffect::SlideDown ? -h : 0;
       inView->x = dx;
       inView->y = dy;
       if (outView)
         tweens_.to(outView, {{Prop::X, -dx}, {Prop::Y, -dy}},
-                   {time, 0, Easing::OutQuad, "", nullptr, [finishOut, outView](DisplayObject&) {
-                      finishOut(ScenePhase::Did);
+                   {.time = time, .easing = Easing::OutQuad, .onComplete = [outDone, outView](DisplayObject&) {
+                      outDone();
                       outView->x = outView->y = 0;
                     }});
       tweens_.to(inView, {{Prop::X, 0}, {Prop::Y, 0}},
-                 {time, 0, Easing::OutQuad, "", nullptr, [done](DisplayObject&) { done(); }});
+                 {.time = time, .easing = Easing::OutQuad, .onComplete = whenDone(inDone)});
       break;
     }
   }
-  return true;
 }
 
 void SceneManager::removeScene(const std::string& name) {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/display.h"
+#include "engine/core/scene_params.h"
 
 namespace eng {
 
@@ -20,8 +19,8 @@ enum class ScenePhase { Will, Did };
 class Scene {
  public:
   virtual ~Scene() = default;
-  virtual void create(Group& view, const nlohmann::json& params) = 0;
-  virtual void show(ScenePhase, const nlohmann::json&) {}
+  virtual void create(Group& view, const SceneParams& params) = 0;
+  virtual void show(ScenePhase, const SceneParams&) {}
   virtual void hide(ScenePhase) {}
   virtual void destroy() {}
   const std::shared_ptr<Group>& view() const { return view_; }
@@ -37,7 +36,7 @@ std::optional<SceneEffect> sceneEffectByName(const std::string& name);
 struct GotoOptions {
   SceneEffect effect = SceneEffect::None;
   double time = 500;
-  nlohmann::json params = nlohmann::json::object();
+  SceneParams params;
 };
 
 class SceneManager {
@@ -53,11 +52,20 @@ class SceneManager {
   void removeScene(const std::string& name);
   void removeHidden();
   const std::string& currentName() const { return current_; }
-  const std::string& previousName() const { return previous_; }
   Scene* get(const std::string& name) const;
   bool transitioning() const { return transitioning_ > 0; }
 
  private:
+  // One scene's way in over another's way out.
+  struct Transition {
+    SceneEffect effect;
+    double time;
+    std::shared_ptr<Group> inView, outView;  // outView may be null
+    std::function<void()> outDone, inDone;
+  };
+  Scene* build(const std::string& name, const Factory& factory, const SceneParams& params);
+  void runTransition(const Transition& t);
+
   Group& stage_;
   TweenService& tweens_;
   std::function<double()> width_, height_;

@@ -39,8 +39,11 @@ class Audio {
   // Plays without blocking; several may overlap.
   virtual void play(int handle) = 0;
   virtual void setAmbient(bool) {}
-  // Names of the effects played so far, in order (for tests and dumps).
+  // Names of the effects played while recording, in order (for tests and dumps).
   virtual const std::vector<std::string>& played() const = 0;
+  // Keeps the names of played effects from now on (a run that dumps them); off by default in
+  // the app's backend, so a long game keeps nothing.
+  virtual void setRecording(bool) {}
 };
 
 struct AlertResult {

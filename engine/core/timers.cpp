@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_clock.h"
+
 namespace eng {
 
 namespace {
@@ -59,7 +61,7 @@ void TimerService::update(double now) {
     ++t->count_;
     bool last = t->iterations_ > 0 && t->count_ >= t->iterations_;
     if (last) t->expired_ = true;
-    else t->due_ += t->delay_ > 0 ? t->delay_ : 1000.0 / 60.0;
+    else t->due_ += t->delay_ > 0 ? t->delay_ : kFrameMs;
     TimerEvent e{t->count_, now};
     auto fn = t->fn_;  // the callback may cancel its own timer
     call([&] { fn(e); });

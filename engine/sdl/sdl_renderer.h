@@ -24,8 +24,6 @@ class SdlRenderer {
   void setImageSuffix(std::string suffix) { suffix_ = std::move(suffix); }
   // Clears to black and draws the tree; the caller presents or reads the pixels.
   void draw(const Group& stage, const ContentArea& content);
-  SDL_Renderer* sdl() const { return renderer_; }
-  std::size_t textureCount() const { return textures_.size(); }
 
  private:
   struct Texture {

@@ -28,7 +28,7 @@ int SdlAudio::load(const std::string& path) {
 
 void SdlAudio::play(int handle) {
   if (handle < 0 || handle >= static_cast<int>(chunks_.size())) return;
-  played_.push_back(chunks_[handle].first);
+  if (recording_) played_.push_back(chunks_[handle].first);
   if (chunks_[handle].second) Mix_PlayChannel(-1, chunks_[handle].second, 0);
 }
 

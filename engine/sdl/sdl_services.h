@@ -19,11 +19,12 @@ class SdlAudio : public Audio {
   int load(const std::string& path) override;
   void play(int handle) override;
   const std::vector<std::string>& played() const override { return played_; }
-  bool open() const { return open_; }
+  void setRecording(bool on) override { recording_ = on; }
 
  private:
   std::string assetRoot_;
   bool open_ = false;
+  bool recording_ = false;
   std::vector<std::pair<std::string, Mix_Chunk*>> chunks_;
   std::vector<std::string> played_;
 };

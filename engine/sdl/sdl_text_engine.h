@@ -10,19 +10,9 @@
 
 #include "engine/core/services.h"
 #include "engine/core/font_table.h"
+#include "engine/core/text_wrap.h"
 
 namespace eng {
-
-struct TextRun {
-  std::string faceName;
-  std::string utf8;
-  double x = 0, width = 0;  // in the layout's units
-};
-
-struct TextLine {
-  std::vector<TextRun> runs;
-  double width = 0;
-};
 
 struct TextLayout {
   std::vector<TextLine> lines;
@@ -48,7 +38,7 @@ class SdlTextEngine : public TextEngine {
   TTF_Font* font(const std::string& faceName, int pixelSize) const;
   std::string faceFor(const std::string& requested) const;
   // The face that draws codepoint cp: the requested one when it has the glyph, else a fallback.
-  std::string faceForGlyph(const std::string& primary, Uint32 cp, int pixelSize) const;
+  std::string faceForGlyph(const std::string& primary, char32_t cp, int pixelSize) const;
   // The CJK face for glyphs no other face has: the current language's, else the default one.
   const std::string& cjkFace() const;
 

@@ -11,7 +11,8 @@ enum class PileKind { stack, stash, deck, deckout };
 inline constexpr int kColumnCount = 8;
 inline constexpr int kMinColumns = 5;  // the fewest columns a game is dealt into
 inline constexpr int kStashSlotCount = 8;
-inline constexpr int kFirstCell = 5;  // stash slots 1..4 are foundations, 5..8 cells
+inline constexpr int kFoundationCount = 4;  // stash slots 1..4, one per suit
+inline constexpr int kFirstCell = kFoundationCount + 1;  // stash slots 5..8 are the cells
 
 // "stack", "stash", "deck" or "deckout".
 std::string_view positionText(PileKind kind);

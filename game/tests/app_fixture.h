@@ -10,7 +10,12 @@
 
 #include "engine/core/tests/fake_services.h"
 #include "l10n/localisation.h"
-#include "shell/context/app_context.h"
+#include "app_services/app_context.h"
+#include "app_services/app_services_factory.h"
+#include "engine/core/runtime.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
+#include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick::testing {
 
@@ -32,12 +37,7 @@ struct AppFixture {
   AppContext app{engine.rt};
 
   explicit AppFixture(const std::string& prefix) : tmp(prefix) {
-    app.settingsModule = std::make_unique<SettingsStore>(tmp.path, "English");
-    app.db_storage = std::make_unique<GameDatabase>(tmp.path);
-    app.tamberlo = std::make_unique<tamberlo::Tamberlo>(engine.rt, tamberlo::seededRandom(1));
-    app.sounds.load(engine.rt.audio(), *app.settingsModule);
-    app.localisation = std::make_unique<Localisation>(*app.settingsModule, std::nullopt);
-    app.translation = &app.localisation->init();
+    makeAppServices(app, {.documents = tmp.path.string()});
   }
 };
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "game/tests/app_fixture.h"
 

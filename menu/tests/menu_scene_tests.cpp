@@ -36,8 +36,7 @@ struct MenuSceneTest : ::testing::Test {
   std::vector<std::string> calls;
 
   void SetUp() override {
-    f.app.updateScreenGlobals();
-    MenuOptions options;
+      MenuOptions options;
     options.settingsScreen = [this] { return std::make_unique<FakeSettingsScreen>(&calls); };
     f.engine.rt.scenes().registerScene("menu", [this, options] { return makeMenuScene(f.app, options); });
     f.engine.rt.scenes().gotoScene("menu");
@@ -45,7 +44,7 @@ struct MenuSceneTest : ::testing::Test {
   }
   // Presses the settings button: its action runs when the press feedback completes.
   void openSettings() {
-    const MenuPlacement p = placeMenu({f.app.W, f.app.H});
+    const MenuPlacement p = placeMenu({f.app.screen.W, f.app.screen.H});
     f.engine.rt.touch(eng::Phase::Began, p.buttons[2].x, p.buttons[2].y);
     f.engine.rt.touch(eng::Phase::Ended, p.buttons[2].x, p.buttons[2].y);
     f.engine.run(400);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/layout_detection.h"
 #include "modules/tamberlo/placement.h"

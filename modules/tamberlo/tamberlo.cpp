@@ -1,6 +1,7 @@
 #include "modules/tamberlo/tamberlo.h"
 
 #include <random>
+#include <nlohmann/json.hpp>
 
 namespace plenwick::tamberlo {
 

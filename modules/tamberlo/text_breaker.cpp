@@ -24,7 +24,7 @@ void shiftRow(const std::vector<std::shared_ptr<eng::Text>>& words, std::size_t 
   for (std::size_t i = begin; i < end; ++i) length += words[i]->width() + params.wordspacing;
   // the spacing after the row's last word counts, so rows sit slightly left of true
   double shift = params.width - length;
-  if (params.align == "center") shift /= 2;
+  if (params.align == eng::TextAlign::Center) shift /= 2;
   for (std::size_t i = begin; i < end; ++i) {
     words[i]->x += shift;
     if (auto shadow = shadowOf(*words[i])) shadow->x += shift;
@@ -97,7 +97,7 @@ std::vector<std::shared_ptr<eng::Text>> textBreaker(Display& display, std::strin
     }
     words.push_back(std::move(word));
   }
-  if (params.align != "left") align(words, params);
+  if (params.align != eng::TextAlign::Left) align(words, params);
   return words;
 }
 

@@ -32,8 +32,7 @@ struct TextBreakerParams {
   double width = 0;        // wrapping width and the width lines are aligned in
   double wordspacing = 0;  // gap after every word
   double lineheight = 0;
-  std::string align;       // "left", "center"; anything else aligns right
-  std::string postfix;     // callers pass one; the layout draws nothing for it
+  eng::TextAlign align = eng::TextAlign::Right;  // rows are aligned right unless told otherwise
 };
 
 // A value drawn in place of a word: a number or a text, always drawn as one word.

@@ -1,12 +1,20 @@
 #include "modules/tamberlo/timer_registry.h"
 
+#include <algorithm>
+
 namespace plenwick::tamberlo {
 
 eng::TimerHandle TimerRegistry::performWithDelay(double delayMs, std::function<void(const eng::TimerEvent&)> fn,
                                                  int iterations, std::string tag) {
   eng::TimerHandle handle = service_.performWithDelay(delayMs, std::move(fn), iterations, std::move(tag));
   if (handle) recorded_.push_back(handle);
+  if (recorded_.size() >= pruneAt_) pruneExpired();
   return handle;
+}
+
+void TimerRegistry::pruneExpired() {
+  std::erase_if(recorded_, [](const eng::TimerHandle& t) { return t->expired(); });
+  pruneAt_ = std::max(kFirstPrune, 2 * recorded_.size());
 }
 
 void TimerRegistry::cancel() {

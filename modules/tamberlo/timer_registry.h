@@ -15,6 +15,8 @@ class TimerRegistry {
   explicit TimerRegistry(eng::TimerService& service) : service_(service) {}
 
   // Starts a timer on the service (as TimerService::performWithDelay) and records its handle.
+  // Handles of timers that fired for the last time are forgotten now and then, so a long
+  // game does not hold every timer it ever started.
   eng::TimerHandle performWithDelay(double delayMs, std::function<void(const eng::TimerEvent&)> fn,
                                     int iterations = 1, std::string tag = {});
 
@@ -30,7 +32,11 @@ class TimerRegistry {
 
  private:
   eng::TimerService& service_;
+  void pruneExpired();
+
+  static constexpr std::size_t kFirstPrune = 64;  // recorded handles before the first prune
   std::vector<eng::TimerHandle> recorded_;
+  std::size_t pruneAt_ = kFirstPrune;  // doubles with what stays, so pruning costs O(1) a start
 };
 
 }  // namespace plenwick::tamberlo

@@ -2,9 +2,9 @@
 // and each deck design must show the faces the game will deal with it.
 #include <gtest/gtest.h>
 
-#include "shell/art_catalogue/card_sequences.h"
-#include "shell/art_catalogue/card_sheets.h"
-#include "shell/art_catalogue/deck_design.h"
+#include "card_art/card_sequences.h"
+#include "card_art/card_sheets.h"
+#include "card_art/deck_design.h"
 #include "storage/settings_catalogue.h"
 
 namespace plenwick {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "shell/art_catalogue/asset_list.h"
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/asset_list.h"
+#include "card_art/card_sheets.h"
 #include "tools/artgen/image_io.h"
 #include "tools/artgen/render.h"
 #include "tools/artgen/sheet_layout.h"

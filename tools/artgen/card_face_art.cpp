@@ -1,7 +1,7 @@
 // The card-face sheets: which design draws which sheet.
 #include <string>
 
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sheets.h"
 #include "tools/artgen/art_registry.h"
 #include "tools/artgen/backs.h"
 #include "tools/artgen/face_design.h"

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "shell/art_catalogue/asset_list.h"
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/asset_list.h"
+#include "card_art/card_sheets.h"
 #include "tools/artgen/asset_plan.h"
 #include "tools/artgen/image_io.h"
 #include "tools/artgen/render.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 #include "tools/artgen/art_registry.h"
 #include "tools/artgen/icons.h"
 #include "tools/artgen/suits.h"

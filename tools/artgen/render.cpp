@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 
 namespace artgen {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/card_sheets.h"
 
 namespace artgen {
 

@@ -3,7 +3,7 @@
 // icons.
 #include <cmath>
 
-#include "shell/art_catalogue/asset_list.h"
+#include "card_art/asset_list.h"
 #include "tools/artgen/art_registry.h"
 #include "tools/artgen/card_common.h"
 #include "tools/artgen/icons.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "shell/art_catalogue/asset_list.h"
-#include "shell/art_catalogue/card_sequences.h"
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/asset_list.h"
+#include "card_art/card_sequences.h"
+#include "card_art/card_sheets.h"
 #include "tools/artgen/image_io.h"
 #include "tools/artgen/random.h"
 #include "tools/artgen/render.h"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "engine/core/automation.h"
+#include "engine/core/platform.h"
+#include "engine/core/stop_signal.h"
 #include "engine/core/tests/fake_services.h"
 
 namespace eng {
@@ -11,11 +14,10 @@ namespace {
 struct VirtualHost : AutomationHost {
   explicit VirtualHost(Runtime& rt) : rt(rt) {}
   void advance(double ms) override {
-    int frames = static_cast<int>(std::ceil(ms / Runtime::kFrameMs - 1e-9));
-    for (int i = 0; i < frames; ++i) rt.step();
+    for (long long i = framesCovering(ms); i > 0; --i) rt.step();
   }
   bool screenshot(const std::string&, std::string*) override { return true; }
-  void settle(double) override {}
+  bool settle(double) override { return false; }
   Runtime& rt;
 };
 
@@ -47,7 +49,11 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
   VirtualHost host(e.rt);
   Automation a(e.rt, host);
   for (const char* bad : {"wait", "wait -5", "wait soon", "tap 1", "tap 1 2 0", "touch sideways 1 2", "key home",
-                          "resize 0 10", "alert", "frobnicate", "dump a b", "type hello"})
+                          "resize 0 10", "alert", "frobnicate", "dump a b", "type hello",
+                          // numbers beyond what a run can mean are refused before they are converted
+                          "wait 1e12", "wait 600001", "tap 1 1 1e12", "tap 1 1 101", "tap 1 1 2.5", "tap 1e12 1",
+                          "touch began 1 -1e300", "drag 0 0 1 1 1e12", "drag 0 0 1e12 1", "resize 1e12 1e12",
+                          "resize 800.5 600", "resize 16385 100", "orient", "orient faceUp"})
     EXPECT_FALSE(a.execute(bad).ok) << bad;
   std::istringstream script("wait 10\n# a comment\n\nbogus\nwait 10\n");
   std::ostringstream out, log;
@@ -57,6 +63,98 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
   std::ostringstream answers;
   runControl(a, control, answers);
   EXPECT_EQ(answers.str(), "{\"ok\":true}\n{\"error\":\"line 2: unknown command 'nope'\",\"ok\":false}\n");
+}
+
+TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  std::vector<std::string> names;
+  for (const auto& c : a.commands()) {
+    names.push_back(c.name);
+    if (c.name == "type") continue;  // takes the rest of the line, whatever it is
+    auto r = a.execute(c.name + " 1 2 3 4 5 6 7");
+    EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
+    EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "resize", "orient", "alert", "wait",
+                                             "screenshot", "dump", "settle", "quit"}));
+}
+
+// A platform with no clock of its own, to try what the base class does.
+struct BarePlatform : Platform {
+  Services services() override { return {}; }
+  void attach(Runtime&) override {}
+  void run(const std::function<void()>&) override {}
+  void advance(double) override {}
+  bool screenshot(const std::string&, std::string*) override { return false; }
+};
+
+TEST(Automation, SettleWaitsForTheNetworkAndSaysWhenNothingIsWired) {
+  testing::Engine e;
+  BarePlatform platform;
+  Automation a(e.rt, platform);
+  auto unwired = a.execute("settle");
+  EXPECT_FALSE(unwired.ok);
+  EXPECT_NE(unwired.error.find("no network client"), std::string::npos);
+
+  int inFlight = 3, delivered = 0;
+  platform.setNetworkHooks({[&] { return inFlight; }, [&] {
+                              ++delivered;
+                              if (inFlight > 0) --inFlight;
+                            }});
+  EXPECT_TRUE(a.execute("settle").ok);
+  EXPECT_EQ(inFlight, 0);
+  EXPECT_GE(delivered, 3);
+}
+
+TEST(Automation, EveryAnswerIsValidJsonWhateverBytesTheCommandHolds) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  std::istringstream control("\xff\ndump /nonexistent/\xfe\xc3.json\nwait 10\n");
+  std::ostringstream answers;
+  runControl(a, control, answers);
+  std::istringstream lines(answers.str());
+  std::string line;
+  std::vector<nlohmann::json> parsed;
+  while (std::getline(lines, line)) parsed.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(parsed.size(), 3u);
+  EXPECT_EQ(parsed[0]["error"], "line 1: unknown command '\xef\xbf\xbd'");  // U+FFFD in place of the byte
+  EXPECT_FALSE(parsed[1]["ok"].get<bool>());
+  EXPECT_TRUE(parsed[2]["ok"].get<bool>());
+}
+
+TEST(Automation, QuittingIsAnnouncedOnceToEveryListener) {
+  testing::Engine e;
+  int heard = 0;
+  e.rt.addQuittingListener([&] { ++heard; });
+  int removed = e.rt.addQuittingListener([&] { heard += 100; });
+  e.rt.addQuittingListener([] { throw std::runtime_error("a listener fails"); });
+  e.rt.removeListener(removed);
+  e.rt.announceQuitting();
+  e.rt.announceQuitting();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(e.rt.errors(), (std::vector<std::string>{"a listener fails"}));
+}
+
+// A stop signal ends a long command between two of its steps, and the runtime says so.
+TEST(AutomationDeathTest, AStopSignalEndsALongTapCommandAtOnce) {
+  EXPECT_EXIT(
+      {
+        testing::Engine e;
+        VirtualHost host(e.rt);
+        Automation a(e.rt, host);
+        int taps = 0;
+        e.rt.addTapListener([&](TapEvent&) {
+          if (++taps == 3) std::raise(SIGTERM);
+          return true;
+        });
+        installStopSignals();
+        a.execute("tap 10 10 100");
+        std::exit(e.rt.quitRequested() && stopSignal() == SIGTERM ? taps : 0);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -8,11 +8,11 @@ namespace {
 struct LoggingScene : Scene {
   LoggingScene(std::string n, std::vector<std::string>& log, std::function<void()> onCreate = {})
       : name(std::move(n)), log(log), onCreate(std::move(onCreate)) {}
-  void create(Group&, const nlohmann::json& p) override {
-    log.push_back(name + ".create" + (p.contains("x") ? "(" + p["x"].dump() + ")" : ""));
+  void create(Group&, const SceneParams& p) override {
+    log.push_back(name + ".create" + (p.number("x") ? "(" + std::to_string(*p.number("x")) + ")" : ""));
     if (onCreate) onCreate();
   }
-  void show(ScenePhase ph, const nlohmann::json&) override {
+  void show(ScenePhase ph, const SceneParams&) override {
     log.push_back(name + (ph == ScenePhase::Will ? ".show.will" : ".show.did"));
   }
   void hide(ScenePhase ph) override { log.push_back(name + (ph == ScenePhase::Will ? ".hide.will" : ".hide.did")); }
@@ -34,7 +34,7 @@ TEST_F(Scenes, PhasesInOrderAndAFadeTakesItsTime) {
   add("a");
   add("b");
   auto& s = e.rt.scenes();
-  s.gotoScene("a", {.params = {{"x", 1}}});
+  s.gotoScene("a", {.params = {{"x", std::int64_t{1}}}});
   EXPECT_EQ(log, (std::vector<std::string>{"a.create(1)", "a.show.will", "a.show.did"}));
   log.clear();
   s.gotoScene("b", {.effect = SceneEffect::Fade, .time = 400});

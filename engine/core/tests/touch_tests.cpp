@@ -126,6 +126,27 @@ TEST(ContentArea, ShortSideIs768AndOrientationTurnsAcrossTheAspect) {
   EXPECT_NEAR(e.rt.content().width, 1365.333, 1e-3);
 }
 
+TEST(ContentArea, TurningTheDeviceNamesEachOrientationAndSwapsTheSidesAcrossTheAspect) {
+  testing::Engine e(1080, 1920);
+  std::vector<std::string> turns;
+  e.rt.addOrientationListener([&](const std::string& t) { turns.push_back(t); });
+  EXPECT_EQ(e.rt.orientation(), "portrait");
+  e.rt.turn(DeviceOrientation::PortraitUpsideDown);  // the same shape, another name
+  EXPECT_EQ(e.rt.device().pixelWidth, 1080);
+  EXPECT_EQ(e.rt.deviceOrientation(), DeviceOrientation::PortraitUpsideDown);
+  e.rt.turn(DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(e.rt.device().pixelWidth, 1920);
+  EXPECT_EQ(e.rt.device().pixelHeight, 1080);
+  EXPECT_NEAR(e.rt.content().width, 1365.333, 1e-3);
+  e.rt.turn(DeviceOrientation::LandscapeLeft);  // no change, nothing heard
+  e.rt.turn(DeviceOrientation::LandscapeRight);
+  e.rt.resize(1080, 1920);  // a resize across the aspect names the upright portrait
+  EXPECT_EQ(turns, (std::vector<std::string>{"portraitUpsideDown", "landscapeLeft", "landscapeRight", "portrait"}));
+  for (const char* name : {"portrait", "portraitUpsideDown", "landscapeLeft", "landscapeRight"})
+    EXPECT_STREQ(orientationName(*orientationByName(name)), name);
+  EXPECT_FALSE(orientationByName("faceUp"));
+}
+
 TEST(ContentArea, DoubleResolutionAboveNineHundredSixtyPixels) {
   EXPECT_EQ(testing::Engine(640, 960).rt.imageSuffix(), "");
   EXPECT_EQ(testing::Engine(640, 961).rt.imageSuffix(), "@2x");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/tests/library_fixture.h"

@@ -27,7 +27,7 @@ std::vector<Placed> placed(const std::vector<std::shared_ptr<eng::Text>>& words)
 }
 
 // Words measure 10 units per character; block 100 wide, 30 per line.
-TextBreakerParams plain(std::string align = "left", double spacing = 5) {
+TextBreakerParams plain(eng::TextAlign align = eng::TextAlign::Left, double spacing = 5) {
   TextBreakerParams p;
   p.size = 22;
   p.font = "serif";
@@ -35,7 +35,7 @@ TextBreakerParams plain(std::string align = "left", double spacing = 5) {
   p.width = 100;
   p.wordspacing = spacing;
   p.lineheight = 30;
-  p.align = std::move(align);
+  p.align = align;
   return p;
 }
 
@@ -86,18 +86,17 @@ TEST_F(TextBreakerTest, TextsWithoutWordsDrawNothing) {
 TEST_F(TextBreakerTest, AlignmentCountsTheSpacingAfterEachRowsLastWord) {
   // rows: "aaaa bbbb" (length 40+10+40+10 = 100) and "cccc" (length 50)
   struct Case {
-    std::string align;
+    eng::TextAlign align;
     double row2x;
   };
   const Case cases[] = {
-      {"left", 0},
-      {"center", 25},  // half a spacing left of the true centre (30)
-      {"right", 50},   // ends one spacing short of the width
-      {"", 50},        // no value aligns right
-      {"middle", 50},  // nor does an unknown one
+      {eng::TextAlign::Left, 0},
+      {eng::TextAlign::Center, 25},  // half a spacing left of the true centre (30)
+      {eng::TextAlign::Right, 50},   // ends one spacing short of the width
+      {TextBreakerParams{}.align, 50},  // no alignment given aligns right
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.align);
+    SCOPED_TRACE(static_cast<int>(c.align));
     group->removeAll();
     EXPECT_EQ(layOut("aaaa bbbb cccc", plain(c.align, 10)),
               (std::vector<Placed>{{"aaaa", 0, 0}, {"bbbb", 50, 0}, {"cccc", c.row2x, 30}}));
@@ -105,7 +104,7 @@ TEST_F(TextBreakerTest, AlignmentCountsTheSpacingAfterEachRowsLastWord) {
 }
 
 TEST_F(TextBreakerTest, CentresEachRowOnItsOwn) {
-  EXPECT_EQ(layOut("ab cd #N# e", plain("center", 10)),
+  EXPECT_EQ(layOut("ab cd #N# e", plain(eng::TextAlign::Center, 10)),
             (std::vector<Placed>{{"ab", 20, 0}, {"cd", 50, 0}, {"e", 40, 30}}));
 }
 
@@ -125,7 +124,7 @@ TEST_F(TextBreakerTest, WordsAreTopLeftAnchoredInTheFontSizeAndColour) {
 }
 
 TEST_F(TextBreakerTest, InsertedValuesTakeTheReplaceColour) {
-  auto p = plain("left", 5);
+  auto p = plain(eng::TextAlign::Left, 5);
   p.width = 1000;
   p.color = {238, 195, 136};
   p.replacecolor = {237, 233, 217};
@@ -154,7 +153,7 @@ TEST_F(TextBreakerTest, WithoutReplaceColourInsertedWordsLookLikeTheRest) {
 }
 
 TEST_F(TextBreakerTest, EachWordGetsAShadowJustBelowItThatFollowsTheAlignment) {
-  auto p = plain("center", 10);
+  auto p = plain(eng::TextAlign::Center, 10);
   p.shadow = {0, 0, 0, 0.5};
   p.replaceshadow = {10, 20, 30, 1};
   p.shadowShiftX = 2;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "modules/tamberlo/tests/library_fixture.h"
@@ -74,6 +75,21 @@ TEST_F(TimerRegistryTest, CancelByHandleStopsOneTimerAndKeepsItRecorded) {
   EXPECT_EQ(fired["b"], 1);
   timers.cancel(eng::TimerHandle{});  // no handle: nothing happens
   EXPECT_EQ(timers.recorded().size(), 2u);
+}
+
+TEST_F(TimerRegistryTest, FiredOneShotTimersAreForgottenWhileLiveOnesStayRecorded) {
+  auto repeating = start("repeating", 50, 0);
+  auto cancelled = start("cancelled", 100);
+  timers.cancel(cancelled);
+  for (int i = 0; i < 4000; ++i) {
+    start("once", 10);
+    env.advanceTo(env.runtime.now() + 20);
+  }
+  auto pending = start("pending", 100);
+  EXPECT_EQ(fired["once"], 4000);
+  EXPECT_LT(timers.recorded().size(), 100u);
+  for (const auto& t : {repeating, cancelled, pending})
+    EXPECT_NE(std::find(timers.recorded().begin(), timers.recorded().end(), t), timers.recorded().end());
 }
 
 }  // namespace

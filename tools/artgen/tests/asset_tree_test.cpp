@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "shell/art_catalogue/asset_list.h"
-#include "shell/art_catalogue/card_sheets.h"
+#include "card_art/asset_list.h"
+#include "card_art/card_sheets.h"
 #include "tools/artgen/tests/image_probe.h"
 
 namespace artgen {

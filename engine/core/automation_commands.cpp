@@ -1,0 +1,180 @@
+// The automation's command table: each command's name, usage and handler.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/automation.h"
+#include "engine/core/numbers.h"
+
+namespace eng {
+
+namespace {
+
+constexpr double kTapGapMs = 150;   // between the taps of one tap command: a finger needs a moment
+constexpr double kSettleMs = 5000;  // the longest settle waits for the network
+
+// A number within [lo, hi]; with `whole`, also without a fraction.
+bool numberIn(const std::string& s, double lo, double hi, double* out, bool whole = false) {
+  double v;
+  if (!parseFinite(s, &v) || v < lo || v > hi || (whole && v != std::floor(v))) return false;
+  *out = v;
+  return true;
+}
+
+// `count` coordinates from word `from` on, each within the reach of the commands.
+bool coordinates(const CommandLine& c, std::size_t from, std::size_t count, double* out) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (from + i >= c.words.size() || !numberIn(c.words[from + i], -kMaxCoordinate, kMaxCoordinate, &out[i]))
+      return false;
+  return true;
+}
+
+CommandResult fail(std::string why) { return {.ok = false, .error = std::move(why)}; }
+
+std::optional<Phase> phaseByName(const std::string& s) {
+  if (s == "began") return Phase::Began;
+  if (s == "moved") return Phase::Moved;
+  if (s == "ended") return Phase::Ended;
+  if (s == "cancelled") return Phase::Cancelled;
+  return std::nullopt;
+}
+
+std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+std::vector<Command> Automation::inputCommands() {
+  std::vector<Command> table;
+  table.push_back({"tap", "tap X Y [COUNT] (COUNT 1 to " + std::to_string(kMaxTapCount) + ")",
+                   [this](const CommandLine& c) {
+                     double v[3] = {0, 0, 1};
+                     if (c.argCount() < 2 || c.argCount() > 3 || !coordinates(c, 1, 2, v) ||
+                         (c.argCount() == 3 && !numberIn(c.words[3], 1, kMaxTapCount, &v[2], true)))
+                       return Command::badUsage();
+                     for (int i = 0; i < static_cast<int>(v[2]) && !rt_.quitRequested(); ++i) {
+                       if (i > 0) host_.advance(kTapGapMs);
+                       rt_.touch(Phase::Began, v[0], v[1]);
+                       rt_.touch(Phase::Ended, v[0], v[1]);
+                     }
+                     return CommandResult{};
+                   }});
+  table.push_back({"touch", "touch began|moved|ended|cancelled X Y", [this](const CommandLine& c) {
+                     double v[2];
+                     auto phase = c.argCount() == 3 ? phaseByName(c.words[1]) : std::nullopt;
+                     if (!phase || !coordinates(c, 2, 2, v)) return Command::badUsage();
+                     rt_.touch(*phase, v[0], v[1]);
+                     return CommandResult{};
+                   }});
+  table.push_back({"drag", "drag X1 Y1 X2 Y2 [MS] (MS 0 to " + whole(kMaxDragMs) + ")", [this](const CommandLine& c) {
+                     double v[5] = {0, 0, 0, 0, 300};
+                     if (c.argCount() < 4 || c.argCount() > 5 || !coordinates(c, 1, 4, v) ||
+                         (c.argCount() == 5 && !numberIn(c.words[5], 0, kMaxDragMs, &v[4])))
+                       return Command::badUsage();
+                     rt_.touch(Phase::Began, v[0], v[1]);
+                     long long frames = std::max(1LL, framesCovering(v[4]));
+                     for (long long i = 1; i <= frames && !rt_.quitRequested(); ++i) {
+                       double k = static_cast<double>(i) / frames;
+                       host_.advance(kFrameMs);
+                       rt_.touch(Phase::Moved, v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k);
+                     }
+                     rt_.touch(Phase::Ended, v[2], v[3]);
+                     return CommandResult{};
+                   }});
+  table.push_back({"key", "key back", [this](const CommandLine& c) {
+                     if (c.argCount() != 1 || c.words[1] != "back") return Command::badUsage();
+                     rt_.key("back");
+                     return CommandResult{};
+                   }});
+  table.push_back({"type", "type TEXT", [this](const CommandLine& c) {
+                     std::string text = c.text.substr(c.text.find("type") + 4);
+                     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+                     if (!rt_.keyboard().typeText(text)) return fail("no text field has the keyboard focus");
+                     return CommandResult{};
+                   }});
+  return table;
+}
+
+std::vector<Command> Automation::deviceCommands() {
+  std::vector<Command> table;
+  table.push_back({"resize", "resize W H (whole pixels, 1 to " + std::to_string(kMaxScreenPixels) + ")",
+                   [this](const CommandLine& c) {
+                     double v[2];
+                     if (c.argCount() != 2 || !numberIn(c.words[1], 1, kMaxScreenPixels, &v[0], true) ||
+                         !numberIn(c.words[2], 1, kMaxScreenPixels, &v[1], true))
+                       return Command::badUsage();
+                     if (!leavesContentArea(rt_.device().safeArea, v[0], v[1]))
+                       return fail("the safe-area insets leave no content area on a " + c.words[1] + "x" + c.words[2] +
+                                   " screen");
+                     rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
+                     return CommandResult{};
+                   }});
+  table.push_back({"orient", "orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight",
+                   [this](const CommandLine& c) {
+                     auto orientation = c.argCount() == 1 ? orientationByName(c.words[1]) : std::nullopt;
+                     if (!orientation) return Command::badUsage();
+                     const DeviceFacts& d = rt_.device();
+                     bool swaps = isPortrait(*orientation) != rt_.content().portrait();
+                     if (swaps && !leavesContentArea(d.safeArea, d.pixelHeight, d.pixelWidth))
+                       return fail("the safe-area insets leave no content area when the screen turns");
+                     rt_.turn(*orientation);
+                     return CommandResult{};
+                   }});
+  table.push_back({"alert", "alert BUTTON|none", [this](const CommandLine& c) {
+                     if (c.argCount() != 1) return Command::badUsage();
+                     const Alert* open = rt_.native().openAlert();
+                     if (!open) return fail("no alert is open");
+                     AlertResult r;
+                     double index;
+                     if (c.words[1] == "none") r.cancelled = true;
+                     else if (numberIn(c.words[1], 1, static_cast<double>(open->buttons.size()), &index, true))
+                       r.index = static_cast<int>(index);
+                     else
+                       return fail("the alert has no button " + c.words[1]);
+                     rt_.guarded([&] { rt_.native().answerAlert(r); });
+                     return CommandResult{};
+                   }});
+  return table;
+}
+
+std::vector<Command> Automation::runCommands() {
+  std::vector<Command> table;
+  table.push_back({"wait", "wait MS (0 to " + whole(kMaxWaitMs) + ")", [this](const CommandLine& c) {
+                     double ms;
+                     if (c.argCount() != 1 || !numberIn(c.words[1], 0, kMaxWaitMs, &ms)) return Command::badUsage();
+                     host_.advance(ms);
+                     return CommandResult{};
+                   }});
+  table.push_back({"screenshot", "screenshot FILE", [this](const CommandLine& c) {
+                     if (c.argCount() != 1) return Command::badUsage();
+                     std::string err;
+                     if (!host_.screenshot(c.words[1], &err)) return fail("screenshot failed: " + err);
+                     return CommandResult{};
+                   }});
+  table.push_back({"dump", "dump [FILE]", [this](const CommandLine& c) {
+                     if (c.argCount() > 1) return Command::badUsage();
+                     CommandResult r;
+                     nlohmann::json d = dump();
+                     if (c.argCount() == 0) {
+                       r.data["dump"] = std::move(d);
+                       return r;
+                     }
+                     std::ofstream out(c.words[1]);
+                     if (!out) return fail("cannot write " + c.words[1]);
+                     out << jsonText(d, 1) << "\n";
+                     return r;
+                   }});
+  table.push_back({"settle", "settle", [this](const CommandLine& c) {
+                     if (c.argCount() != 0) return Command::badUsage();
+                     if (!host_.settle(kSettleMs))
+                       return fail("no network client is wired to the automation: nothing to wait for");
+                     return CommandResult{};
+                   }});
+  table.push_back({"quit", "quit", [](const CommandLine& c) {
+                     if (c.argCount() != 0) return Command::badUsage();
+                     return CommandResult{.quit = true};
+                   }});
+  return table;
+}
+
+}  // namespace eng

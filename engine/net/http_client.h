@@ -1,0 +1,98 @@
+#pragma once
+// Asynchronous HTTP requests on libcurl's multi interface, without threads of its own: transfers
+// advance and answers are delivered only inside poll(), which the event thread calls once a frame.
+// A callback therefore runs on the thread that calls poll(), never during send().
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/request_log.h"
+
+namespace eng {
+
+struct HttpRequest {
+  std::string method = "POST";  // "GET", "POST" or any other verb sent with the body
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  long connectTimeoutMs = 10000;
+  long totalTimeoutMs = 30000;
+};
+
+enum class HttpFailure {
+  none,      // an answer came (whatever its status)
+  timeout,   // no connection or no whole answer within the limits
+  connect,   // nothing listening, host unknown, connection refused or reset
+  file,      // the upload could not be read or the download could not be written
+  request,   // the request itself is unusable (a bad URL, an unsupported scheme)
+  other,
+};
+
+struct HttpResponse {
+  bool failed() const { return failure != HttpFailure::none; }
+  HttpFailure failure = HttpFailure::none;
+  std::string error;   // why it failed, for logs
+  long status = 0;     // the HTTP status of an answer
+  std::string body;    // the answer (empty for a download that was saved)
+  std::filesystem::path file;  // a download's saved file; empty when nothing was saved
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+using RequestId = std::uint64_t;
+
+class HttpClient {
+ public:
+  HttpClient();
+  // Cancels whatever is still in flight; no callback runs.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a request; its callback runs in a later poll().
+  RequestId send(HttpRequest request, HttpCallback callback);
+  // Saves a 2xx answer as folder/fileName (written beside it first, then renamed, so a cut
+  // transfer never leaves a partial file under that name). fileName must be a plain name.
+  RequestId download(HttpRequest request, const std::filesystem::path& folder,
+                     const std::string& fileName, HttpCallback callback);
+  // Sends the bytes of file as the request body.
+  RequestId upload(HttpRequest request, const std::filesystem::path& file, HttpCallback callback);
+
+  // A cancelled request never calls back. Unknown or finished ids are ignored.
+  void cancel(RequestId id);
+  void cancelAll();
+
+  // Advances every transfer without blocking and runs the callbacks of the finished ones.
+  void poll();
+  // Sleeps until a transfer has something to do or maxMs have passed (for a settling loop).
+  void waitForActivity(int maxMs);
+  // Requests started and not yet called back.
+  int inFlight() const;
+  // Every request started in this client's life, in order.
+  const std::vector<RequestRecord>& requestLog() const { return log_; }
+
+  struct Transfer;  // one request's curl handle and buffers (opaque)
+
+ private:
+  struct Ready {
+    RequestId id;
+    HttpCallback callback;
+    HttpResponse response;
+  };
+  RequestId start(std::unique_ptr<Transfer> transfer);
+  void finish(Transfer& transfer, int curlCode);
+  void deliverOne();
+
+  void* multi_ = nullptr;
+  RequestId nextId_ = 1;
+  std::vector<std::unique_ptr<Transfer>> active_;
+  // finished transfers whose callbacks have not run yet, oldest first
+  std::vector<Ready> ready_;
+  std::vector<RequestRecord> log_;
+  bool polling_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "engine/sdl/offscreen_target.h"
+
+#include <SDL_image.h>
+
+namespace eng {
+
+void OffscreenTarget::release() {
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
+  if (surface_) SDL_FreeSurface(surface_), surface_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_), window_ = nullptr;
+  kind_.clear();
+}
+
+bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
+  int w = rt.device().pixelWidth, h = rt.device().pixelHeight;
+  if (drawer_ && kind_ == kind && w_ == w && h_ == h) return true;
+  release();
+  if (kind == "opengl") {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    window_ = SDL_CreateWindow("offscreen", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return false;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  } else {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  if (!renderer_) return false;
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, assetRoot_, text_);
+  drawer_->setImageSuffix(rt.imageSuffix());
+  kind_ = kind;
+  w_ = w;
+  h_ = h;
+  return true;
+}
+
+bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
+  if (!ensure(rt, kind)) return false;
+  drawer_->draw(rt.stage(), rt.content());
+  SDL_RenderFlush(renderer_);
+  if (kind_ == "opengl") {
+    // reading one pixel waits for the GPU to finish the frame
+    Uint32 px;
+    SDL_Rect r{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+  }
+  return true;
+}
+
+bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::string* error) {
+  if (!draw(rt, "software")) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  bool saved = IMG_SavePNG(surface_, path.c_str()) == 0;
+  if (!saved && error) *error = SDL_GetError();
+  return saved;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// A drawing target without a window, of the screen's pixel size: software (screenshots, which
+// must repeat exactly) or OpenGL through a hidden window (benchmarks of the GPU path).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_text_engine.h"
+
+namespace eng {
+
+class OffscreenTarget {
+ public:
+  OffscreenTarget(std::string assetRoot, const SdlTextEngine& text) : assetRoot_(std::move(assetRoot)), text_(text) {}
+  ~OffscreenTarget() { release(); }
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  // Draws the runtime's stage on a target of this kind ("software" or "opengl") and waits until
+  // the frame is done; false when no such target can be made.
+  bool draw(Runtime& rt, const std::string& kind);
+  // Draws on software and saves the picture as PNG.
+  bool screenshot(Runtime& rt, const std::string& path, std::string* error);
+
+ private:
+  bool ensure(Runtime& rt, const std::string& kind);
+  void release();
+
+  std::string assetRoot_;
+  const SdlTextEngine& text_;
+  std::string kind_;
+  int w_ = 0, h_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+};
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+// SDL started for one run: its subsystems, the picture and font libraries, and the services
+// built on them (text, picture sizes, sound, native dialogs). Each backend owns one and makes
+// its own windows and targets after it.
+#include <memory>
+#include <string>
+
+#include "engine/core/font_table.h"
+#include "engine/core/runtime.h"
+#include "engine/sdl/sdl_services.h"
+#include "engine/sdl/sdl_text_engine.h"
+
+namespace eng {
+
+class SdlSession {
+ public:
+  // Headless: no window, no sound card (SDL's dummy drivers keep its subsystems usable).
+  SdlSession(const std::string& assetRoot, const FontTable& fonts, bool headless);
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+
+  // Empty when SDL started; else what failed.
+  const std::string& error() const { return error_; }
+  Services services();
+  SdlTextEngine& text() { return *text_; }
+  SdlNative& native() { return *native_; }
+
+ private:
+  std::string error_;
+  bool started_ = false;
+  std::unique_ptr<SdlTextEngine> text_;
+  std::unique_ptr<SdlImageInfo> images_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlNative> native_;
+};
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#pragma once
+// The search's own compact form of a position: card bytes (cardIndex 1..52, 0 for none) in
+// fixed arrays, the foundations as a count per suit, and a 64-byte canonical key in which
+// the order of the columns and of the cells does not matter.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace plenwick::solver::detail {
+
+inline constexpr int kMaxColumns = 8;
+inline constexpr int kCells = 4;
+inline constexpr int kSuits = 4;
+inline constexpr int kMaxColumnCards = 52;
+inline constexpr int kUnlimited = 999;
+
+using CardByte = std::uint8_t;
+
+inline int suitOf(int card) { return (card - 1) / 13; }          // 0 hearts .. 3 spades
+inline int nominalOf(int card) { return (card - 1) % 13 + 1; }   // 1 the Two .. 13 the Ace
+inline bool isRedCard(int card) { return suitOf(card) < 2; }
+// Place on the foundation: the Ace 1, the Two 2, ... the King 13.
+inline int homeRank(int card) { return nominalOf(card) == 13 ? 1 : nominalOf(card) + 1; }
+
+// The model's continuation rule in table form: upper may lie on lower in a column.
+bool cardContinues(int upper, int lower);
+
+// Whether a card that may go to its foundation can never be needed elsewhere, given how many
+// cards each suit has home: nothing can lie on an Ace or a Two, and from the Three up every card
+// that could lie on it (and, one step further, on those) is home already. Such a card is sent
+// home at once; no win is lost by it.
+bool isSafeHome(int card, const std::array<std::uint8_t, kSuits>& home);
+
+enum class Where : std::uint8_t { column, cell, foundation };
+// Where a move puts its card, named so that it survives reordering columns and cells.
+enum class Dest : std::uint8_t { onCard, emptyColumn, cell, foundation };
+
+// A move of the search: `count` cards based on `card` from one place to another.
+struct BoardMove {
+  Where fromKind = Where::column;
+  std::uint8_t fromIndex = 0;  // column or cell number, or the suit for a foundation
+  Dest dest = Dest::onCard;
+  std::uint8_t toIndex = 0;    // column, cell or suit
+  std::uint8_t count = 1;
+  CardByte card = 0;
+  CardByte targetCard = 0;     // for onCard: the column top the run goes on
+};
+
+// A move as the node keeps it: the card, and where it went.
+struct StoredMove {
+  CardByte card = 0;
+  Dest dest = Dest::onCard;
+  CardByte targetCard = 0;
+};
+
+using Key = std::array<std::uint64_t, 8>;
+
+struct Board {
+  int columns = 8;
+  bool unlimitedMove = false;
+  std::array<std::uint8_t, kMaxColumns> length{};
+  std::array<std::array<CardByte, kMaxColumnCards>, kMaxColumns> column{};
+  std::array<CardByte, kCells> cell{};
+  std::array<std::uint8_t, kSuits> home{};
+
+  CardByte top(int c) const { return length[c] ? column[c][length[c] - 1] : 0; }
+  int emptyColumns() const;
+  int emptyCells() const;
+  // (F + 1) * 2^E, no limit from three empty columns on or with `unlimited_move`.
+  int moveLimit() const;
+  // Length of the column's top run: cards that each continue the card under them.
+  int runLength(int c) const;
+  bool isWon() const;
+  // Every column is one run: the cards can then go home in order of rank, so it is won.
+  bool isSorted() const;
+  bool canGoHome(int card) const { return homeRank(card) == home[suitOf(card)] + 1; }
+  // The top card of the suit's foundation, or 0.
+  CardByte foundationTop(int suit) const;
+
+  void apply(const BoardMove& move);
+  // Sends safe cards home until none is left; returns how many went.
+  int autoplay();
+
+  Key key() const;
+  static Board fromKey(const Key& key, int columns, bool unlimitedMove);
+};
+
+std::uint64_t hashKey(const Key& key);
+
+// Every move the rules allow, without the ones that only reorder columns or cells (a run to a
+// second empty column, a card to a second empty cell, a whole column to an empty one, a card
+// from cell to cell) and without taking a safe card off its foundation.
+void generateMoves(const Board& board, std::vector<BoardMove>& out);
+
+}  // namespace plenwick::solver::detail

@@ -1,0 +1,80 @@
+// The binary's command input and options under hostile use: bytes that are not UTF-8, numbers
+// out of range, stop signals, impossible insets and a folder for a script.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "tests/control_session.h"
+#include "tests/scenario_support.h"
+
+namespace plenwick::scenario {
+namespace {
+
+TEST(Control, EveryAnswerIsOneLineOfValidJsonWhateverTheInput) {
+  GameRun dirs;
+  ControlSession game(dirs.documents().string(), {});
+  auto bad = game.ask("\xff");
+  EXPECT_FALSE(bad["ok"].get<bool>());
+  EXPECT_NE(bad["error"].get<std::string>().find("\xef\xbf\xbd"), std::string::npos);  // U+FFFD
+  for (const std::string& command : {"dump " + dirs.file("\xfe.json").string(),
+                                     "screenshot " + dirs.file("no-folder/\xfe.png").string()})
+    EXPECT_TRUE(game.ask(command).contains("ok")) << command;
+  EXPECT_TRUE(fs::exists(dirs.file("\xfe.json")));
+  // a number that would overflow is an error, and the game goes on
+  for (const char* command : {"wait 1e12", "tap 1 1 1e12", "tap 1 1 2000000000", "drag 0 0 1 1 1e12",
+                              "resize 1e12 1e12"}) {
+    auto answer = game.ask(command);
+    EXPECT_FALSE(answer["ok"].get<bool>()) << command;
+    EXPECT_NE(answer["error"].get<std::string>().find("usage"), std::string::npos) << command;
+  }
+  EXPECT_TRUE(game.ask("wait 17")["ok"].get<bool>());
+}
+
+TEST(Control, SettleWaitsOnTheAppsNetworkAndTheDumpListsItsRequests) {
+  GameRun dirs;
+  ControlSession game(dirs.documents().string(), {});
+  EXPECT_TRUE(game.ask("settle")["ok"].get<bool>()) << "the app's network is wired to the automation";
+  EXPECT_TRUE(game.dump()["requests"].is_array());
+}
+
+TEST(Control, AStopSignalEndsTheRunCleanlyAtAnyMoment) {
+  struct Case {
+    const char* moment;
+    std::string command;  // running when the signal arrives; empty: waiting for the next command
+    int signal;
+  } cases[] = {
+      {"during a long wait", "wait 600000", SIGTERM},
+      {"during a hundred taps", "tap 10 10 100", SIGINT},
+      {"while waiting for a command", "", SIGTERM},
+  };
+  for (const auto& c : cases) {
+    GameRun dirs;
+    ControlSession game(dirs.documents().string(), {});
+    game.send("wait 17");  // the game is up and its handlers are in place
+    if (!c.command.empty()) game.post(c.command);
+    game.signal(c.signal);
+    int status = game.finish(false);
+    ASSERT_TRUE(WIFEXITED(status)) << c.moment;  // ended by itself, not killed
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal) << c.moment;
+  }
+}
+
+TEST(Binary, InsetsLeavingNoContentAreaAndAFolderAsScriptAreRefused) {
+  GameRun game;
+  std::string binary = std::string(PLENWICK_BINARY) + " --headless --documents '" + game.documents().string() + "' ";
+  struct Case {
+    std::string options, mentions;
+  } cases[] = {
+      {"--size 1920x1080 --safe-area 0,5000,0,5000 --control -", "--safe-area"},
+      {"--safe-area 1e308,0,0,0 --control -", "--safe-area"},
+      {"--script '" + game.documents().string() + "'", "is a folder"},
+  };
+  for (const auto& c : cases) {
+    int rc = std::system((binary + c.options + " < /dev/null 2> '" + game.file("err.txt").string() + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(rc), 2) << c.options;
+    EXPECT_NE(game.read("err.txt").find(c.mentions), std::string::npos) << c.options << ": " << game.read("err.txt");
+  }
+}
+
+}  // namespace
+}  // namespace plenwick::scenario

@@ -1,0 +1,63 @@
+#pragma once
+// The game service's endpoints as plain functions of a request body, apart from HTTP: the
+// identity gateway and install registry of the main host and the collection sync host.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tools/service/service_store.h"
+
+namespace service {
+
+class FormFields;
+
+// The request digest's words, shared with the app's build.
+struct DigestKeys {
+  std::string p1, p2, p3;
+};
+
+// HMAC-MD5 keyed with p3 + v over p1 + v + p2 + v + deviceId, as lower-case hex.
+std::string enhashdid(const DigestKeys& keys, std::string_view v, std::string_view deviceId);
+
+struct Answer {
+  int status = 200;
+  std::string body;
+};
+
+// A storage fault's answer: never a number, so the app cannot read it as one about its id.
+inline Answer storeFault() { return {503, "error"}; }
+
+inline constexpr const char* gatewayPath = "/solitaire/gateway.php";
+inline constexpr const char* registryPath = "/global_users_gateway.php";
+inline constexpr const char* syncPath = "/solitaire/sync.php";
+
+class GameService {
+ public:
+  GameService(ServiceStore& store, DigestKeys keys);
+
+  Answer gateway(std::string_view body);
+  Answer registry(std::string_view body);
+  Answer sync(std::string_view body);
+
+ private:
+  using Handler = Answer (GameService::*)(const FormFields&);
+  using Action = std::pair<const char*, Handler>;
+  // Runs the handler of the body's action; an unknown action is a bad request.
+  Answer dispatch(std::string_view body, std::initializer_list<Action> actions);
+
+  Answer getNewId(const FormFields& f);
+  Answer checkUser(const FormFields& f);
+  Answer playerInfo(const FormFields& f);
+  Answer pushToken(const FormFields& f);
+  Answer notificationPlan(const FormFields& f);
+  Answer registerInstall(const FormFields& f);
+  Answer referrer(const FormFields& f);
+  // The player named by userid when deviceID is that player's device and hash signs v.
+  std::optional<PlayerRecord> signedPlayer(const FormFields& f, std::string_view signedValue);
+
+  ServiceStore& store_;
+  DigestKeys keys_;
+};
+
+}  // namespace service

@@ -1,0 +1,66 @@
+// plenwick-service: the game's own online service (see --help).
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <pthread.h>
+
+#include "tools/service/admin.h"
+#include "tools/service/pg_store.h"
+#include "tools/service/service_options.h"
+#include "tools/service/sqlite_store.h"
+
+namespace {
+
+std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& choice, int connections) {
+  if (!choice.sqliteFile.empty()) return std::make_unique<service::SqliteStore>(choice.sqliteFile);
+  return std::make_unique<service::PgStore>(choice.pgConninfo, connections);
+}
+
+int serve(const service::ServeOptions& o) {
+  // SIGINT and SIGTERM are taken by sigwait below, never by a worker thread
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  // two listeners, each with its own pool of workers
+  auto store = openStore(o.store, 2 * o.threads);
+  service::GameService game(*store, o.keys);
+  service::ServiceServer server(game, o.threads, stderr);
+  server.bind(o.listen, o.syncListen);
+  server.start();
+  std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "
+            << o.syncListen.host << ":" << server.syncPort() << std::endl;
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.stop();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  service::Options options;
+  try {
+    options = service::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::cerr << "plenwick-service: " << e.what() << "\n(see plenwick-service --help)\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << service::usageText;
+    return 0;
+  }
+  try {
+    if (options.admin) {
+      auto store = openStore(options.adminOptions.store, 1);
+      return service::runAdmin(*store, options.adminOptions.command, std::cout, std::cerr);
+    }
+    return serve(options.serve);
+  } catch (const std::exception& e) {
+    std::cerr << "plenwick-service: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,126 @@
+#include "tools/service/service_options.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace service {
+
+const char* const usageText =
+    "usage: plenwick-service --listen HOST:PORT --sync-listen HOST:PORT (--db FILE | --pg CONNINFO)\n"
+    "                        [--threads N] [--settings FILE] [--digest-p1 W --digest-p2 W --digest-p3 W]\n"
+    "       plenwick-service admin (--db FILE | --pg CONNINFO) COMMAND\n"
+    "\n"
+    "Serves the game's identity gateway and install registry on --listen and the collection sync\n"
+    "on --sync-listen (port 0 picks a free port; the first line on standard output names both).\n"
+    "--db keeps everything in one SQLite file (one instance); --pg in PostgreSQL, which several\n"
+    "instances can share. Every request is logged on standard error.\n"
+    "The request digest's three words are the app's build settings DIGEST_P1, DIGEST_P2 and\n"
+    "DIGEST_P3: from the options, else --settings FILE (NAME=value lines, e.g. the build tree's\n"
+    "build-settings.dev), else the environment variables PLENWICK_DIGEST_P1, _P2 and _P3.\n"
+    "\n"
+    "Admin commands:\n"
+    "  players              one line per player: its id, then name, device, country, system,\n"
+    "                       push token, replacement and notification plan\n"
+    "  installs             one line per install registration, its id first\n"
+    "  collections          the platform player ids that have a collection\n"
+    "  collection GCID      that player's cards: sync key and count, one a line\n"
+    "  replace ID NEWID     checkUser answers NEWID for ID from now on\n";
+
+namespace {
+
+ListenAddress parseAddress(const std::string& option, const std::string& text) {
+  auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) {
+    throw std::invalid_argument(option + " wants HOST:PORT, not \"" + text + "\"");
+  }
+  std::string port = text.substr(colon + 1);
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(port) > 65535) {
+    throw std::invalid_argument(option + ": \"" + port + "\" is not a port number");
+  }
+  return {text.substr(0, colon), std::stoi(port)};
+}
+
+std::map<std::string, std::string> readSettingsFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::invalid_argument("--settings: cannot read " + path);
+  std::map<std::string, std::string> values;
+  for (std::string line; std::getline(in, line);) {
+    auto eq = line.find('=');
+    if (eq != std::string::npos && eq > 0) values[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return values;
+}
+
+void fillKey(std::string& key, const std::string& name, const std::string& option,
+             const std::map<std::string, std::string>& file) {
+  if (!key.empty()) return;
+  if (auto it = file.find(name); it != file.end()) {
+    key = it->second;
+  } else if (const char* env = std::getenv(("PLENWICK_" + name).c_str())) {
+    key = env;
+  }
+  if (key.empty()) {
+    throw std::invalid_argument("no " + name + ": give " + option + ", --settings FILE or PLENWICK_" + name);
+  }
+}
+
+void checkStore(const StoreChoice& store) {
+  if (store.sqliteFile.empty() == store.pgConninfo.empty()) {
+    throw std::invalid_argument("give exactly one of --db FILE and --pg CONNINFO");
+  }
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  o.admin = !args.empty() && args[0] == "admin";
+  StoreChoice& store = o.admin ? o.adminOptions.store : o.serve.store;
+  std::string listen, syncListen, threads, settingsFile;
+  std::map<std::string, std::string*> texts = {{"--db", &store.sqliteFile}, {"--pg", &store.pgConninfo}};
+  if (!o.admin) {
+    texts.insert({{"--listen", &listen}, {"--sync-listen", &syncListen}, {"--threads", &threads},
+                  {"--settings", &settingsFile}, {"--digest-p1", &o.serve.keys.p1},
+                  {"--digest-p2", &o.serve.keys.p2}, {"--digest-p3", &o.serve.keys.p3}});
+  }
+  for (std::size_t i = o.admin ? 1 : 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    }
+    if (auto it = texts.find(a); it != texts.end()) {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      *it->second = args[++i];
+    } else if (o.admin && !a.starts_with("-")) {
+      o.adminOptions.command.push_back(a);
+    } else {
+      throw std::invalid_argument("unknown option " + a);
+    }
+  }
+  checkStore(store);
+  if (o.admin) {
+    if (o.adminOptions.command.empty()) throw std::invalid_argument("admin needs a command");
+    return o;
+  }
+  if (listen.empty() || syncListen.empty()) throw std::invalid_argument("give both --listen and --sync-listen");
+  o.serve.listen = parseAddress("--listen", listen);
+  o.serve.syncListen = parseAddress("--sync-listen", syncListen);
+  if (!threads.empty()) {
+    if (threads.size() > 3 || threads.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(threads) < 1) {
+      throw std::invalid_argument("--threads wants a number from 1 to 999");
+    }
+    o.serve.threads = std::stoi(threads);
+  }
+  auto file = settingsFile.empty() ? std::map<std::string, std::string>{} : readSettingsFile(settingsFile);
+  fillKey(o.serve.keys.p1, "DIGEST_P1", "--digest-p1", file);
+  fillKey(o.serve.keys.p2, "DIGEST_P2", "--digest-p2", file);
+  fillKey(o.serve.keys.p3, "DIGEST_P3", "--digest-p3", file);
+  return o;
+}
+
+}  // namespace service

@@ -1,0 +1,79 @@
+#pragma once
+// What the game service keeps, behind one interface with a SQLite and a PostgreSQL backend.
+// Every method is safe to call from several request threads at once. A storage fault throws
+// StoreError; the request that met it answers an error and changes nothing.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace service {
+
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct NewPlayer {
+  std::string name, deviceId, app;
+};
+
+struct PlannedNotification {
+  int kind = 0;
+  std::int64_t delaySeconds = 0;
+};
+
+struct PlayerRecord {
+  std::int64_t id = 0;
+  std::string name, deviceId, app, country;
+  int system = 0;  // 0 until the player reported it
+  std::string pushToken;
+  std::int64_t replacedBy = 0;  // another id that checkUser answers instead of this one
+  std::vector<PlannedNotification> plan;
+};
+
+struct NewInstall {
+  std::string game;
+  int platform = 0;
+  std::string did, adid, name, country;
+};
+
+struct InstallRecord {
+  std::int64_t id = 0;
+  NewInstall install;
+  std::string referrer;  // "" until reported
+};
+
+enum class ReferrerOutcome { stored, alreadyStored, noSuchInstall };
+
+// Cards by sync key (deck type x 1000 + card number) with their counts.
+using CardCounts = std::map<std::int64_t, std::int64_t>;
+
+class ServiceStore {
+ public:
+  virtual ~ServiceStore() = default;
+
+  virtual std::int64_t addPlayer(const NewPlayer& player) = 0;
+  virtual std::optional<PlayerRecord> player(std::int64_t id) = 0;
+  virtual std::vector<PlayerRecord> players() = 0;
+  virtual void setPlayerInfo(std::int64_t id, const std::string& country, int system) = 0;
+  virtual void setPushToken(std::int64_t id, const std::string& token) = 0;
+  // Replaces the player's planned notifications with these.
+  virtual void setNotificationPlan(std::int64_t id, const std::vector<PlannedNotification>& plan) = 0;
+  virtual void setReplacement(std::int64_t id, std::int64_t replacedBy) = 0;
+
+  virtual std::int64_t addInstall(const NewInstall& install) = 0;
+  virtual std::vector<InstallRecord> installs() = 0;
+  // Stores the referrer of an install that has none yet; the first one stays.
+  virtual ReferrerOutcome setReferrer(std::int64_t installId, const std::string& referrer) = 0;
+
+  // Raises each stored count to the sent one where that is larger, in one transaction, and
+  // returns the whole collection as stored afterwards.
+  virtual CardCounts mergeCollection(const std::string& gcid, const CardCounts& sent) = 0;
+  virtual CardCounts collection(const std::string& gcid) = 0;
+  // Every platform player id that has a collection.
+  virtual std::vector<std::string> collectionOwners() = 0;
+};
+
+}  // namespace service

@@ -1,0 +1,203 @@
+#include "tools/service/sqlite_store.h"
+
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+namespace service {
+namespace {
+
+const char* const schema[] = {
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=NORMAL",
+    "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
+    " device_id TEXT NOT NULL, app TEXT NOT NULL, country TEXT NOT NULL DEFAULT '',"
+    " system INTEGER NOT NULL DEFAULT 0, push_token TEXT NOT NULL DEFAULT '',"
+    " replaced_by INTEGER NOT NULL DEFAULT 0, created_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS notifications (player_id INTEGER NOT NULL, position INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, delay_s INTEGER NOT NULL, due_at INTEGER NOT NULL,"
+    " PRIMARY KEY (player_id, position))",
+    "CREATE TABLE IF NOT EXISTS installs (id INTEGER PRIMARY KEY AUTOINCREMENT, game TEXT NOT NULL,"
+    " platform INTEGER NOT NULL, did TEXT NOT NULL, adid TEXT NOT NULL, name TEXT NOT NULL,"
+    " country TEXT NOT NULL, referrer TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cards (gcid TEXT NOT NULL, card INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (gcid, card))",
+};
+
+std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t asInt(const eng::DbValue& v) {
+  const auto* i = std::get_if<std::int64_t>(&v);
+  return i ? *i : 0;
+}
+std::string asText(const eng::DbValue& v) {
+  const auto* s = std::get_if<std::string>(&v);
+  return s ? *s : "";
+}
+
+}  // namespace
+
+template <class... Params>
+void SqliteStore::must(std::string_view sql, const Params&... params) {
+  if (!db_.exec(sql, params...)) throw StoreError("sqlite: " + db_.lastError());
+}
+
+template <class... Params>
+eng::DbRows SqliteStore::rows(std::string_view sql, const Params&... params) {
+  eng::DbRows found = db_.query(sql, params...);
+  if (!db_.ok()) throw StoreError("sqlite: " + db_.lastError());
+  return found;
+}
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) : db_(file) {
+  if (!db_.isOpen()) throw StoreError("cannot open " + file.string() + ": " + db_.lastError());
+  for (const char* sql : schema) {
+    // the journal pragma answers a row; the rest answer none
+    db_.query(sql);
+    if (!db_.ok()) throw StoreError("cannot set up " + file.string() + ": " + db_.lastError());
+  }
+}
+
+std::int64_t SqliteStore::addPlayer(const NewPlayer& p) {
+  std::lock_guard lock(mutex_);
+  must("INSERT INTO players (name, device_id, app, created_at) VALUES (?1, ?2, ?3, ?4)", p.name,
+       p.deviceId, p.app, now());
+  return db_.lastInsertId();
+}
+
+std::vector<PlayerRecord> SqliteStore::readPlayers(const eng::DbRows& found) {
+  std::vector<PlayerRecord> list;
+  for (const eng::DbRow& r : found) {
+    PlayerRecord p{.id = asInt(r[0]), .name = asText(r[1]), .deviceId = asText(r[2]),
+                   .app = asText(r[3]), .country = asText(r[4]), .system = static_cast<int>(asInt(r[5])),
+                   .pushToken = asText(r[6]), .replacedBy = asInt(r[7])};
+    for (const eng::DbRow& n :
+         rows("SELECT kind, delay_s FROM notifications WHERE player_id = ?1 ORDER BY position", p.id)) {
+      p.plan.push_back({static_cast<int>(asInt(n[0])), asInt(n[1])});
+    }
+    list.push_back(std::move(p));
+  }
+  return list;
+}
+
+constexpr const char* playerColumns =
+    "SELECT id, name, device_id, app, country, system, push_token, replaced_by FROM players";
+
+std::optional<PlayerRecord> SqliteStore::player(std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  auto found = readPlayers(rows(std::string(playerColumns) + " WHERE id = ?1", id));
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
+std::vector<PlayerRecord> SqliteStore::players() {
+  std::lock_guard lock(mutex_);
+  return readPlayers(rows(std::string(playerColumns) + " ORDER BY id"));
+}
+
+void SqliteStore::setPlayerInfo(std::int64_t id, const std::string& country, int system) {
+  std::lock_guard lock(mutex_);
+  must("UPDATE players SET country = ?1, system = ?2 WHERE id = ?3", country, system, id);
+}
+
+void SqliteStore::setPushToken(std::int64_t id, const std::string& token) {
+  std::lock_guard lock(mutex_);
+  must("UPDATE players SET push_token = ?1 WHERE id = ?2", token, id);
+}
+
+void SqliteStore::setNotificationPlan(std::int64_t id, const std::vector<PlannedNotification>& plan) {
+  std::lock_guard lock(mutex_);
+  must("BEGIN IMMEDIATE");
+  try {
+    must("DELETE FROM notifications WHERE player_id = ?1", id);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      must("INSERT INTO notifications (player_id, position, kind, delay_s, due_at)"
+           " VALUES (?1, ?2, ?3, ?4, ?5)",
+           id, i, plan[i].kind, plan[i].delaySeconds, now() + plan[i].delaySeconds);
+    }
+    must("COMMIT");
+  } catch (...) {
+    db_.exec("ROLLBACK");
+    throw;
+  }
+}
+
+void SqliteStore::setReplacement(std::int64_t id, std::int64_t replacedBy) {
+  std::lock_guard lock(mutex_);
+  must("UPDATE players SET replaced_by = ?1 WHERE id = ?2", replacedBy, id);
+}
+
+std::int64_t SqliteStore::addInstall(const NewInstall& i) {
+  std::lock_guard lock(mutex_);
+  must("INSERT INTO installs (game, platform, did, adid, name, country, created_at)"
+       " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+       i.game, i.platform, i.did, i.adid, i.name, i.country, now());
+  return db_.lastInsertId();
+}
+
+std::vector<InstallRecord> SqliteStore::installs() {
+  std::lock_guard lock(mutex_);
+  std::vector<InstallRecord> list;
+  for (const eng::DbRow& r : rows("SELECT id, game, platform, did, adid, name, country, referrer"
+                                  " FROM installs ORDER BY id")) {
+    list.push_back({asInt(r[0]),
+                    {asText(r[1]), static_cast<int>(asInt(r[2])), asText(r[3]), asText(r[4]),
+                     asText(r[5]), asText(r[6])},
+                    asText(r[7])});
+  }
+  return list;
+}
+
+ReferrerOutcome SqliteStore::setReferrer(std::int64_t installId, const std::string& referrer) {
+  std::lock_guard lock(mutex_);
+  if (!rows("UPDATE installs SET referrer = ?1 WHERE id = ?2 AND referrer = '' RETURNING id", referrer,
+            installId)
+           .empty()) {
+    return ReferrerOutcome::stored;
+  }
+  return rows("SELECT id FROM installs WHERE id = ?1", installId).empty() ? ReferrerOutcome::noSuchInstall
+                                                                          : ReferrerOutcome::alreadyStored;
+}
+
+CardCounts SqliteStore::readCards(const std::string& gcid) {
+  CardCounts cards;
+  for (const eng::DbRow& r : rows("SELECT card, count FROM cards WHERE gcid = ?1", gcid)) {
+    cards[asInt(r[0])] = asInt(r[1]);
+  }
+  return cards;
+}
+
+CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
+  std::lock_guard lock(mutex_);
+  must("BEGIN IMMEDIATE");
+  try {
+    if (!sent.empty()) {
+      // one statement for the whole collection, the counts bound as one JSON object
+      nlohmann::json counts = nlohmann::json::object();
+      for (const auto& [card, count] : sent) counts[std::to_string(card)] = count;
+      must("INSERT INTO cards (gcid, card, count) SELECT ?1, CAST(key AS INTEGER), value"
+           " FROM json_each(?2) WHERE true"
+           " ON CONFLICT (gcid, card) DO UPDATE SET count = max(count, excluded.count)",
+           gcid, counts.dump());
+    }
+    CardCounts merged = readCards(gcid);
+    must("COMMIT");
+    return merged;
+  } catch (...) {
+    db_.exec("ROLLBACK");
+    throw;
+  }
+}
+
+CardCounts SqliteStore::collection(const std::string& gcid) {
+  std::lock_guard lock(mutex_);
+  return readCards(gcid);
+}
+
+std::vector<std::string> SqliteStore::collectionOwners() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> owners;
+  for (const eng::DbRow& r : rows("SELECT DISTINCT gcid FROM cards ORDER BY gcid")) owners.push_back(asText(r[0]));
+  return owners;
+}
+
+}  // namespace service

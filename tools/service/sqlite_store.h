@@ -1,0 +1,44 @@
+#pragma once
+// The service's storage in one SQLite file: for one service instance (several instances
+// share a PostgreSQL database instead).
+#include <filesystem>
+#include <mutex>
+
+#include "engine/data/database.h"
+#include "tools/service/service_store.h"
+
+namespace service {
+
+class SqliteStore : public ServiceStore {
+ public:
+  // Opens or creates the file and its tables; throws StoreError when it cannot.
+  explicit SqliteStore(const std::filesystem::path& file);
+
+  std::int64_t addPlayer(const NewPlayer& player) override;
+  std::optional<PlayerRecord> player(std::int64_t id) override;
+  std::vector<PlayerRecord> players() override;
+  void setPlayerInfo(std::int64_t id, const std::string& country, int system) override;
+  void setPushToken(std::int64_t id, const std::string& token) override;
+  void setNotificationPlan(std::int64_t id, const std::vector<PlannedNotification>& plan) override;
+  void setReplacement(std::int64_t id, std::int64_t replacedBy) override;
+  std::int64_t addInstall(const NewInstall& install) override;
+  std::vector<InstallRecord> installs() override;
+  ReferrerOutcome setReferrer(std::int64_t installId, const std::string& referrer) override;
+  CardCounts mergeCollection(const std::string& gcid, const CardCounts& sent) override;
+  CardCounts collection(const std::string& gcid) override;
+  std::vector<std::string> collectionOwners() override;
+
+ private:
+  // Runs statements that must all succeed; throws with the failing statement's error.
+  template <class... Params>
+  void must(std::string_view sql, const Params&... params);
+  template <class... Params>
+  eng::DbRows rows(std::string_view sql, const Params&... params);
+  std::vector<PlayerRecord> readPlayers(const eng::DbRows& found);
+  CardCounts readCards(const std::string& gcid);
+
+  std::mutex mutex_;  // one connection, one request at a time
+  eng::Database db_;
+};
+
+}  // namespace service
