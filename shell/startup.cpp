@@ -7,6 +7,7 @@
 #include "game/game_scene.h"
 #include "game/model/saved_game.h"
 #include "menu/menu_scene.h"
+#include "menu/settings_screen_adapter.h"
 #include "shell/build_settings.h"
 #include "shell/device_identity.h"
 #include "shell/intro.h"
@@ -92,6 +93,8 @@ void App::registerScenes() {
     MenuOptions options;
     options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
     options.storeId = b.storeId;
+    SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
+    options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
     return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });

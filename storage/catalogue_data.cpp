@@ -179,15 +179,20 @@ SettingsEntry deckDesignEntry() {
 }
 
 SettingsEntry cardBackEntry() {
+  // The rare cards as backs are chosen one by one on the collections screen; here they show
+  // as one choice, locked by `collectedrare`, whose alert tells the player where they come from.
+  constexpr std::int64_t kFirstRareBack = 101;  // `back` 100 + n is rare card n
   std::vector<SettingsChoice> values{
+      cardChoice({"Rare cards", "Редкие карты", "レアカード", "레어 카드", "稀有卡牌", "Cartas raras"},
+                 kFirstRareBack, "rare1", "collectedrare"),
       choice({"Random", "Случайная", "ランダム", "무작위", "随机", "Aleatório"}, std::int64_t{0}),
   };
   const Titles design{"Design", "Рубашка", "デザイン", "디자인", "样式", "Modelo"};
   for (std::int64_t n = 1; n <= 67; ++n) values.push_back(cardChoice(design, n, "back" + std::to_string(n)));
   // Back 1, the first design; outside Russian the first start stores 13 instead. Numbering
-  // starts at the second choice, so "Design n" is back n.
+  // starts at the third choice, so "Design n" is back n.
   return selectEntry({"Card back", "Рубашка карт", "カードの裏面", "카드 뒷면", "牌背", "Verso das cartas"}, "back",
-                     std::int64_t{1}, std::move(values), 2);
+                     std::int64_t{1}, std::move(values), 3);
 }
 
 SettingsEntry agedLookEntry() {
@@ -245,6 +250,12 @@ std::vector<SettingsGroup> groups() {
                        "카드 수 제한 없이 이동", "一次移动任意张牌", "Mover cartas sem limite"},
                       "unlimited_move", 0),
           animationEntry(),
+          // Off by default: the table plays as dealt unless the player wants help.
+          switchEntry({"Hints", "Подсказки", "ヒント", "힌트", "提示", "Dicas"}, "hints", 0),
+          // Off by default: any deal may be lost, which is the classic game.
+          switchEntry({"Winnable deals only", "Только решаемые раскладки", "解ける配りだけ", "풀 수 있는 판만",
+                       "只发可解的牌局", "Só partidas com solução"},
+                      "winnable_deals", 0),
       },
   };
   SettingsGroup appearance{

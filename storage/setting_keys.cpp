@@ -35,6 +35,8 @@ std::vector<SettingKey> buildKeys() {
                    "5 at most 10, other values no limit"),
       catalogueKey("animspeed", kInt, "card movement time: 1 150 ms, 2 50 ms, 3 instant"),
       catalogueKey("unlimited_move", kInt, "1 lifts the limit on how many cards move together"),
+      catalogueKey("hints", kInt, "1 shows the hint control on the game screen"),
+      catalogueKey("winnable_deals", kInt, "1 deals only deals that the solver has won"),
       catalogueKey("compact_stack", kInt, "1 tightens the overlap of long columns"),
       catalogueKey("fullwidth", kInt,
                    "0 keeps the table at most 1284 units wide on landscape screens wider than 1200 units"),

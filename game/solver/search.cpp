@@ -36,6 +36,8 @@ class StateTable {
     ++count_;
   }
 
+  std::size_t bytes() const { return slots_.capacity() * (sizeof(std::uint32_t) + sizeof(std::uint64_t)); }
+
  private:
   void place(std::uint32_t node, std::uint64_t hash) {
     std::size_t i = hash & (slots_.size() - 1);
@@ -57,9 +59,6 @@ class StateTable {
   std::vector<std::uint32_t> slots_;
   std::vector<std::uint64_t> hashes_;
   std::size_t count_ = 0;
-
- public:
-  std::size_t bytes() const { return slots_.capacity() * (sizeof(std::uint32_t) + sizeof(std::uint64_t)); }
 };
 
 struct OpenEntry {

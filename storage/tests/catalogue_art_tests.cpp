@@ -24,7 +24,7 @@ TEST(StorageCatalogueArt, EveryCardPictureIsASequenceOfTheDefaultSheet) {
       }
     }
   }
-  EXPECT_EQ(pictures, 67 + 12);
+  EXPECT_EQ(pictures, 67 + 12 + 1);  // the backs, the deck designs and the rare cards
 }
 
 TEST(StorageCatalogueArt, EachDeckDesignShowsTheFacesItDeals) {

@@ -88,10 +88,10 @@ TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
                           "overlay_type", "oldness", "nogoogle", "lastGame", "restartGame", "last_logo", "gcid",
                           "games", "wins", "deals", "wins_in_row", "vegas_score", "rated", "doNotShowAnnounces",
                           "collected", "collected_style", "collected_chinese", "collectedrare", "lastGameColumns",
-                          "restartGameColumns"}) {
+                          "restartGameColumns", "hints", "winnable_deals"}) {
     EXPECT_TRUE(keys.count(key)) << key;
   }
-  EXPECT_EQ(keys.size(), 35u);
+  EXPECT_EQ(keys.size(), 37u);
   EXPECT_EQ(findSettingKey("back")->defaultOutsideRussian, 13);
   EXPECT_EQ(findSettingKey("decktype")->defaultOutsideRussian, 3);
   EXPECT_EQ(findSettingKey("lastGame")->type, ValueColumn::Text);
@@ -164,13 +164,19 @@ std::vector<SettingValue> withRandom(std::int64_t random, std::int64_t last) {
   return values;
 }
 
+std::vector<SettingValue> withRareAndRandom(std::int64_t rare, std::int64_t random, std::int64_t last) {
+  auto values = withRandom(random, last);
+  values.insert(values.begin(), rare);
+  return values;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Selects, StorageCatalogueChoices,
     ::testing::Values(ChoicesCase{"columns", range(5, 8)}, ChoicesCase{"scores", range(0, 3)},
                       // 2 stands for "no limit", the one value between the limited modes.
                       ChoicesCase{"undo", {num(1), num(2), num(3), num(4), num(5)}},
                       ChoicesCase{"animspeed", range(1, 3)}, ChoicesCase{"bg", withRandom(-1, 22)},
-                      ChoicesCase{"back", withRandom(0, 67)}, ChoicesCase{"decktype", range(1, 12)},
+                      ChoicesCase{"back", withRareAndRandom(101, 0, 67)}, ChoicesCase{"decktype", range(1, 12)},
                       ChoicesCase{"lang", {SettingValue{"en"}, SettingValue{"ru"}, SettingValue{"ja"},
                                            SettingValue{"ko"}, SettingValue{"zh"}, SettingValue{"pt"}}}),
     [](const auto& info) { return std::string(info.param.key); });
@@ -217,6 +223,23 @@ TEST_F(StorageStandardCatalogue, BacksShowTheirDesignAndAreNumberedByIt) {
   }
   EXPECT_EQ(currentChoiceTitle(back, num(0), "en"), "Random");
   EXPECT_EQ(currentChoiceTitle(back, num(113), "en"), "") << "a rare back is not a choice here";
+}
+
+TEST_F(StorageStandardCatalogue, EveryCompletionFlagLocksAChoice) {
+  // each flag's alert must be reachable from the settings screen
+  std::set<std::string> locks;
+  for (const auto& g : groups)
+    for (const auto& e : g.settings)
+      for (const auto& c : e.values)
+        if (!c.locked.empty()) locks.insert(c.locked);
+  for (const char* flag : {"collected", "collectedrare", "collected_style", "collected_chinese"})
+    EXPECT_TRUE(locks.count(flag)) << flag;
+  const SettingsEntry& back = entry("back");
+  const auto rare = findChoice(back, num(101));
+  ASSERT_TRUE(rare);
+  EXPECT_EQ(back.values[*rare].locked, "collectedrare");
+  EXPECT_EQ(back.values[*rare].sequence_name, "rare1");
+  EXPECT_EQ(choiceTitle(back, *rare, "en"), "Rare cards");
 }
 
 TEST_F(StorageStandardCatalogue, BackgroundsAreNumberedByImage) {
