@@ -230,6 +230,12 @@ int main(int argc, char** argv) {
   eng::Automation automation(runtime, *platform);
   addDumpProviders(automation, app);
   automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
+  // the demo plays the rest of the game, as the D key starts it
+  automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
+                           if (c.argCount() != 0) return eng::Command::badUsage();
+                           runtime.key("d");
+                           return eng::CommandResult{};
+                         }});
 
   return play(opt, runtime, *platform, automation);
 }

@@ -13,6 +13,7 @@
 #include "app_services/card_art.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
+#include "card_art/deck_design.h"
 
 namespace eng {
 class Runtime;
@@ -66,6 +67,8 @@ struct AppContext {
   const Translation* translation = nullptr;
   FontsBase fontsBase;
   CardArt cardArt;
+  // The `sheet_prefix` of the collection deck of a base type (the deck table, made at start-up).
+  art::SheetPrefixLookup deckSheetPrefix;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),

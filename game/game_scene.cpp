@@ -112,7 +112,7 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
-  TableLook look = readTableLook(s, session_->random());
+  TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });

@@ -40,6 +40,7 @@ TableView::TableView(tamberlo::Display& display, const CardArt& art, const model
 void TableView::build(const TableLook& look, const TableGrid& grid, double W, double H, model::DealRandom& random,
                       const std::function<void(CardView&)>& wire) {
   compact_ = look.compactStack;
+  look_ = look;
   grid_ = grid;
   BackgroundFit fit = backgroundFit(W, H);
   background_ = display_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
@@ -59,6 +60,19 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
     slot->setScale(grid_.scales.card);
     wire(*slot);
   }
+}
+
+std::unique_ptr<CardView> TableView::ghostOf(int cardIndex, eng::Group& parent) {
+  const model::Card& c = table_.card(cardIndex);
+  const CardView& original = card(cardIndex);
+  auto ghost = std::make_unique<CardView>(display_, parent, art_, cardIndex,
+                                          art::faceSequenceName(look_.design.facePrefix, c.lair, c.nominal),
+                                          look_.backSequence, look_.overlay, original.group()->rotation);
+  ghost->showFace(true);
+  ghost->group()->x = original.group()->x;
+  ghost->group()->y = original.group()->y;
+  ghost->setScale(original.group()->xScale);
+  return ghost;
 }
 
 void TableView::setGrid(const TableGrid& grid, double W, double H) {
@@ -131,6 +145,15 @@ eng::Point TableView::placeInPile(const PileRef& pile, std::size_t place) const 
   if (pile.kind == PileKind::stack)
     return {base.x, base.y + k * columnSpacing(static_cast<int>(table_.pile(pile).size()), compact_)};
   if (pile.kind == PileKind::stash) return {base.x, base.y + k};
+  return base;
+}
+
+eng::Point TableView::landingSpot(const PileRef& pile) const {
+  const std::size_t count = table_.pile(pile).size();
+  eng::Point base = pilePosition(pile);
+  if (pile.kind == PileKind::stack)
+    return {base.x, base.y + static_cast<double>(count) * columnSpacing(static_cast<int>(count) + 1, compact_)};
+  if (pile.kind == PileKind::stash) return {base.x, base.y + static_cast<double>(count)};
   return base;
 }
 

@@ -69,6 +69,12 @@ void App::start() {
 
   // typefaces are fixed names; the scenes
   app_.fontsBase = FontsBase{};
+  // the deck table, named in the current language
+  collectionSettings_ = std::make_unique<collection::CollectionSettings>(
+      [this](const std::string& key) { return app_.text(key); });
+  app_.deckSheetPrefix = [decks = collectionSettings_.get()](std::int64_t baseType) {
+    return decks->sheetPrefixOf(baseType);
+  };
   registerScenes();
 
   // the player's service values
@@ -98,7 +104,7 @@ void App::registerScenes() {
     return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
-  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_); });
+  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_, *collectionSettings_); });
 }
 
 void App::prepareGameServiceLogin() {

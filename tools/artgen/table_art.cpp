@@ -148,6 +148,7 @@ void addTableArt(ArtRegistry& r) {
   r.addImage("images/buttons/btn-undo", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Undo); });
   r.addImage("images/buttons/btn-replay", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Replay); });
   r.addImage("images/buttons/btn-new", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::NewGame); });
+  r.addImage("images/buttons/btn-hint", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Hint); });
   r.addImage("images/time", [](Paint& p, double w, double h) { drawIcon(p, Icon::Clock, w / 2, h / 2, 18, hex(0xFEE9AA)); });
   r.addImage("images/score", [](Paint& p, double w, double h) { drawIcon(p, Icon::Star, w / 2, h / 2, 19, hex(0xFEE9AA)); });
 }
