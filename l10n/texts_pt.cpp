@@ -13,7 +13,7 @@ constexpr SourceText kTexts[] = {
     {"allow_notifications", "Permitir notificações?"},
     {"know_when", "Fique por dentro:"},
     {"allow_notifications_item1", "Novos baralhos"},
-    {"allow_notifications_item4", "Atualizações e novidades"},
+    {"allow_notifications_item4", "Novidades do jogo"},
     {"allow_notifications_item5", "Presentes e cupons"},
     {"sure", "Claro"},
 

@@ -21,7 +21,7 @@ constexpr SourceText kTexts[] = {
     // Game screen
     {"restart_game", "要从头重玩本局吗？"},
     {"start_new_game", "要开始新游戏吗？当前牌局将会丢失。"},
-    {"moves_available", "卡牌太多了！ 当前有 ##1 个空列、 ##2 个空格， 一次最多只能移动 ##3"},
+    {"moves_available", "卡牌太多了！ 当前有 ##1 个空列、 ##2 个空当， 一次最多只能移动 ##3 。"},
     {"cards_caps", "张牌"},
     {"cards1_caps", "张牌"},
 
