@@ -192,39 +192,34 @@ void TableView::moveCards(const std::vector<int>& cards, const PileRef& to, cons
 }
 
 void TableView::layOutColumns(bool withMovement, double ms) {
-  for (int col = 1; col <= model::kColumnCount; ++col) {
-    const PileRef ref = model::column(col);
-    const std::vector<int>& pile = table_.pile(ref);
-    for (std::size_t k = 0; k < pile.size(); ++k) {
-      CardView& c = card(pile[k]);
-      if (withMovement) {
-        stopFlight(c);
-        eng::Point p = placeInPile(ref, k);
-        rt_.tweens().to(c.group(), {{eng::Prop::X, p.x}, {eng::Prop::Y, p.y}},
-                        {.time = ms, .easing = eng::Easing::InOutCubic});
-      }
-      c.setScale(grid_.scales.card);
-      c.canPick = c.canDoubleTap = false;
-    }
-  }
+  for (int col = 1; col <= model::kColumnCount; ++col) layOutPile(model::column(col), withMovement, ms);
 }
 
 void TableView::layOutStash(bool withMovement) {
-  for (int slot = 1; slot <= model::kStashSlotCount; ++slot) {
-    const PileRef ref = model::stashSlot(slot);
-    const std::vector<int>& pile = table_.pile(ref);
-    for (std::size_t k = 0; k < pile.size(); ++k) {
-      CardView& c = card(pile[k]);
-      if (withMovement) {
-        stopFlight(c);
-        eng::Point p = placeInPile(ref, k);
+  for (int slot = 1; slot <= model::kStashSlotCount; ++slot) layOutPile(model::stashSlot(slot), withMovement, std::nullopt);
+}
+
+// Column cards glide to their places over `glideMs`; stash cards go there at once and lose any
+// tint, since every card in a slot looks plain.
+void TableView::layOutPile(const PileRef& ref, bool withMovement, std::optional<double> glideMs) {
+  const bool stash = ref.kind == PileKind::stash;
+  const std::vector<int>& pile = table_.pile(ref);
+  for (std::size_t k = 0; k < pile.size(); ++k) {
+    CardView& c = card(pile[k]);
+    if (withMovement) {
+      stopFlight(c);
+      const eng::Point p = placeInPile(ref, k);
+      if (glideMs) {
+        rt_.tweens().to(c.group(), {{eng::Prop::X, p.x}, {eng::Prop::Y, p.y}},
+                        {.time = *glideMs, .easing = eng::Easing::InOutCubic});
+      } else {
         c.group()->x = p.x;
         c.group()->y = p.y;
       }
-      c.setScale(grid_.scales.stashCard);
-      c.clearDimming();
-      c.canPick = c.canDoubleTap = false;
     }
+    c.setScale(stash ? grid_.scales.stashCard : grid_.scales.card);
+    if (stash) c.clearDimming();
+    c.canPick = c.canDoubleTap = false;
   }
 }
 

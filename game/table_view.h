@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ class TableView {
  private:
   static std::size_t slotOf(int cardIndex) { return static_cast<std::size_t>(cardIndex - 1); }
   eng::Point placeInPile(const model::PileRef& pile, std::size_t place) const;
+  void layOutPile(const model::PileRef& ref, bool withMovement, std::optional<double> glideMs);
   void buildMarks();
   void placeMarks();
   void fitBackground(double W, double H);
