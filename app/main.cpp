@@ -220,16 +220,26 @@ int main(int argc, char** argv) {
 
   // the network: answers arrive once a frame on this thread; settle waits for them
   eng::HttpClient http;
-  platform->setNetworkHooks({[&http] { return http.inFlight(); }, [&http] { http.poll(); }});
+  plenwick::App app(runtime, preferences);
+  platform->setNetworkHooks({[&http, &app] {
+                               auto& jobs = app.context().backgroundJobs;
+                               return http.inFlight() + (jobs ? jobs() : 0);
+                             },
+                             [&http] { http.poll(); }});
   runtime.addQuittingListener([&http] { http.cancelAll(); });
 
-  plenwick::App app(runtime, preferences);
   app.context().http = &http;
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);
   addDumpProviders(automation, app);
   automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
+  // the demo plays the rest of the game, as the D key starts it
+  automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
+                           if (c.argCount() != 0) return eng::Command::badUsage();
+                           runtime.key("d");
+                           return eng::CommandResult{};
+                         }});
 
   return play(opt, runtime, *platform, automation);
 }

@@ -13,6 +13,7 @@
 #include "app_services/card_art.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
+#include "card_art/deck_design.h"
 
 namespace eng {
 class Runtime;
@@ -47,6 +48,9 @@ struct AppContext {
 
   eng::Runtime& rt;
   eng::HttpClient* http = nullptr;  // the network; null where a test runs without one
+  // Work of the screen showing that runs on a thread of its own (the solver), counted with the
+  // network requests by the automation's settle.
+  std::function<int()> backgroundJobs;
 
   // ---- globals set at start
   std::string graphicsX2;       // "@2x" on screens more than 960 pixels high
@@ -66,6 +70,8 @@ struct AppContext {
   const Translation* translation = nullptr;
   FontsBase fontsBase;
   CardArt cardArt;
+  // The `sheet_prefix` of the collection deck of a base type (the deck table, made at start-up).
+  art::SheetPrefixLookup deckSheetPrefix;
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),

@@ -17,6 +17,8 @@
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
 #include "engine/sdl/platform_factory.h"
+#include "game/solver/background_solver.h"
+#include "game/solver/winnable_deal.h"
 #include "shell/startup.h"
 #include "storage/settings_store.h"
 
@@ -203,6 +205,30 @@ void dragFrames(benchmark::State& state, const char* renderer) {
   clock.report(state);
   if (game->table()["movingTarget"] != "412") state.SkipWithError("the run was not picked up");
 }
+
+// The same frames while the solver's worker searches hard five-column deals without a pause, as
+// the background check after a move does: the frame must not pay for it.
+void BM_DragTwelveFrameWhileTheSolverWorks(benchmark::State& state) {
+  auto game = dragGame();
+  plenwick::solver::BackgroundSolver worker;
+  std::uint32_t seed = 1;
+  int frame = 0;
+  BudgetClock clock;
+  for (auto _ : state) {
+    if (!worker.busy()) worker.check({plenwick::solver::dealtTable(seed++, 5), 5, false});
+    while (worker.poll()) {
+    }
+    const double x = 600 + 300 * ((frame % 60) / 60.0), y = 300 + 100 * ((frame % 30) / 30.0);
+    clock.measure([&] {
+      game->rt->touch(eng::Phase::Moved, x, y);
+      game->rt->step();
+    });
+    ++frame;
+  }
+  clock.report(state);
+  state.counters["deals_searched"] = seed - 1;
+}
+BENCHMARK(BM_DragTwelveFrameWhileTheSolverWorks)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DragTwelveFrameUpdateOnly(benchmark::State& state) { dragFrames(state, nullptr); }
 BENCHMARK(BM_DragTwelveFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();

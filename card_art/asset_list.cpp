@@ -24,7 +24,7 @@ void addTableImages(std::vector<ImageAsset>& out) {
   png(out, "images/notification", 698, 119);
   png(out, "images/small-popup-486x335", 486, 335);
   png(out, "images/btn-def", 195, 66);
-  for (const char* b : {"btn-menu", "btn-undo", "btn-replay", "btn-new"})
+  for (const char* b : {"btn-menu", "btn-undo", "btn-replay", "btn-new", "btn-hint"})
     png(out, std::string("images/buttons/") + b, 115, 115);
   png(out, "images/time", 20, 19);
   png(out, "images/score", 20, 19);

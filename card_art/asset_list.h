@@ -41,6 +41,9 @@ std::string titleLogo(std::string_view lang);  // "images/logo-en"; "" for a lan
 inline constexpr const char* kSuitRow = "images/masti";                          // 303 x 64, the menu's four suits
 inline constexpr const char* kBlockCounter = "images/collection/blk-counter";     // a deck block's counter plate
 inline constexpr const char* kBlockQuestion = "images/collection/blk-question";   // a placeholder block's mark
+// The small window's (486 x 335) inner gold line stands this far inside its edge: the victory's
+// and the statistics' texts, up to 450 units wide, stay inside it.
+inline constexpr double kSmallPopupInnerInset = 14;
 inline constexpr const char* kShowcaseRefresh = "modules/our-games/images/refresh";  // the showcase's refresh icon
 
 // The five built-in showcase entries' icon base names, under "modules/our-games/games/".

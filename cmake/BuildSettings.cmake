@@ -10,7 +10,17 @@ set(PLENWICK_SETTING_NAMES
   MAIN_HOST              # the game service's main host
   SYNC_HOST              # the collection sync host
   STORE_ID               # the app's identifier in its store
+  TWITTER_PAGE           # the maker's pages, opened by the main menu's bottom row
+  FACEBOOK_PAGE
+  VK_PAGE
+  MAKER_SITE             # the maker's web address on the About panel
 )
+
+# The maker's public pages have fixed development values rather than random ones.
+set(_default_TWITTER_PAGE "https://twitter.com/norvanegames")
+set(_default_FACEBOOK_PAGE "https://www.facebook.com/norvanegames")
+set(_default_VK_PAGE "https://vk.com/norvanegames")
+set(_default_MAKER_SITE "https://norvane.net")
 
 set(_local_file ${CMAKE_SOURCE_DIR}/build-settings.local)
 set(_dev_file ${CMAKE_BINARY_DIR}/build-settings.dev)
@@ -40,6 +50,8 @@ foreach(name IN LISTS PLENWICK_SETTING_NAMES)
   else()
     if(name MATCHES "HOST$")
       set(PLENWICK_${name} "http://127.0.0.1:8765")
+    elseif(DEFINED _default_${name})
+      set(PLENWICK_${name} "${_default_${name}}")
     else()
       string(RANDOM LENGTH 17 ALPHABET "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" _value)
       set(PLENWICK_${name} "${_value}")

@@ -1,12 +1,13 @@
 #pragma once
-// The collections overview scene.
+// The collections overview scene, "collections".
 #include <memory>
 
-#include "engine/core/scenes.h"
 #include "app_services/app_context.h"
+#include "collection/deck_table.h"
+#include "engine/core/scenes.h"
 
 namespace plenwick {
 
-std::unique_ptr<eng::Scene> makeCollectionsScene(AppContext& app);
+std::unique_ptr<eng::Scene> makeCollectionsScene(AppContext& app, const collection::CollectionSettings& decks);
 
 }  // namespace plenwick

@@ -29,9 +29,14 @@ constexpr std::int64_t kMenuAfterSeconds = 5;
 constexpr std::int64_t kRestartFromSeconds = 2;
 constexpr std::int64_t kRestartAsksAboveSeconds = 10;
 
-const char* const kButtonArtPaths[4] = {"images/buttons/btn-menu.png", "images/buttons/btn-undo.png",
-                                        "images/buttons/btn-replay.png", "images/buttons/btn-new.png"};
-const char* const kButtonNames[4] = {"menu", "undo", "restart", "new"};
+const char* const kButtonArtPaths[kControlCount] = {"images/buttons/btn-menu.png", "images/buttons/btn-undo.png",
+                                                   "images/buttons/btn-replay.png", "images/buttons/btn-new.png",
+                                                   "images/buttons/btn-hint.png"};
+const char* const kButtonNames[kControlCount] = {"menu", "undo", "restart", "new", "hint"};
+// The hint control is smaller than the four others: it sits where they leave room, after the
+// column in landscape and above the last button of the row in portrait.
+constexpr double kHintScale = 0.8;
+constexpr double kLostMarkRadius = 13, kLostMarkGap = 18;
 
 // Where the controls of one group of screen layouts stand, in content units: four buttons in a
 // column (landscape) or a row (portrait), and the clock and score icons near the bottom edge,
@@ -85,6 +90,9 @@ ControlsPlacement placeControls(const ControlsLayoutInput& in) {
                        : ControlsPlacement::Spot{shape.firstX + shape.insetShare * L, shape.firstY + along + drop,
                                                  shape.buttonScale};
   }
+  const ControlsPlacement::Spot& last = p.buttons[3];
+  p.buttons[4] = shape.buttonsInRow ? ControlsPlacement::Spot{last.x, last.y - shape.step, kHintScale}
+                                    : ControlsPlacement::Spot{last.x, last.y + shape.step, kHintScale};
   double iconX = shape.iconsFromRight ? W - shape.iconX : shape.iconX + shape.iconInsetShare * L;
   p.textOffset = shape.textOffset;
   p.textScale = shape.textScale;
@@ -116,7 +124,9 @@ void GameControls::build(const ControlsLayoutInput& in) {
   root_->name = "game controls";
 
   const ControlsPlacement p = placeControls(in);
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kControlCount; ++k) {
+    buttons_[k] = nullptr;
+    if (static_cast<Control>(k) == Control::hint && !in.hintShown) continue;
     auto b = display.newImageRect(root_.get(), kButtonArtPaths[k], kButtonArt, kButtonArt);
     b->name = kButtonNames[k];
     b->x = p.buttons[k].x;
@@ -154,6 +164,36 @@ void GameControls::build(const ControlsLayoutInput& in) {
   scoreIcon_ = makeIcon("images/score.png", p.scoreIcon);
   clockLabel_ = makeLabel(clockText_, p.clockIcon);
   scoreLabel_ = makeLabel(scoreText_, p.scoreIcon);
+  buildLostMark();
+}
+
+void GameControls::buildLostMark() {
+  tamberlo::Display& display = app_.tamberlo->display();
+  lostMark_ = display.newGroup(root_.get());
+  lostMark_->name = "lost mark";
+  auto dot = display.newRoundedRect(lostMark_.get(), 0, 0, 2 * kLostMarkRadius, 2 * kLostMarkRadius, kLostMarkRadius);
+  dot->fill = {0.72, 0.12, 0.1, 0.9};
+  eng::TextStyle style;
+  style.font = app_.fontsBase.serifBold;
+  style.size = kLostMarkRadius * 1.6;
+  display.newText(lostMark_.get(), "!", 0, 0, style);
+  dot->addTapListener([this](eng::TapEvent&) {
+    call(actions_.lostMarkTap);
+    return true;
+  });
+  placeLostMark();
+}
+
+void GameControls::setLostMark(bool shown) {
+  lostMarkShown_ = shown;
+  placeLostMark();
+}
+
+void GameControls::placeLostMark() {
+  if (!lostMark_ || !scoreLabel_) return;
+  lostMark_->isVisible = lostMarkShown_ && scoreLabel_->isVisible;
+  lostMark_->x = scoreLabel_->x + scoreLabel_->width() * scoreLabel_->xScale + kLostMarkGap;
+  lostMark_->y = scoreLabel_->y;
 }
 
 void GameControls::closeAlerts() {
@@ -170,6 +210,7 @@ void GameControls::setClockText(const std::string& text) {
 void GameControls::setScoreText(const std::string& text) {
   scoreText_ = text;
   if (scoreLabel_) scoreLabel_->setText(text);
+  placeLostMark();
 }
 
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
@@ -196,6 +237,9 @@ void GameControls::runAction(Control c) {
     case Control::newGame:
       restartOrNew(c, seconds);
       break;
+    case Control::hint:
+      call(actions_.hint);
+      break;
   }
 }
 
@@ -206,13 +250,17 @@ void GameControls::restartOrNew(Control c, std::int64_t seconds) {
     call(action);
     return;
   }
+  askThen(c == Control::restart ? "restart_game" : "start_new_game", action);
+}
+
+void GameControls::askThen(const std::string& messageKey, std::function<void()> action) {
   eng::Alert alert;
   alert.title = app_.text("zarnith_solitaire");
-  alert.message = app_.text(c == Control::restart ? "restart_game" : "start_new_game");
+  alert.message = app_.text(messageKey);
   alert.buttons = {app_.text("close"), app_.text("yes")};
   auto id = std::make_shared<int>(0);
   std::weak_ptr<bool> alive = alive_;
-  alert.onComplete = [this, alive, id, action](const eng::AlertResult& answer) {
+  alert.onComplete = [this, alive, id, action = std::move(action)](const eng::AlertResult& answer) {
     if (alive.expired()) return;
     // an alert taken down by closeAlerts gives no answer, even if the platform still sends one
     if (std::erase(openAlerts_, *id) == 0) return;
@@ -235,6 +283,7 @@ nlohmann::json GameControls::dump() const {
                        {"locked", tamberlo::lockFlag(*b).value_or(false)}});
   }
   j["buttons"] = buttons;
+  if (lostMark_) j["lostMark"] = spotJson(*lostMark_);
   if (clockIcon_) j["clockIcon"] = spotJson(*clockIcon_);
   if (scoreIcon_) j["scoreIcon"] = spotJson(*scoreIcon_);
   if (clockLabel_) {

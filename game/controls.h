@@ -23,14 +23,18 @@ struct ControlsLayoutInput {
   double raise = 0;        // the controls stand this much higher (portrait held upside down)
   bool lefthanded = false;
   bool scoresShown = true; // false hides both icons and both texts
+  bool hintShown = false;  // the hint control, only with the "hints" setting
 };
 
 struct ControlsActions {
   std::function<std::int64_t()> clockSeconds;  // the game clock in seconds
   std::function<void()> menu, undo, restart, newGame;
+  std::function<void()> hint;         // the hint control
+  std::function<void()> lostMarkTap;  // the mark of a game that can no longer be won
 };
 
-enum class Control { menu = 0, undo = 1, restart = 2, newGame = 3 };
+enum class Control { menu = 0, undo = 1, restart = 2, newGame = 3, hint = 4 };
+inline constexpr int kControlCount = 5;
 
 // Where every control stands in one screen shape. Icons and texts are anchored at their left
 // edge and share their icon's y.
@@ -38,7 +42,7 @@ struct ControlsPlacement {
   struct Spot {
     double x = 0, y = 0, scale = 1;
   };
-  std::array<Spot, 4> buttons;  // by Control
+  std::array<Spot, kControlCount> buttons;  // by Control; the hint beside the four others
   Spot clockIcon, scoreIcon;
   double textOffset = 0;        // from an icon's left edge to its text's left edge
   double textScale = 1;
@@ -58,6 +62,12 @@ class GameControls {
   void build(const ControlsLayoutInput& in);
   void setClockText(const std::string& text);
   void setScoreText(const std::string& text);
+  // The discreet mark by the score of a game that can no longer be won; tapping it runs
+  // `lostMarkTap`.
+  void setLostMark(bool shown);
+  // Asks with the game's title and two buttons ("close" and "yes"); `action` runs on "yes",
+  // unless the controls are gone or the alert was taken down.
+  void askThen(const std::string& messageKey, std::function<void()> action);
   // Takes down an open confirmation without an answer. A screen being stopped calls it, so a
   // late "yes" cannot restart a game that was already left.
   void closeAlerts();
@@ -85,7 +95,12 @@ class GameControls {
   eng::Group& layer_;
   ControlsActions actions_;
   std::shared_ptr<eng::Group> root_;
-  std::array<std::shared_ptr<eng::Image>, 4> buttons_;
+  void buildLostMark();
+  void placeLostMark();
+
+  std::array<std::shared_ptr<eng::Image>, kControlCount> buttons_;  // the hint's is null when not shown
+  std::shared_ptr<eng::Group> lostMark_;
+  bool lostMarkShown_ = false;
   std::shared_ptr<eng::Image> clockIcon_, scoreIcon_;
   std::shared_ptr<eng::Text> clockLabel_, scoreLabel_;
   std::string clockText_ = "00:00", scoreText_ = "0";

@@ -1,23 +1,17 @@
+// The game scene: building the screen, its timetable, the deal and the re-evaluation pass.
 #include "game/game_scene.h"
 
 #include <array>
 
-#include "game/controls.h"
-#include "game/drag_controller.h"
-#include "game/game_tuning.h"
-#include "game/model/game_session.h"
-#include "game/pending_writes.h"
+#include "engine/core/runtime.h"
+#include "game/game_scene_impl.h"
 #include "game/table_dump.h"
 #include "game/table_layout.h"
 #include "game/table_look.h"
-#include "game/table_view.h"
-#include "game/victory.h"
-#include "game/warning_panel.h"
-#include "engine/core/runtime.h"
 #include "modules/tamberlo/tamberlo.h"
 #include "storage/settings_store.h"
 
-namespace plenwick {
+namespace plenwick::game_scene {
 
 namespace {
 
@@ -29,74 +23,7 @@ const std::vector<std::string> kSupportedLayouts = {"widescreen", "widescreen_ve
                                                     "ultrawide",  "ultrawide_vert",  "iphonex", "iphonex_vert"};
 std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)); }
 
-// The scene wires the model of the game to its drawn table, the drag, the warning, the
-// controls and the victory, and runs the screen's timetable.
-class GameScene : public eng::Scene {
- public:
-  GameScene(AppContext& app, PlatformGameService* gameService)
-      : app_(app), rt_(app.rt), gameService_(gameService) {}
-
-  void create(eng::Group& view, const eng::SceneParams&) override;
-  void destroy() override {
-    killRuntimesGame();
-    app_.screenDumps.erase("table");
-  }
-
- private:
-  void buildLayers(eng::Group& view);
-  TableGrid calculateGrid();
-  void buildControls();
-  void addListeners();
-  // A timer of the screen's timetable; the dump is idle only once none is left to fire.
-  void after(double ms, std::function<void()> fn);
-
-  void startDeal();
-  void afterDeal();
-  void realignCards(bool withMovement);
-  void attachColumnHandlers(const model::TablePickUp& pickUp);
-
-  void onReleased(int cardIndex, bool accepted);
-  bool onCardTap(CardView& c, const eng::TapEvent& e);
-  void sendToFoundation(int cardIndex, int slot);
-  void doubleTap(int column);
-  void bgDoubleTap();
-  void undo();
-  void moveAccepted();
-  void refreshScore();
-
-  void killRuntimesGame();
-  void leaveToMenu();
-  void restart(bool sameDeal);
-  bool onKey(const eng::KeyEvent& e);
-  void onOrientationChangeGame();
-  void startVictory();
-  void placeCardsLeftOnFoundations();
-  bool animationsIdle() const;
-
-  AppContext& app_;
-  eng::Runtime& rt_;
-  PlatformGameService* gameService_;
-  std::unique_ptr<model::GameSession> session_;
-  std::unique_ptr<PendingWrites> writes_;
-  bool lefthanded_ = false, fullwidth_ = false;
-  double moveMs_ = t::kGlideNormal;
-
-  std::shared_ptr<eng::Group> bgLayer_, marksLayer_, pilesLayer_, fallingLayer_, controlsLayer_, warnLayer_,
-      windowLayer_, fireworksLayer_;
-  std::unique_ptr<TableView> table_;
-  std::unique_ptr<DragController> drag_;
-  std::unique_ptr<WarningPanel> warning_;
-  std::unique_ptr<GameControls> controls_;
-  std::unique_ptr<Victory> victory_;
-  std::string layoutName_;
-  bool lastLandscape_ = false;
-
-  std::vector<int> listeners_;
-  int keyListener_ = 0;
-  int timetablePending_ = 0;
-  bool stopped_ = false;
-  bool idleTimerTaken_ = false;
-};
+}  // namespace
 
 // ---------------------------------------------------------------- building
 
@@ -112,8 +39,15 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
-  TableLook look = readTableLook(s, session_->random());
+  hintsShown_ = setting(s, "hints") == 1;
+  winnableDealsOnly_ = setting(s, "winnable_deals") == 1 && !session_->isResumed();
+  // a winnable deal goes on from the deck as shuffled and the random source as it stands now
+  const std::vector<int> shuffled = session_->table().pile(model::deckPile());
+  const model::DealRandom afterShuffle = session_->random();
+  TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
+  if (winnableDealsOnly_)
+    assist_->solver().findDeal(shuffled, afterShuffle, session_->options().columns, session_->options().unlimitedMove);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
     c.group()->addTapListener([this, &c](eng::TapEvent& e) { return onCardTap(c, e); });
@@ -133,19 +67,21 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   }
   addListeners();
   lastLandscape_ = table_->grid().landscape;
-  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, layoutName_,
-                                           [this] { return animationsIdle(); }});
+  app_.backgroundJobs = [this] { return assist_->solver().busy() ? 1 : 0; };
+  app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, *assist_,
+                                           layoutName_, [this] { return animationsIdle(); }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 
 void GameScene::buildLayers(eng::Group& view) {
-  for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &fallingLayer_, &controlsLayer_, &warnLayer_,
-                      &windowLayer_, &fireworksLayer_})
+  for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &hintLayer_, &fallingLayer_, &controlsLayer_,
+                      &warnLayer_, &windowLayer_, &fireworksLayer_})
     *layer = app_.tamberlo->display().newGroup(&view);
   bgLayer_->name = "background";
   pilesLayer_->name = "piles";
   controlsLayer_->name = "controls";
   warnLayer_->name = "warning";
+  hintLayer_->name = "hint";
   table_ = std::make_unique<TableView>(app_.tamberlo->display(), app_.cardArt, session_->table(),
                                        TableLayers{*bgLayer_, *marksLayer_, *pilesLayer_});
   drag_ = std::make_unique<DragController>(rt_, *session_, *table_, *pilesLayer_,
@@ -154,7 +90,20 @@ void GameScene::buildLayers(eng::Group& view) {
   controls_ = std::make_unique<GameControls>(
       app_, *controlsLayer_,
       ControlsActions{[this] { return session_->time(); }, [this] { leaveToMenu(); }, [this] { undo(); },
-                      [this] { restart(true); }, [this] { restart(false); }});
+                      [this] { restart(true); }, [this] { restart(false); }, [this] { assist_->requestHint(); },
+                      [this] { assist_->offerUndoToWinnable(); }});
+  assist_ = std::make_unique<GameAssist>(
+      app_, *table_, session_->table(), *hintLayer_,
+      AssistHooks{[this] {
+                    return solver::Position{session_->table(), session_->options().columns,
+                                            session_->options().unlimitedMove};
+                  },
+                  [this] { return session_->undoHistory().steps().size(); },
+                  [this](const solver::SolverMove& move) { return playMove(move); }, [this] { return undoStep(); },
+                  [this](const std::string& key, std::function<void()> action) { controls_->askThen(key, action); },
+                  [this](bool shown) { controls_->setLostMark(shown); },
+                  [this] { return !session_->fireworksActive() && !drag_->dragging(); },
+                  [this](double ms, std::function<void()> fn) { after(ms, std::move(fn)); }});
   victory_ = std::make_unique<Victory>(
       app_, *fallingLayer_, *windowLayer_, *fireworksLayer_,
       VictoryHooks{[this](int cardIndex) -> eng::ObjectPtr { return table_->card(cardIndex).group(); },
@@ -191,15 +140,24 @@ void GameScene::buildControls() {
   in.raise = table_->grid().raise;
   in.lefthanded = lefthanded_;
   in.scoresShown = session_->isScoreShown();
+  in.hintShown = hintsShown_;
   controls_->build(in);
   refreshScore();
   controls_->setClockText(session_->clockText());
 }
 
 void GameScene::addListeners() {
-  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) { return drag_->onScreenTouch(e); }));
+  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Began) {
+      // the player takes over: the hint goes and the demo stops
+      assist_->clearHint();
+      assist_->stopDemo();
+    }
+    return drag_->onScreenTouch(e);
+  }));
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
+    assist_->frame();
     if (session_->fireworksActive()) victory_->frame();
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
@@ -219,6 +177,9 @@ void GameScene::after(double ms, std::function<void()> fn) {
 
 void GameScene::startDeal() {
   app_.sounds.soundShuffle();
+  // a winnable deal is dealt when the search has found it by now; the deal waits for nothing
+  if (winnableDealsOnly_)
+    if (std::optional<std::vector<int>> deck = assist_->solver().takeDeal()) session_->replaceDeck(*deck);
   std::vector<model::DealtCard> dealt = session_->deal();
   if (session_->isResumed()) {
     // every card straight to its pile's base position, face up; they fan out later
@@ -243,6 +204,7 @@ void GameScene::startDeal() {
 
 void GameScene::afterDeal() {
   realignCards(false);
+  tableChanged();
   after(t::kMarksBack, [this] { table_->setColumnMarksShown(session_->options().columns, true); });
   writes_->dealRecordDue();
   after(t::kFanOut, [this] {
@@ -285,171 +247,12 @@ void GameScene::attachColumnHandlers(const model::TablePickUp& pickUp) {
   }
 }
 
-// ---------------------------------------------------------------- moves
+}  // namespace plenwick::game_scene
 
-void GameScene::onReleased(int cardIndex, bool accepted) {
-  if (accepted) {
-    const PileRef to = session_->table().card(cardIndex).pile();
-    std::vector<int> run = {cardIndex};
-    for (int index : DragController::cardsOnTop(session_->table(), cardIndex)) run.push_back(index);
-    table_->moveCards(run, to, {.ms = moveMs_});
-    moveAccepted();
-  }
-  realignCards(true);
-}
-
-bool GameScene::onCardTap(CardView& c, const eng::TapEvent& e) {
-  // A double tap on a card belongs to that card; only the bare table sweeps all columns. It
-  // counts when the card's double-tap handler is on now, or was when this touch began (a press
-  // picks the card up, and its release's pass takes the handlers off for a while).
-  if (e.numTaps >= 2 && (c.doubleTapArmed || c.canDoubleTap)) {
-    const model::Card& m = session_->table().card(c.cardIndex());
-    if (m.position == PileKind::stack && session_->table().isTop(c.cardIndex())) doubleTap(m.positionIndex);
-  }
-  return true;
-}
-
-void GameScene::sendToFoundation(int cardIndex, int slot) {
-  table_->raisePile(model::stashSlot(slot));
-  app_.sounds.soundDeal();
-  table_->card(cardIndex).clearDimming();
-  table_->moveCards({cardIndex}, model::stashSlot(slot), {.ms = moveMs_});
-}
-
-void GameScene::doubleTap(int column) {
-  const model::Card* top = session_->table().top(model::column(column));
-  if (!top) return;
-  const int index = top->cardIndex;
-  std::optional<int> slot = session_->doubleTap(column);
-  if (!slot) return;
-  sendToFoundation(index, *slot);
-  refreshScore();
-  realignCards(false);
-  writes_->scheduleSave();
-}
-
-void GameScene::bgDoubleTap() {
-  if (drag_->dragging()) return;
-  std::vector<model::FoundationMove> moves = session_->bgDoubleTap();
-  for (const auto& mv : moves) sendToFoundation(mv.cardIndex, mv.slot);
-  if (!moves.empty()) {
-    refreshScore();
-    writes_->scheduleSave();
-  }
-  after(t::kTableDoubleTapPass, [this] { realignCards(false); });
-}
-
-void GameScene::undo() {
-  app_.sounds.soundClick();
-  if (drag_->dragging()) return;
-  std::optional<model::UndoStep> step = session_->undo();
-  if (!step) return;
-  table_->moveCards(step->cards, step->from, {.ms = moveMs_});
-  for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
-  refreshScore();
-  realignCards(true);
-  writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
-}
-
-void GameScene::moveAccepted() {
-  app_.sounds.soundDeal();
-  refreshScore();
-  writes_->scheduleSave();
-}
-
-void GameScene::refreshScore() {
-  if (controls_) controls_->setScoreText(std::to_string(session_->score()));
-}
-
-// ---------------------------------------------------------------- leaving, turning, winning
-
-void GameScene::killRuntimesGame() {
-  if (stopped_) return;
-  stopped_ = true;
-  if (writes_) writes_->flush();
-  if (idleTimerTaken_) rt_.setIdleTimerDisabled(false);
-  for (int id : listeners_) rt_.removeListener(id);
-  app_.timers().cancel();
-  if (controls_) controls_->closeAlerts();
-}
-
-void GameScene::leaveToMenu() {
-  app_.currentScene = "menu";
-  killRuntimesGame();
-  victory_->clearParticles();
-  session_->leave(model::LeaveBy::menu);
-  app_.sounds.soundClick();
-  rt_.scenes().gotoScene("menu");
-}
-
-void GameScene::restart(bool sameDeal) {
-  killRuntimesGame();
-  victory_->clearParticles();
-  session_->leave(sameDeal ? model::LeaveBy::restart : model::LeaveBy::newGame);
-  app_.sounds.soundClick();
-  if (sameDeal) rt_.scenes().gotoScene("loader", {.params = {{"script", "game"}, {"isRestart", true}}});
-  else rt_.scenes().gotoScene("loader");
-}
-
-bool GameScene::onKey(const eng::KeyEvent& e) {
-  if (e.keyName != "back") return false;
-  if (e.phase != "up") return e.phase == "down";
-  rt_.removeListener(keyListener_);
-  app_.sounds.soundClick();
-  killRuntimesGame();
-  session_->leave(model::LeaveBy::backKey);
-  app_.timers().performWithDelay(t::kBackKeyDelay, [this](const eng::TimerEvent&) {
-    rt_.scenes().gotoScene("menu", {.effect = eng::SceneEffect::Fade, .time = t::kBackKeyFade});
-  });
-  return true;
-}
-
-void GameScene::onOrientationChangeGame() {
-  if (app_.currentScene != "game") return;
-  const bool landscape = app_.screen.W > app_.screen.H;
-  if (landscape == lastLandscape_) return;
-  victory_->recentre();
-  table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
-  buildControls();
-  realignCards(true);
-  if (session_->fireworksActive()) placeCardsLeftOnFoundations();
-  lastLandscape_ = landscape;
-}
-
-// During the victory the passes no longer run; the cards that have not flown yet still move to
-// their foundations' new places (the flying ones keep flying).
-void GameScene::placeCardsLeftOnFoundations() {
-  const auto& left = victory_->cardsLeft();
-  for (std::size_t i = 0; i < left.size(); ++i)
-    table_->moveCards(left[i], model::stashSlot(static_cast<int>(i) + 1), {});
-}
-
-void GameScene::startVictory() {
-  std::optional<model::VictoryResults> results = session_->gameOver(app_.loggedIntoGC ? gameService_ : nullptr);
-  if (!results) return;
-  app_.sounds.soundWin();
-  // the victory's window swallows every touch from here on; no drag may be left half done
-  drag_->abandon();
-  for (int i = 1; i <= model::kCardCount; ++i) table_->card(i).canPick = table_->card(i).canDoubleTap = false;
-  fallingLayer_->toFront();
-  controlsLayer_->toFront();
-  windowLayer_->toFront();
-  fireworksLayer_->toFront();
-  Victory::Foundations foundations;
-  for (int slot = 1; slot <= model::kFoundationCount; ++slot)
-    foundations[static_cast<std::size_t>(slot - 1)] = session_->table().pile(model::stashSlot(slot));
-  victory_->initFireworks();
-  victory_->start(foundations, lefthanded_);
-}
-
-bool GameScene::animationsIdle() const {
-  return timetablePending_ == 0 && !drag_->dragging() && table_->cardsAtRest();
-}
-
-}  // namespace
+namespace plenwick {
 
 std::unique_ptr<eng::Scene> makeGameScene(AppContext& app, PlatformGameService* gameService) {
-  return std::make_unique<GameScene>(app, gameService);
+  return std::make_unique<game_scene::GameScene>(app, gameService);
 }
 
 }  // namespace plenwick

@@ -30,6 +30,15 @@ inline constexpr double kBackKeyFade = 400;   // the menu fades in
 inline constexpr double kShadowShift = 50;      // units the shadow leans away from the centre at the screen's edge
 inline constexpr double kShadowOversize = 1.1;  // the shadow is a little wider than the card it lies under
 
+// ---- the hint and the demo (ms, content units)
+inline constexpr double kHintGlide = 1500;      // the ghost of the card slides to its target
+inline constexpr double kHintFade = 250;        // then fades away
+inline constexpr double kHintLift = 1.06;       // the run grows this much while the hint shows
+inline constexpr double kHintGhostAlpha = 0.65;
+inline constexpr double kHintGlowWidth = 5;     // the gold outline around the run
+inline constexpr double kHintMessageMs = 2000;  // a "no hint" message stays this long
+inline constexpr double kDemoStep = 300;        // one move of the demo
+
 // ---- the move-limit warning panel (content units, ms)
 struct WarningPanelLook {
   double width = 698, height = 119;  // the "images/notification" art

@@ -9,6 +9,7 @@
 
 #include "game/controls.h"
 #include "game/drag_controller.h"
+#include "game/game_assist.h"
 #include "game/model/game_session.h"
 #include "game/table_view.h"
 #include "game/victory.h"
@@ -24,6 +25,7 @@ struct TableDumpSources {
   const WarningPanel& warning;
   const GameControls& controls;
   const Victory& victory;
+  const GameAssist& assist;
   const std::string& layoutName;
   // No card moves or is about to, and no pass or handler is still to come: what a test waits
   // for instead of copying the screen's timings.

@@ -14,12 +14,10 @@ std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)
 
 }  // namespace
 
-TableLook readTableLook(SettingsPort& s, model::DealRandom& random) {
+TableLook readTableLook(SettingsPort& s, model::DealRandom& random, const art::SheetPrefixLookup& deckPrefix) {
   TableLook look;
   look.compactStack = setting(s, "compact_stack") == 1;
-  // the collection decks' prefixes arrive with the collection; until then a base type names none
-  look.design = art::deckDesign(setting(s, "decktype"), setting(s, "deck_type"), setting(s, "overlay_type"),
-                                [](std::int64_t) { return std::optional<std::string>(); });
+  look.design = art::deckDesign(setting(s, "decktype"), setting(s, "deck_type"), setting(s, "overlay_type"), deckPrefix);
   look.overlay = art::overlayLook(look.design.overlayType, setting(s, "oldness"));
   look.backSequence = art::backSequenceName(setting(s, "back"), [&random](std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>(random.between(static_cast<int>(lo), static_cast<int>(hi)));

@@ -40,6 +40,7 @@ TableView::TableView(tamberlo::Display& display, const CardArt& art, const model
 void TableView::build(const TableLook& look, const TableGrid& grid, double W, double H, model::DealRandom& random,
                       const std::function<void(CardView&)>& wire) {
   compact_ = look.compactStack;
+  look_ = look;
   grid_ = grid;
   BackgroundFit fit = backgroundFit(W, H);
   background_ = display_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
@@ -59,6 +60,19 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
     slot->setScale(grid_.scales.card);
     wire(*slot);
   }
+}
+
+std::unique_ptr<CardView> TableView::ghostOf(int cardIndex, eng::Group& parent) {
+  const model::Card& c = table_.card(cardIndex);
+  const CardView& original = card(cardIndex);
+  auto ghost = std::make_unique<CardView>(display_, parent, art_, cardIndex,
+                                          art::faceSequenceName(look_.design.facePrefix, c.lair, c.nominal),
+                                          look_.backSequence, look_.overlay, original.group()->rotation);
+  ghost->showFace(true);
+  ghost->group()->x = original.group()->x;
+  ghost->group()->y = original.group()->y;
+  ghost->setScale(original.group()->xScale);
+  return ghost;
 }
 
 void TableView::setGrid(const TableGrid& grid, double W, double H) {
@@ -134,6 +148,15 @@ eng::Point TableView::placeInPile(const PileRef& pile, std::size_t place) const 
   return base;
 }
 
+eng::Point TableView::landingSpot(const PileRef& pile) const {
+  const std::size_t count = table_.pile(pile).size();
+  eng::Point base = pilePosition(pile);
+  if (pile.kind == PileKind::stack)
+    return {base.x, base.y + static_cast<double>(count) * columnSpacing(static_cast<int>(count) + 1, compact_)};
+  if (pile.kind == PileKind::stash) return {base.x, base.y + static_cast<double>(count)};
+  return base;
+}
+
 void TableView::stopFlight(CardView& c) {
   rt_.tweens().cancelAll(c.group().get());
   if (table_.card(c.cardIndex()).position != PileKind::deck) c.showFace(true);
@@ -169,39 +192,34 @@ void TableView::moveCards(const std::vector<int>& cards, const PileRef& to, cons
 }
 
 void TableView::layOutColumns(bool withMovement, double ms) {
-  for (int col = 1; col <= model::kColumnCount; ++col) {
-    const PileRef ref = model::column(col);
-    const std::vector<int>& pile = table_.pile(ref);
-    for (std::size_t k = 0; k < pile.size(); ++k) {
-      CardView& c = card(pile[k]);
-      if (withMovement) {
-        stopFlight(c);
-        eng::Point p = placeInPile(ref, k);
-        rt_.tweens().to(c.group(), {{eng::Prop::X, p.x}, {eng::Prop::Y, p.y}},
-                        {.time = ms, .easing = eng::Easing::InOutCubic});
-      }
-      c.setScale(grid_.scales.card);
-      c.canPick = c.canDoubleTap = false;
-    }
-  }
+  for (int col = 1; col <= model::kColumnCount; ++col) layOutPile(model::column(col), withMovement, ms);
 }
 
 void TableView::layOutStash(bool withMovement) {
-  for (int slot = 1; slot <= model::kStashSlotCount; ++slot) {
-    const PileRef ref = model::stashSlot(slot);
-    const std::vector<int>& pile = table_.pile(ref);
-    for (std::size_t k = 0; k < pile.size(); ++k) {
-      CardView& c = card(pile[k]);
-      if (withMovement) {
-        stopFlight(c);
-        eng::Point p = placeInPile(ref, k);
+  for (int slot = 1; slot <= model::kStashSlotCount; ++slot) layOutPile(model::stashSlot(slot), withMovement, std::nullopt);
+}
+
+// Column cards glide to their places over `glideMs`; stash cards go there at once and lose any
+// tint, since every card in a slot looks plain.
+void TableView::layOutPile(const PileRef& ref, bool withMovement, std::optional<double> glideMs) {
+  const bool stash = ref.kind == PileKind::stash;
+  const std::vector<int>& pile = table_.pile(ref);
+  for (std::size_t k = 0; k < pile.size(); ++k) {
+    CardView& c = card(pile[k]);
+    if (withMovement) {
+      stopFlight(c);
+      const eng::Point p = placeInPile(ref, k);
+      if (glideMs) {
+        rt_.tweens().to(c.group(), {{eng::Prop::X, p.x}, {eng::Prop::Y, p.y}},
+                        {.time = *glideMs, .easing = eng::Easing::InOutCubic});
+      } else {
         c.group()->x = p.x;
         c.group()->y = p.y;
       }
-      c.setScale(grid_.scales.stashCard);
-      c.clearDimming();
-      c.canPick = c.canDoubleTap = false;
     }
+    c.setScale(stash ? grid_.scales.stashCard : grid_.scales.card);
+    if (stash) c.clearDimming();
+    c.canPick = c.canDoubleTap = false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class TableView {
   // `wire` attaches a card's touch and tap handlers.
   void build(const TableLook& look, const TableGrid& grid, double W, double H, model::DealRandom& random,
              const std::function<void(CardView&)>& wire);
+  // A copy of the card's face in `parent`, for showing where it could go.
+  std::unique_ptr<CardView> ghostOf(int cardIndex, eng::Group& parent);
   // A new grid (a turn of the device): background, marks and the deck pile's cards move at once.
   void setGrid(const TableGrid& grid, double W, double H);
   const TableGrid& grid() const { return grid_; }
@@ -64,6 +67,8 @@ class TableView {
   const CardView& card(int cardIndex) const { return *cards_[slotOf(cardIndex)]; }
   eng::Group& pileGroup(const model::PileRef& pile);
   eng::Point pilePosition(const model::PileRef& pile) const;
+  // Where a card put on the pile now would lie.
+  eng::Point landingSpot(const model::PileRef& pile) const;
   // Draws the pile above all the others.
   void raisePile(const model::PileRef& pile) { pileGroup(pile).toFront(); }
 
@@ -91,6 +96,7 @@ class TableView {
  private:
   static std::size_t slotOf(int cardIndex) { return static_cast<std::size_t>(cardIndex - 1); }
   eng::Point placeInPile(const model::PileRef& pile, std::size_t place) const;
+  void layOutPile(const model::PileRef& ref, bool withMovement, std::optional<double> glideMs);
   void buildMarks();
   void placeMarks();
   void fitBackground(double W, double H);
@@ -101,6 +107,7 @@ class TableView {
   const model::Table& table_;
   TableLayers layers_;
   bool compact_ = false;
+  TableLook look_;
   TableGrid grid_;
   std::shared_ptr<eng::Image> background_;
   std::array<std::shared_ptr<eng::Image>, model::kColumnCount> columnMarks_;

@@ -13,7 +13,7 @@ constexpr SourceText kTexts[] = {
     {"allow_notifications", "Permitir notificações?"},
     {"know_when", "Fique por dentro:"},
     {"allow_notifications_item1", "Novos baralhos"},
-    {"allow_notifications_item4", "Atualizações e novidades"},
+    {"allow_notifications_item4", "Novidades do jogo"},
     {"allow_notifications_item5", "Presentes e cupons"},
     {"sure", "Claro"},
 
@@ -65,6 +65,9 @@ constexpr SourceText kTexts[] = {
      "nova!"},
     {"collection_chinese_need",
      "Colete todas as 52 cartas do baralho Chinês para desbloquear este design. Cada vitória dá uma carta nova!"},
+    {"hint_lost", "Esta partida não pode mais ser vencida."},
+    {"hint_none", "Nenhuma dica para esta posição."},
+    {"undo_to_winnable", "Esta partida não pode mais ser vencida. Desfazer até a última posição que ainda podia ser vencida?"},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr SourceText kTexts[] = {
     // Game screen
     {"restart_game", "要从头重玩本局吗？"},
     {"start_new_game", "要开始新游戏吗？当前牌局将会丢失。"},
-    {"moves_available", "卡牌太多了！ 当前有 ##1 个空列、 ##2 个空格， 一次最多只能移动 ##3"},
+    {"moves_available", "卡牌太多了！ 当前有 ##1 个空列、 ##2 个空当， 一次最多只能移动 ##3 。"},
     {"cards_caps", "张牌"},
     {"cards1_caps", "张牌"},
 
@@ -61,6 +61,9 @@ constexpr SourceText kTexts[] = {
     {"collection_need", "收集全部52张“稀有”卡牌即可解锁。每次获胜都能获得一张新卡牌！"},
     {"collection_style_need", "收集“俄式风格”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
     {"collection_chinese_need", "收集“中国风”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
+    {"hint_lost", "这局已经无法获胜。"},
+    {"hint_none", "当前局面没有可用的提示。"},
+    {"undo_to_winnable", "这局已经无法获胜。要撤销到最后一个还能获胜的局面吗？"},
 };
 
 }  // namespace

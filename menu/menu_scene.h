@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "engine/core/scenes.h"
+#include "menu/menu_options.h"
 #include "app_services/app_context.h"
-#include "settings_screen/locked_actions.h"
 
 namespace plenwick {
 
-// `links` are where the settings screen's rating and support rows lead.
-std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app, SettingsLinks links = {});
+std::unique_ptr<eng::Scene> makeMenuScene(AppContext& app, MenuOptions options = {});
 
 }  // namespace plenwick

@@ -11,6 +11,11 @@ struct BuildSettings {
   std::string mainHost;
   std::string syncHost;
   std::string storeId;
+  // the maker's pages that the main menu opens in the browser
+  std::string twitterPage;
+  std::string facebookPage;
+  std::string vkPage;
+  std::string makerSite;
 };
 
 const BuildSettings& buildSettings();

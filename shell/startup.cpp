@@ -7,6 +7,7 @@
 #include "game/game_scene.h"
 #include "game/model/saved_game.h"
 #include "menu/menu_scene.h"
+#include "menu/settings_screen_adapter.h"
 #include "shell/build_settings.h"
 #include "shell/device_identity.h"
 #include "shell/intro.h"
@@ -68,6 +69,12 @@ void App::start() {
 
   // typefaces are fixed names; the scenes
   app_.fontsBase = FontsBase{};
+  // the deck table, named in the current language
+  collectionSettings_ = std::make_unique<collection::CollectionSettings>(
+      [this](const std::string& key) { return app_.text(key); });
+  app_.deckSheetPrefix = [decks = collectionSettings_.get()](std::int64_t baseType) {
+    return decks->sheetPrefixOf(baseType);
+  };
   registerScenes();
 
   // the player's service values
@@ -88,10 +95,16 @@ void App::registerScenes() {
   eng::SceneManager& scenes = app_.rt.scenes();
   scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
   scenes.registerScene("menu", [this] {
-    return makeMenuScene(app_, {.storePage = storePageFor(app_.rt.device().platform, buildSettings().storeId)});
+    const BuildSettings& b = buildSettings();
+    MenuOptions options;
+    options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
+    options.storeId = b.storeId;
+    SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
+    options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
+    return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
-  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_); });
+  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_, *collectionSettings_); });
 }
 
 void App::prepareGameServiceLogin() {

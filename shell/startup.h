@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/deck_table.h"
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
 #include "app_services/app_context.h"
@@ -34,6 +35,7 @@ class App {
   AppContext app_;
   std::unique_ptr<PlatformGameService> gameService_;
   std::shared_ptr<eng::Group> introGroup_;
+  std::unique_ptr<collection::CollectionSettings> collectionSettings_;
 };
 
 }  // namespace plenwick

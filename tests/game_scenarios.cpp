@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game_screen_fixture.h"
+#include "tests/menu_fixture.h"
 
 namespace plenwick::scenario {
 namespace {
@@ -354,7 +355,7 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
   EXPECT_EQ(game->dump()["scene"], "menu");
 
   // the menu's start button resumes the game
-  game->send("tap 384 563");
+  tapMenuButton(*game, "start_game");
   game->wait(3000);
   ASSERT_EQ(game->dump()["scene"], "game");
   EXPECT_EQ(piles(table()), piles(played));
@@ -409,7 +410,7 @@ TEST_F(GameScreen, LeavingBeforeTheFirstMoveDealsAfreshAndEveryBuildCountsADeal)
   press("menu");
   game->wait(400);
   ASSERT_EQ(game->dump()["scene"], "menu");
-  game->send("tap 384 563");  // the menu's start button
+  tapMenuButton(*game, "start_game");
   game->wait(3000);
   auto second = table();
   EXPECT_EQ(second["resumed"], false);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "storage/settings_store.h"
 #include "tests/control_session.h"
 #include "tests/scenario_support.h"
+#include "tests/stored_settings.h"
 #include "tests/saved_table.h"
 
 namespace plenwick::scenario {
@@ -45,14 +45,8 @@ inline std::vector<std::string> codes(const nlohmann::json& pile) {
 
 class GameScreen : public ::testing::Test {
  protected:
-  void settings(const std::map<std::string, SettingValue>& values) {
-    SettingsStore store(dirs->documents(), "English");
-    for (const auto& [k, v] : values) store.set(k, v);
-  }
-  SettingValue stored(const std::string& key) {
-    SettingsStore store(dirs->documents(), "English");
-    return store.get(key);
-  }
+  void settings(const std::map<std::string, SettingValue>& values) { storeSettings(dirs->documents(), values); }
+  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), key); }
   // Starts the game on a saved table and waits `wait` ms, by default until its cards have
   // fanned out and can be picked up.
   void resume(const SavedTable& saved, std::vector<std::string> options = {"--size", "768x1024"},

@@ -37,14 +37,17 @@ class SettingsScreenTest : public ::testing::Test {
     tapMenuButton("settings");
     waitIdle();
   }
+  // Taps the menu's button and waits until its press completes (the button unlocks) and it acts.
   void tapMenuButton(const std::string& name) {
-    const nlohmann::json buttons = game->dump()["menu"]["buttons"];
-    for (const auto& b : buttons)
-      if (b["name"] == name) {
-        tap(b["x"].get<double>(), b["y"].get<double>());
-        return;
-      }
-    throw std::runtime_error("the menu has no button " + name);
+    auto button = [this, &name]() -> nlohmann::json {
+      const nlohmann::json menu = game->dump()["menu"];
+      for (const auto& b : menu["buttons"])
+        if (b["name"] == name) return b;
+      throw std::runtime_error("the menu has no button " + name);
+    };
+    const nlohmann::json b = button();
+    tap(b["x"].get<double>(), b["y"].get<double>());
+    waitFor([&] { return !button().value("locked", false); }, "the menu's " + name + " button never acted");
   }
 
   nlohmann::json screen() { return game->dump()["settings"]; }

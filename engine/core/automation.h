@@ -68,6 +68,8 @@ class Automation {
   // that do not fit fail with the command's usage.
   CommandResult execute(const std::string& line);
   const std::vector<Command>& commands() const { return commands_; }
+  // The app's own commands, beside the engine's.
+  void addCommand(Command command) { commands_.push_back(std::move(command)); }
   Runtime& runtime() const { return rt_; }
   nlohmann::json dump() const;
   static nlohmann::json dumpTree(const DisplayObject& o);

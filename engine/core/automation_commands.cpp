@@ -81,9 +81,12 @@ std::vector<Command> Automation::inputCommands() {
                      rt_.touch(Phase::Ended, v[2], v[3]);
                      return CommandResult{};
                    }});
-  table.push_back({"key", "key back", [this](const CommandLine& c) {
-                     if (c.argCount() != 1 || c.words[1] != "back") return Command::badUsage();
-                     rt_.key("back");
+  table.push_back({"key", "key back|LETTER", [this](const CommandLine& c) {
+                     if (c.argCount() != 1) return Command::badUsage();
+                     const std::string& name = c.words[1];
+                     const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
+                     if (name != "back" && !letter) return Command::badUsage();
+                     rt_.key(name);
                      return CommandResult{};
                    }});
   table.push_back({"type", "type TEXT", [this](const CommandLine& c) {

@@ -303,6 +303,11 @@ bool collectHits(const ObjectPtr& node, Point p, std::vector<ObjectPtr>& out) {
     auto* g = static_cast<Group*>(node.get());
     // a container clips touches as it clips drawing
     if (node->kind() == Kind::Container && !node->localBox().contains(node->contentToLocal(p))) return false;
+    // a mask clips touches to its box (the picture's shape only clips the drawing)
+    if (const auto& m = g->mask) {
+      const Bounds box{m->x - m->width / 2, m->y - m->height / 2, m->x + m->width / 2, m->y + m->height / 2};
+      if (!box.contains(node->contentToLocal(p))) return false;
+    }
     bool any = false;
     for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) any |= collectHits(*it, p, out);
     if (any) out.push_back(node);

@@ -3,6 +3,7 @@
 // touch listeners and hit testing. Objects are shared; a group owns its children.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -129,6 +130,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;
 
+// What a masked group shows of its children: a rectangle, or the white part of a luminance
+// picture (white shows, black hides) drawn at width × height. Either is centred on (x, y) in
+// the group's own coordinates and follows the group's transform.
+struct Mask {
+  std::string picture;  // a picture file ("images/x.png"); empty for the plain rectangle
+  double width = 0, height = 0;
+  double x = 0, y = 0;
+};
+
 class Group : public DisplayObject {
  public:
   explicit Group(Kind kind = Kind::Group) : DisplayObject(kind) { hasFill = false; }
@@ -149,6 +159,9 @@ class Group : public DisplayObject {
   Bounds localBox() const override { return childrenBox(); }
   bool covers(Point) const override { return false; }
   Bounds childrenBox() const;
+
+  // Clips what the children draw, and their touches to the mask's box.
+  std::optional<Mask> mask;
 
  private:
   friend class DisplayObject;

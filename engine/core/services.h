@@ -20,6 +20,8 @@ class TextEngine {
   virtual TextSize measure(const std::string& text, const TextStyle& style) const = 0;
   // Which CJK face serves missing glyphs: "ja", "ko" or "zh" (others keep the default).
   virtual void setLanguage(const std::string&) {}
+  // The language given last ("" before any).
+  virtual std::string language() const { return {}; }
 };
 
 class ImageInfo {

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/core/mask_strips.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -241,8 +243,10 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
         clip_ = r;
         SDL_RenderSetClipRect(renderer_, &r);
       }
-      for (const auto& child : g.children()) drawNode(*child, m, alpha);
-      if (o.kind() == Kind::Container) {
+      if (g.mask) drawMaskedChildren(g, m, alpha);
+      else
+        for (const auto& child : g.children()) drawNode(*child, m, alpha);
+      if (o.kind() == Kind::Container || g.mask) {
         clip_ = saved;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
       }
@@ -301,6 +305,51 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
       return;
     }
   }
+}
+
+const MaskRows* SdlRenderer::maskRows(const std::string& file) {
+  auto it = maskRows_.find(file);
+  if (it != maskRows_.end()) return it->second ? &*it->second : nullptr;
+  std::optional<MaskRows> rows;
+  SDL_Surface* raw = IMG_Load((assetRoot_ + "/" + file).c_str());
+  SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (s && s->w > 0) {
+    rows.emplace();
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      int first = -1, last = -1;
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 p = row[x];
+        Uint32 light = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u}) * ((p >> 24) & 255u) / 255u;
+        if (light < 128) continue;
+        if (first < 0) first = x;
+        last = x;
+      }
+      rows->push_back(first < 0 ? std::pair<float, float>{0, 0}
+                                : std::pair<float, float>{float(first) / s->w, float(last + 1) / s->w});
+    }
+    SDL_UnlockSurface(s);
+  }
+  if (s) SDL_FreeSurface(s);
+  auto& slot = maskRows_[file] = std::move(rows);
+  return slot ? &*slot : nullptr;
+}
+
+void SdlRenderer::drawMaskedChildren(const Group& g, const Affine& m, float alpha) {
+  const std::optional<SDL_Rect> outer = clip_;
+  const Mask& mask = *g.mask;
+  for (const PixelRect& p : eng::maskStrips(mask, mask.picture.empty() ? nullptr : maskRows(mask.picture), m)) {
+    const SDL_Rect strip{p.x, p.y, p.w, p.h};
+    SDL_Rect r = strip;
+    if (outer && !SDL_IntersectRect(&strip, &*outer, &r)) continue;
+    if (r.w <= 0 || r.h <= 0) continue;
+    clip_ = r;
+    SDL_RenderSetClipRect(renderer_, &r);
+    for (const auto& child : g.children()) drawNode(*child, m, alpha);
+  }
+  clip_ = outer;
 }
 
 }  // namespace eng

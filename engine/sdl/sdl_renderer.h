@@ -6,9 +6,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/device.h"
 #include "engine/core/display.h"
+#include "engine/core/mask_strips.h"
 #include "engine/sdl/sdl_text_engine.h"
 
 namespace eng {
@@ -33,6 +36,10 @@ class SdlRenderer {
   const Texture* texture(const std::string& file, double hueAngle = 0);
   std::string resolve(const std::string& file) const;
   void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
+  // A mask picture's white part, row by row; read once, null when the picture cannot be read.
+  const MaskRows* maskRows(const std::string& file);
+  // Draws the children once per strip, clipped to it (and to the clip already set).
+  void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
                    SDL_Color c, Blend blend);
   void drawText(const Text& t, const Affine& m, SDL_Color c);
@@ -46,6 +53,7 @@ class SdlRenderer {
   std::string suffix_;
   double scale_ = 1;
   std::map<std::string, Texture> textures_;
+  std::map<std::string, std::optional<MaskRows>> maskRows_;
   std::optional<SDL_Rect> clip_;
 };
 

@@ -42,10 +42,14 @@ std::string SdlTextEngine::faceForGlyph(const std::string& primary, char32_t cp,
   if (cp < 0x20 || has(primary)) return primary;
   for (const auto& name : table_.fallbacks)
     if (has(name)) return name;
-  auto cjk = table_.cjkByLanguage.find(language_);
-  const std::string& cjkFace = cjk != table_.cjkByLanguage.end() ? cjk->second : table_.cjkDefault;
-  if (!cjkFace.empty() && has(cjkFace)) return cjkFace;
+  const std::string& cjk = cjkFace();
+  if (!cjk.empty() && has(cjk)) return cjk;
   return primary;
+}
+
+const std::string& SdlTextEngine::cjkFace() const {
+  auto cjk = table_.cjkByLanguage.find(language_);
+  return cjk != table_.cjkByLanguage.end() ? cjk->second : table_.cjkDefault;
 }
 
 TextLayout SdlTextEngine::layout(const std::string& text, const TextStyle& style, int pixelSize,

@@ -27,6 +27,7 @@ class SdlTextEngine : public TextEngine {
 
   TextSize measure(const std::string& text, const TextStyle& style) const override;
   void setLanguage(const std::string& lang) override { language_ = lang; }
+  std::string language() const override { return language_; }
 
   // Lays out the text with fonts of `pixelSize`; positions are in pixels of that size.
   TextLayout layout(const std::string& text, const TextStyle& style, int pixelSize, double wrapPixels) const;
@@ -38,6 +39,8 @@ class SdlTextEngine : public TextEngine {
   std::string faceFor(const std::string& requested) const;
   // The face that draws codepoint cp: the requested one when it has the glyph, else a fallback.
   std::string faceForGlyph(const std::string& primary, char32_t cp, int pixelSize) const;
+  // The CJK face for glyphs no other face has: the current language's, else the default one.
+  const std::string& cjkFace() const;
 
   std::string assetRoot_;
   FontTable table_;

@@ -102,7 +102,11 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
   Keyboard& keyboard = rt_->keyboard();
   if (sym == SDLK_BACKSPACE && keyboard.eraseLast()) return;
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && keyboard.submit()) return;
-  if (!key.repeat && (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE)) rt_->key("back");
+  if (key.repeat) return;
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) rt_->key("back");
+  // a letter without a modifier is a shortcut of the screen showing, unless a field takes typing
+  else if (sym >= SDLK_a && sym <= SDLK_z && !keyboard.hasFocus() && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
+    rt_->key(std::string(1, static_cast<char>(sym)));
 }
 
 void WindowPlatform::pumpEvents() {

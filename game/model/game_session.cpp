@@ -28,6 +28,15 @@ GameSession::GameSession(SettingsPort& settings, std::uint32_t seed,
   time_ = resumed_ ? resumed_->time : 0;
 }
 
+void GameSession::replaceDeck(const std::vector<int>& deck) {
+  if (dealt_ || resumed_) return;
+  std::vector<int> sorted = deck;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < kCardCount; ++i)
+    if (sorted.size() != static_cast<std::size_t>(kCardCount) || sorted[static_cast<std::size_t>(i)] != i + 1) return;
+  table_.deckOrder() = deck;
+}
+
 std::vector<DealtCard> GameSession::deal() {
   if (dealt_) return {};
   dealt_ = true;

@@ -62,6 +62,9 @@ class GameSession {
   // The same source that shuffled, for the screen's other random choices.
   DealRandom& random() { return random_; }
 
+  // Before the deal step of a new game: deal this order of the deck instead (a deal the solver
+  // has won). Ignored for a resumed game, after the deal, and for an order that is not the 52 cards.
+  void replaceDeck(const std::vector<int>& deck);
   // The deal step: deals a new game and returns its cards in dealing order, or lays out the
   // saved game and returns nothing. Runs once.
   std::vector<DealtCard> deal();

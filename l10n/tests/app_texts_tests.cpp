@@ -217,3 +217,17 @@ TEST(AppTexts, MoveLimitWarningNamesColumnsCellsAndLimit) {
 
 }  // namespace
 }  // namespace plenwick
+
+namespace plenwick {
+namespace {
+
+// The Chinese warning calls the cells by their usual word and closes with its full stop.
+TEST(AppTexts, TheChineseMoveLimitWarningSaysFreeCellsAndEndsWithAStop) {
+  const std::string zh = Translation::build("zh", std::nullopt)["moves_available"];
+  EXPECT_NE(zh.find("空当"), std::string::npos) << zh;
+  EXPECT_EQ(zh.find("空格"), std::string::npos) << zh;
+  EXPECT_EQ(zh.substr(zh.size() - 3), "。");
+}
+
+}  // namespace
+}  // namespace plenwick

@@ -70,9 +70,13 @@ void arrowButton(Paint& p, double w, double h, Icon icon) {
   drawIconEmbossed(p, icon, w / 2 + (icon == Icon::ArrowLeft ? -2 : 2), h / 2 - 2, w * 0.48, theme::kGoldLight);
 }
 
+// Four action buttons stand 110 units apart at up to 1.09 times their size: the button keeps a
+// clear margin on either side so that neighbours never touch.
+constexpr double kActionMargin = 9;
+
 void actionButton(Paint& p, double w, double h, Icon icon) {
-  drawButton(p, 0, 0, w, h, 22, kWalnut, 6);
-  drawIcon(p, icon, w / 2, h / 2 - 3, w * 0.72, theme::kInk);
+  drawButton(p, kActionMargin, kActionMargin / 2, w - 2 * kActionMargin, h - kActionMargin, 20, kWalnut, 6);
+  drawIcon(p, icon, w / 2, h / 2 - 3, (w - 2 * kActionMargin) * 0.72, theme::kInk);
 }
 
 void cardPlaceholder(Paint& p, double w, double h) {

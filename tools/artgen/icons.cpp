@@ -49,6 +49,20 @@ void drawIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) {
       arrowHead(r * std::cos(a1) + s * 0.02, r * std::sin(a1) - s * 0.005, a1 + M_PI / 2 - 0.15, s * 0.2);
       break;
     }
+    case Icon::Hint: {
+      // a light bulb: the glass, its neck and two turns of the screw base
+      cairo_arc(cr, 0, -s * 0.1, s * 0.22, M_PI * 0.8, M_PI * 2.2);
+      cairo_line_to(cr, s * 0.1, s * 0.2);
+      cairo_line_to(cr, -s * 0.1, s * 0.2);
+      cairo_close_path(cr);
+      cairo_stroke(cr);
+      for (double y : {s * 0.28, s * 0.36}) {
+        cairo_move_to(cr, -s * 0.09, y);
+        cairo_line_to(cr, s * 0.09, y);
+      }
+      cairo_stroke(cr);
+      break;
+    }
     case Icon::NewGame:
       roundedRect(cr, -s * 0.26, -s * 0.36, s * 0.52, s * 0.72, s * 0.07);
       cairo_stroke(cr);

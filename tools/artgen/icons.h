@@ -7,7 +7,7 @@ namespace artgen {
 enum class Icon {
   Menu, Undo, Replay, NewGame, Clock, Star, Trophy, Info, Chart, Grid, Lock, Tick, Download, Refresh,
   ArrowLeft, ArrowRight, CardFace, CardAged, CardVintage, CardBack, Question, Bird, LetterF, LetterVk,
-  Bell, Coupon
+  Bell, Coupon, Hint
 };
 
 // Fills or strokes the icon in `color`; the stroke width follows the size.

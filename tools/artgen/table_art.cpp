@@ -3,6 +3,7 @@
 // icons.
 #include <cmath>
 
+#include "card_art/asset_list.h"
 #include "tools/artgen/art_registry.h"
 #include "tools/artgen/card_common.h"
 #include "tools/artgen/icons.h"
@@ -111,10 +112,12 @@ void gameButton(Paint& p, double w, double h, Icon icon) {
 }
 
 void smallPopup(Paint& p, double w, double h) {
-  drawPanel(p, 0, 0, w, h, 22);
-  // A gold rule between the heading (centred 110 units above the middle) and the text below it.
+  // the inner line close to the edge: a line of the window's text, up to 450 units, fits inside it
+  drawPanel(p, 0, 0, w, h, 22, plenwick::art::kSmallPopupInnerInset);
+  // A gold rule below the heading: under the victory's (110 units above the middle) and the
+  // statistics' (120 above), above the statistics' column headings (60 above).
   cairo_t* cr = p.cr;
-  const double ruleY = h / 2 - 66;
+  const double ruleY = h / 2 - 84;
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, w / 2 + side * 30, ruleY);
     cairo_line_to(cr, w / 2 + side * 150, ruleY);
@@ -145,6 +148,7 @@ void addTableArt(ArtRegistry& r) {
   r.addImage("images/buttons/btn-undo", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Undo); });
   r.addImage("images/buttons/btn-replay", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Replay); });
   r.addImage("images/buttons/btn-new", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::NewGame); });
+  r.addImage("images/buttons/btn-hint", [](Paint& p, double w, double h) { gameButton(p, w, h, Icon::Hint); });
   r.addImage("images/time", [](Paint& p, double w, double h) { drawIcon(p, Icon::Clock, w / 2, h / 2, 18, hex(0xFEE9AA)); });
   r.addImage("images/score", [](Paint& p, double w, double h) { drawIcon(p, Icon::Star, w / 2, h / 2, 19, hex(0xFEE9AA)); });
 }

@@ -4,9 +4,10 @@
 
 namespace artgen {
 
-void drawPanel(Paint& p, double x, double y, double w, double h, double radius) {
+void drawPanel(Paint& p, double x, double y, double w, double h, double radius, std::optional<double> innerInset) {
   cairo_t* cr = p.cr;
-  const double m = std::min(w, h) * 0.03 + 4;  // room for the shadow inside the picture
+  // room for the shadow inside the picture; a given inner inset shares it with the border
+  const double m = innerInset ? *innerInset * 0.55 : std::min(w, h) * 0.03 + 4;
   const double bx = x + m, by = y + m * 0.6, bw = w - 2 * m, bh = h - 2 * m;
   softShadow(p, [&](cairo_t* c) { roundedRect(c, bx, by, bw, bh, radius); }, m * 0.6, hex(0x000000), 0.55, 0,
              m * 0.35);
@@ -35,7 +36,7 @@ void drawPanel(Paint& p, double x, double y, double w, double h, double radius) 
   cairo_set_line_width(cr, band);
   cairo_stroke(cr);
   cairo_pattern_destroy(gold);
-  const double inner = band * 2.6;
+  const double inner = innerInset ? *innerInset - m : band * 2.6;
   roundedRect(cr, bx + inner, by + inner, bw - 2 * inner, bh - 2 * inner, std::max(2.0, radius - inner));
   setColor(cr, theme::kGold, 0.55);
   cairo_set_line_width(cr, 1.0);

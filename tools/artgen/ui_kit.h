@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The shared look of the app's windows, buttons and icons: dark walnut panels with gold trim,
 // amber, garnet and green buttons, gold line icons.
 #include "tools/artgen/paint.h"
@@ -24,8 +25,11 @@ inline constexpr ButtonColors kGreen{hex(0x7BC94E), hex(0x2F7D1F), hex(0x173F0F)
 inline constexpr ButtonColors kWalnut{hex(0x6A4334), hex(0x3A2119), hex(0x1A0D08)};
 inline constexpr ButtonColors kTeal{hex(0x3FA7A3), hex(0x1D5F63), hex(0x0B2C2E)};
 
-// A window: shadow, dark gradient body, gold double border.
-void drawPanel(Paint& p, double x, double y, double w, double h, double radius);
+// A window: shadow, dark gradient body, gold double border. `innerInset`, when given, is the
+// distance of the fine inner gold line from the picture's edge (texts stay inside it); without
+// one the shadow's room and the border follow the picture's size.
+void drawPanel(Paint& p, double x, double y, double w, double h, double radius,
+               std::optional<double> innerInset = std::nullopt);
 
 // A raised button filling the box (a shadow margin of `shadow` units stays free below it).
 void drawButton(Paint& p, double x, double y, double w, double h, double radius, const ButtonColors& c,

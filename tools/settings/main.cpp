@@ -2,44 +2,36 @@
 // a table, a design or a layout before a headless run.
 //   plenwick-settings DOCUMENTS KEY          prints the value
 //   plenwick-settings DOCUMENTS KEY=VALUE..  stores each value (digits store an integer)
-#include <cstdio>
+// It writes only the values it is given: the game's own first start fills in the rest, in the
+// language of the device it starts on. A wrong argument stops it before anything is stored.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "storage/settings_store.h"
-
-namespace {
-
-bool isInteger(const std::string& s) {
-  if (s.empty()) return false;
-  std::size_t i = s[0] == '-' ? 1 : 0;
-  if (i == s.size()) return false;
-  for (; i < s.size(); ++i)
-    if (s[i] < '0' || s[i] > '9') return false;
-  return true;
-}
-
-}  // namespace
+#include "tools/settings/settings_args.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::cerr << "usage: plenwick-settings DOCUMENTS KEY | KEY=VALUE...\n";
     return 2;
   }
+  const auto parsed = plenwick::settings_tool::parseArguments(std::vector<std::string>(argv + 2, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "plenwick-settings: " << parsed.error << "; nothing was stored\n";
+    return 2;
+  }
   try {
-    plenwick::SettingsStore store(argv[1], "English");
-    for (int i = 2; i < argc; ++i) {
-      std::string arg = argv[i];
-      std::size_t eq = arg.find('=');
-      if (eq == std::string::npos) {
-        plenwick::SettingValue v = store.get(arg);
-        if (plenwick::isInt(v)) std::cout << plenwick::asInt(v) << "\n";
-        else std::cout << plenwick::asText(v) << "\n";
+    // an empty catalogue: no first-start defaults are written
+    plenwick::SettingsStore store(argv[1], "English", plenwick::SettingsCatalogue{});
+    for (const auto& a : parsed.arguments) {
+      if (a.value) {
+        store.set(a.key, *a.value);
         continue;
       }
-      std::string key = arg.substr(0, eq), value = arg.substr(eq + 1);
-      if (isInteger(value)) store.set(key, plenwick::SettingValue(static_cast<std::int64_t>(std::stoll(value))));
-      else store.set(key, plenwick::SettingValue(value));
+      const plenwick::SettingValue v = store.get(a.key);
+      if (plenwick::isInt(v)) std::cout << plenwick::asInt(v) << "\n";
+      else std::cout << plenwick::asText(v) << "\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "plenwick-settings: " << e.what() << "\n";

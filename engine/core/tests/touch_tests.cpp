@@ -57,6 +57,18 @@ TEST_F(Touches, HitTestFollowsTransformsVisibilityAndClipping) {
   e.rt.touch(Phase::Began, 610, 610);
   e.rt.touch(Phase::Began, 700, 600);  // inside the rect but outside its container
   EXPECT_EQ(log, (std::vector<std::string>{"clipped:began"}));
+
+  log.clear();
+  auto masked = e.rt.newGroup();
+  masked->x = 900, masked->y = 900;
+  masked->xScale = masked->yScale = 2;
+  masked->mask = Mask{"images/any-mask.png", 40, 20, 10, 0};  // box -10..30 × -10..10, before the scale
+  auto under = e.rt.newRect(masked.get(), 0, 0, 100, 100);
+  under->addTouchListener(record("masked", true));
+  e.rt.touch(Phase::Began, 950, 900);  // local (25, 0): inside the mask's box
+  e.rt.touch(Phase::Began, 870, 900);  // local (-15, 0): inside the rect, left of the box
+  e.rt.touch(Phase::Began, 900, 930);  // local (0, 15): below the box
+  EXPECT_EQ(log, (std::vector<std::string>{"masked:began"}));
 }
 
 TEST_F(Touches, GroupsReceiveTouchesOnTheirChildrenAfterThem) {

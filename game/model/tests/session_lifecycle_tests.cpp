@@ -43,6 +43,26 @@ TEST(ModelNewDeal, WritesTheRestartRecordAndNotTheSavedGame) {
   }
 }
 
+TEST(ModelNewDeal, AReplacedDeckIsDealtAndABrokenOneIgnored) {
+  std::vector<int> deck(kCardCount);
+  for (int i = 0; i < kCardCount; ++i) deck[static_cast<std::size_t>(i)] = i + 1;
+  SessionFixture fixture;
+  GameSession game(fixture.settings, 3);
+  game.replaceDeck(deck);
+  game.deal();
+  EXPECT_EQ(game.table().pile(column(1)).front(), 52) << "the top of the deck is dealt first";
+
+  std::vector<int> broken = deck;
+  broken[0] = 2;  // card 2 twice, card 1 missing
+  GameSession other(fixture.settings, 3);
+  const SavedGame shuffled = recordOf(other.table(), 0, 0);
+  other.replaceDeck(broken);
+  EXPECT_EQ(recordOf(other.table(), 0, 0), shuffled);
+  other.deal();
+  other.replaceDeck(deck);  // too late: the cards are out
+  EXPECT_TRUE(other.table().pile(deckPile()).empty());
+}
+
 TEST(ModelNewDeal, TheSameSecondDealsTheSameGame) {
   SessionFixture fixture;
   GameSession first(fixture.settings, 1700000000);

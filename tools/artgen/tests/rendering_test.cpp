@@ -181,3 +181,34 @@ INSTANTIATE_TEST_SUITE_P(All, ArtgenSuitShapes,
 
 }  // namespace
 }  // namespace artgen
+
+namespace artgen {
+namespace {
+
+// Every language's title logo holds its whole title: no ink in a band along the picture's edges,
+// so nothing of a line, its outline or its shadow is cut off where the picture ends.
+TEST_F(ArtgenPainters, TitleLogosHoldTheirWholeTitle) {
+  constexpr int kBand = 4;  // pixels along each edge that stay clear
+  for (const auto& lang : cat::logoLanguages()) {
+    const std::string name = cat::titleLogo(lang);
+    const cat::ImageAsset* asset = cat::findImage(name);
+    ASSERT_NE(asset, nullptr) << name;
+    const ImagePainter* painter = registry_.image(name);
+    ASSERT_NE(painter, nullptr) << name;
+    Surface s = renderImage(*painter, asset->width, asset->height, 2, fonts_);
+    cairo_surface_flush(s.get());
+    const int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
+    int inked = 0, inkedInside = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (pixelAt(s.get(), x, y).a < 0.05) continue;
+        ++inked;
+        if (x >= kBand && y >= kBand && x < w - kBand && y < h - kBand) ++inkedInside;
+      }
+    EXPECT_GT(inked, w * h / 20) << name << " draws its title";
+    EXPECT_EQ(inkedInside, inked) << name << " has ink along its edge";
+  }
+}
+
+}  // namespace
+}  // namespace artgen

@@ -1,0 +1,65 @@
+#pragma once
+// What the solver gives the player on the game screen: a winnable deal, a hint when asked, the
+// mark of a game that can no longer be won with the offer to undo back to where it still could,
+// and the demo, which plays the rest of the game one move at a time through the player's own
+// move path. The scene hands in what it owns through the hooks.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/game_solver.h"
+#include "game/hint_view.h"
+
+namespace plenwick {
+
+struct AssistHooks {
+  std::function<solver::Position()> position;      // the table and its rules as they stand
+  std::function<std::size_t()> depth;              // undo steps recorded since the screen's first table
+  std::function<bool(const solver::SolverMove&)> playMove;  // the drop path; false when refused
+  std::function<bool()> undo;                      // one undo; false when none could be made
+  std::function<void(const std::string& messageKey, std::function<void()> action)> ask;
+  std::function<void(bool)> showLostMark;
+  std::function<bool()> playing;                   // the player may move: no victory, no drag
+  std::function<void(double ms, std::function<void()> fn)> after;  // a timer of the screen's timetable
+};
+
+class GameAssist {
+ public:
+  GameAssist(AppContext& app, TableView& table, const model::Table& model, eng::Group& hintLayer, AssistHooks hooks);
+
+  GameSolver& solver() { return solver_; }
+  // After every change of the table: the hint goes, a new check begins.
+  void tableChanged();
+  // Once a frame: the worker's answers.
+  void frame();
+
+  void requestHint();
+  void startDemo();
+  void stopDemo();
+  bool demoRunning() const { return demoRunning_; }
+  // The lost mark was tapped: undo back to the last winnable table, once the player agrees.
+  void offerUndoToWinnable();
+  void clearHint() { hint_.clear(); }
+
+  nlohmann::json dump() const;
+
+ private:
+  void onVerdict();
+  void showHint();
+  void playNextDemoMove();
+
+  AppContext& app_;
+  AssistHooks hooks_;
+  GameSolver solver_;
+  HintView hint_;
+  bool hintWanted_ = false, demoWanted_ = false, demoRunning_ = false;
+  std::vector<solver::SolverMove> demo_;
+  std::size_t demoNext_ = 0;
+};
+
+}  // namespace plenwick

@@ -1,0 +1,100 @@
+#pragma once
+// The game scene's class, shared by its two source files: game_scene.cpp builds the screen and
+// runs its timetable and passes; game_scene_play.cpp plays the moves, leaving, turning and the
+// victory. Only these two files include it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_services/app_context.h"
+#include "app_services/platform_game_service.h"
+#include "engine/core/scenes.h"
+#include "game/controls.h"
+#include "game/drag_controller.h"
+#include "game/game_assist.h"
+#include "game/model/game_session.h"
+#include "game/pending_writes.h"
+#include "game/table_view.h"
+#include "game/victory.h"
+#include "game/warning_panel.h"
+#include "game/game_tuning.h"
+
+namespace plenwick::game_scene {
+
+// The scene wires the model of the game to its drawn table, the drag, the warning, the
+// controls and the victory, and runs the screen's timetable.
+class GameScene : public eng::Scene {
+ public:
+  GameScene(AppContext& app, PlatformGameService* gameService)
+      : app_(app), rt_(app.rt), gameService_(gameService) {}
+
+  void create(eng::Group& view, const eng::SceneParams&) override;
+  void destroy() override {
+    killRuntimesGame();
+    app_.screenDumps.erase("table");
+    app_.backgroundJobs = nullptr;
+  }
+
+ private:
+  void buildLayers(eng::Group& view);
+  TableGrid calculateGrid();
+  void buildControls();
+  void addListeners();
+  // A timer of the screen's timetable; the dump is idle only once none is left to fire.
+  void after(double ms, std::function<void()> fn);
+
+  void startDeal();
+  void afterDeal();
+  void realignCards(bool withMovement);
+  void attachColumnHandlers(const model::TablePickUp& pickUp);
+
+  void onReleased(int cardIndex, bool accepted);
+  bool onCardTap(CardView& c, const eng::TapEvent& e);
+  void sendToFoundation(int cardIndex, int slot);
+  void doubleTap(int column);
+  void bgDoubleTap();
+  void undo();
+  bool undoStep();
+  bool playMove(const solver::SolverMove& move);
+  void tableChanged();
+  void moveAccepted();
+  void refreshScore();
+
+  void killRuntimesGame();
+  void leaveToMenu();
+  void restart(bool sameDeal);
+  bool onKey(const eng::KeyEvent& e);
+  void onOrientationChangeGame();
+  void startVictory();
+  void placeCardsLeftOnFoundations();
+  bool animationsIdle() const;
+
+  AppContext& app_;
+  eng::Runtime& rt_;
+  PlatformGameService* gameService_;
+  std::unique_ptr<model::GameSession> session_;
+  std::unique_ptr<PendingWrites> writes_;
+  bool lefthanded_ = false, fullwidth_ = false;
+  double moveMs_ = tuning::kGlideNormal;
+
+  std::shared_ptr<eng::Group> bgLayer_, marksLayer_, pilesLayer_, hintLayer_, fallingLayer_, controlsLayer_,
+      warnLayer_, windowLayer_, fireworksLayer_;
+  std::unique_ptr<TableView> table_;
+  std::unique_ptr<DragController> drag_;
+  std::unique_ptr<WarningPanel> warning_;
+  std::unique_ptr<GameControls> controls_;
+  std::unique_ptr<Victory> victory_;
+  std::unique_ptr<GameAssist> assist_;
+  bool hintsShown_ = false, winnableDealsOnly_ = false;
+  std::string layoutName_;
+  bool lastLandscape_ = false;
+
+  std::vector<int> listeners_;
+  int keyListener_ = 0;
+  int timetablePending_ = 0;
+  bool stopped_ = false;
+  bool idleTimerTaken_ = false;
+};
+
+}  // namespace plenwick::game_scene

@@ -1,0 +1,42 @@
+#pragma once
+// A hint on the table: the run to move grows a little inside a gold outline, and a ghost of its
+// card slides to the pile it may go to; or, when there is no move to show, a short message.
+// Any move or drag takes the hint away at once.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app_services/app_context.h"
+#include "game/solver/solver.h"
+#include "game/table_view.h"
+
+namespace plenwick {
+
+class HintView {
+ public:
+  HintView(AppContext& app, TableView& table, const model::Table& model, eng::Group& layer)
+      : app_(app), table_(table), model_(model), layer_(layer) {}
+
+  void show(const solver::SolverMove& move);
+  void showMessage(const std::string& text);
+  void clear();
+  bool shown() const { return move_.has_value() || !message_.empty(); }
+  // {"shown", "card", "to", "message"}
+  nlohmann::json dump() const;
+
+ private:
+  std::vector<int> runOf(const solver::SolverMove& move) const;
+
+  AppContext& app_;
+  TableView& table_;
+  const model::Table& model_;
+  eng::Group& layer_;
+  std::shared_ptr<eng::Group> group_;
+  std::unique_ptr<CardView> ghost_;
+  std::optional<solver::SolverMove> move_;
+  std::string message_;
+};
+
+}  // namespace plenwick

@@ -1,0 +1,38 @@
+#pragma once
+// The menu's buttons: a picture (with an optional label) that follows the press protocol. A
+// release on an unlocked picture locks it, runs the press feedback with the click sound, and
+// the action runs when the feedback completes.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/display.h"
+#include "app_services/app_context.h"
+
+namespace plenwick {
+
+struct MenuButton {
+  std::string name;                          // the dump's name: a translation key or the row's name
+  std::weak_ptr<eng::DisplayObject> pushed;  // what the feedback scales: the group, or the lone picture
+  std::weak_ptr<eng::DisplayObject> face;    // the picture that takes the touch and holds the lock
+};
+
+// Gives `face` the press protocol; `pushed` is the face itself or the group whose first child it is.
+void attachPress(AppContext& app, const std::shared_ptr<eng::DisplayObject>& face,
+                 const std::shared_ptr<eng::DisplayObject>& pushed, std::function<void()> action);
+
+// A group at (x, y) in `parent` holding the picture `path` (w x h) and, above it, an embossed
+// label that shrinks to leave `margin` of the width free. Returns the button.
+MenuButton makeLabelledButton(AppContext& app, eng::Group& parent, const std::string& name, const std::string& path,
+                              double x, double y, double w, double h, const std::string& label,
+                              const eng::TextStyle& style, double margin, std::function<void()> action);
+
+// Scales a text down, never up, so that it is at most `maxWidth` wide.
+void fitWidth(eng::Text& text, double maxWidth);
+
+// name, x, y (its centre in content units) and locked; null when the button is gone.
+nlohmann::json dumpButton(const MenuButton& b);
+
+}  // namespace plenwick

@@ -1,0 +1,26 @@
+#pragma once
+// The menu's part of the automation's dump: its buttons and the open panel.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "menu/menu_button.h"
+#include "menu/panels.h"
+
+namespace plenwick {
+
+struct MenuDumpInput {
+  const std::vector<MenuButton>& buttons;  // the main buttons and the bottom row
+  const MenuPanels& panels;
+  std::string lang;          // the language the menu was built with
+  std::string textLanguage;  // the text engine's choice of CJK face
+  bool landscape = false;
+  bool settingsOpen = false;
+  bool quitPending = false;  // the back key asked to quit; the app quits 500 ms later
+  bool quitRequested = false;
+};
+
+nlohmann::json dumpMenu(const MenuDumpInput& in);
+
+}  // namespace plenwick

@@ -1,0 +1,29 @@
+#include "menu/settings_screen_adapter.h"
+
+#include <utility>
+
+#include "settings_screen/settings_screen.h"
+
+namespace plenwick {
+
+namespace {
+
+class SettingsScreenAdapter : public SettingsScreenPort {
+ public:
+  SettingsScreenAdapter(AppContext& app, SettingsLinks links) : screen_(app, std::move(links)) {}
+  void show(eng::Group& group, const std::string& font) override { screen_.show(group, font); }
+  void remove() override { screen_.remove(); }
+  void back() override { screen_.back(); }
+  bool open() const override { return screen_.open(); }
+
+ private:
+  SettingsScreen screen_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsScreenPort> makeSettingsScreenPort(AppContext& app, SettingsLinks links) {
+  return std::make_unique<SettingsScreenAdapter>(app, std::move(links));
+}
+
+}  // namespace plenwick

@@ -1,0 +1,49 @@
+#include "tools/settings/settings_args.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace plenwick::settings_tool {
+
+namespace {
+
+bool looksInteger(const std::string& s) {
+  std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+ParsedArguments parseArguments(const std::vector<std::string>& args) {
+  ParsedArguments out;
+  for (const std::string& arg : args) {
+    const std::size_t eq = arg.find('=');
+    Argument a;
+    a.key = arg.substr(0, eq);
+    if (a.key.empty()) {
+      out.error = "\"" + arg + "\" names no key";
+      return out;
+    }
+    if (eq != std::string::npos) {
+      const std::string value = arg.substr(eq + 1);
+      if (looksInteger(value)) {
+        std::int64_t number = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (ec != std::errc() || end != value.data() + value.size()) {
+          out.error = a.key + ": " + value + " does not fit a 64-bit integer";
+          return out;
+        }
+        a.value = SettingValue(number);
+      } else {
+        a.value = SettingValue(value);
+      }
+    }
+    out.arguments.push_back(std::move(a));
+  }
+  return out;
+}
+
+}  // namespace plenwick::settings_tool

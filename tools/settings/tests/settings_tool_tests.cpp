@@ -1,0 +1,91 @@
+// plenwick-settings: its arguments checked before anything is stored, and on a fresh folder it
+// writes only what it is told, so the game's own first start still follows the device's language.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/data/database.h"
+#include "storage/settings_store.h"
+#include "tools/settings/settings_args.h"
+
+namespace plenwick::settings_tool {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ParseCase {
+  const char* arg;
+  std::optional<SettingValue> value;
+};
+
+TEST(SettingsToolArguments, DigitsStoreIntegersAndAnythingElseAText) {
+  for (const ParseCase& c : {ParseCase{"columns=5", SettingValue{std::int64_t{5}}},
+                             ParseCase{"score=-12", SettingValue{std::int64_t{-12}}},
+                             ParseCase{"lang=ru", SettingValue{std::string("ru")}},
+                             ParseCase{"code=12a", SettingValue{std::string("12a")}},
+                             ParseCase{"lastGame=", SettingValue{std::string()}}, ParseCase{"columns", std::nullopt}}) {
+    const ParsedArguments p = parseArguments({c.arg});
+    ASSERT_EQ(p.error, "") << c.arg;
+    ASSERT_EQ(p.arguments.size(), 1u);
+    EXPECT_EQ(p.arguments[0].value, c.value) << c.arg;
+  }
+}
+
+TEST(SettingsToolArguments, AWrongArgumentIsNamedAndNothingIsKept) {
+  const ParsedArguments big = parseArguments({"columns=5", "deals=99999999999999999999", "wins=1"});
+  EXPECT_NE(big.error.find("deals"), std::string::npos) << big.error;
+  const ParsedArguments nameless = parseArguments({"=3"});
+  EXPECT_NE(nameless.error.find("=3"), std::string::npos) << nameless.error;
+}
+
+class SettingsToolRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("plenwick-settings-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int run(const std::string& args) {
+    const std::string cmd = std::string(PLENWICK_SETTINGS_TOOL) + " '" + dir.string() + "' " + args + " 2> '" +
+                            (dir / "err.txt").string() + "' > /dev/null";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  std::string err() {
+    std::ifstream in(dir / "err.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::vector<std::string> storedKeys() {
+    eng::Database db(dir / SettingsStore::kFileName);
+    std::vector<std::string> keys;
+    for (const auto& row : db.query(R"(SELECT "key" FROM settings ORDER BY id)")) keys.push_back(std::get<std::string>(row.at(0)));
+    return keys;
+  }
+  fs::path dir;
+};
+
+TEST_F(SettingsToolRun, OnAFreshFolderItWritesOnlyWhatItIsTold) {
+  ASSERT_EQ(run("columns=5 bg=7"), 0) << err();
+  EXPECT_EQ(storedKeys(), (std::vector<std::string>{"columns", "bg"}));
+  // the game's first start then picks the device's language
+  SettingsStore russian(dir, "ru-RU");
+  EXPECT_EQ(russian.get("lang"), SettingValue(std::string("ru")));
+  EXPECT_EQ(russian.get("columns"), SettingValue(std::int64_t{5}));
+}
+
+TEST_F(SettingsToolRun, AnIntegerTooLargeStopsItBeforeAnythingIsStored) {
+  EXPECT_EQ(run("columns=5 deals=99999999999999999999 bg=7"), 2);
+  EXPECT_NE(err().find("deals"), std::string::npos) << err();
+  EXPECT_TRUE(storedKeys().empty());
+}
+
+}  // namespace
+}  // namespace plenwick::settings_tool
