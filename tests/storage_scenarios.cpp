@@ -6,6 +6,7 @@
 
 #include "storage/settings_store.h"
 #include "tests/control_session.h"
+#include "tests/menu_fixture.h"
 #include "tests/scenario_support.h"
 
 namespace plenwick::scenario {
@@ -49,7 +50,7 @@ TEST(StorageScenario, ADamagedSettingsFileIsMovedAsideAndTheNextMoveIsSaved) {
     ControlSession game(dirs.documents().string(), {"--size", "768x1024", "--now", std::to_string(kNoon)});
     game.wait(7000);  // the intro, then the menu
     ASSERT_EQ(game.dump()["scene"], "menu");
-    game.send("tap 384 563");  // start
+    tapMenuButton(game, "start_game");
     game.wait(4000);           // dealt and fanned out
     ASSERT_EQ(game.dump()["scene"], "game");
     // a column's top card into an empty cell is always a legal move

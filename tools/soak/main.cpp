@@ -110,6 +110,15 @@ std::string at(const json& spot, double dy = 0) {
   return std::to_string(spot["x"].get<double>()) + " " + std::to_string(spot["y"].get<double>() + dy);
 }
 
+// Taps the menu's start button where the dumped menu shows it.
+bool startFromMenu(Game& game) {
+  auto dump = table(game);
+  if (!dump || !(*dump)["menu"].is_object()) return false;
+  for (const auto& b : (*dump)["menu"]["buttons"])
+    if (b["name"] == "start_game") return game.send("tap " + at(b)).has_value() && game.send("wait 4000").has_value();
+  return false;
+}
+
 // One legal move: a column's top card into an empty cell; with every cell taken, a new deal.
 bool playOneMove(Game& game) {
   auto dump = table(game);
@@ -157,7 +166,7 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
     if (hadSaved) return "a saved game was not resumed";
     outcome = "no saved game";
     if (!game.send("wait 5000")) return "no answer in the intro";  // the intro, then the menu
-    if (!game.send("tap 384 563") || !game.send("wait 4000")) return "no answer at the menu";
+    if (!startFromMenu(game)) return "the menu's start button did not answer";
   }
 
   // From here on the game may die at any moment.
