@@ -1,14 +1,12 @@
 #include "collection/progress.h"
+#include "base/failure_log.h"
 
 #include <iostream>
 #include <set>
 
 namespace plenwick::collection {
 
-void logOnce(const std::string& message) {
-  static std::set<std::string> said;
-  if (said.insert(message).second) std::cerr << "collection: " << message << "\n";
-}
+void logOnce(const std::string& message) { logFailureOnce("collection: " + message, message); }
 
 DeckProgress deckProgress(const DeckBlock& deck, const std::vector<CollectionCard>& rows) {
   DeckProgress p;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "settings_screen/settings_tuning.h"
+#include "base/failure_log.h"
 
 namespace plenwick {
 
@@ -134,7 +135,7 @@ std::shared_ptr<eng::DisplayObject> RowBuilder::picture(SettingsRow& row, const 
     if (!sheet || !art_.cardSequence) return nullptr;
     auto card = rt_.newSprite(row.group.get(), sheet, art_.cardSequence);
     if (!card->setSequence(choice.sequence_name)) {
-      std::cerr << "settings: no card picture " << choice.sequence_name << "\n";
+      logFailure("settings", "no card picture " + choice.sequence_name);
       card->removeSelf();
       return nullptr;
     }
@@ -148,7 +149,7 @@ std::shared_ptr<eng::DisplayObject> RowBuilder::picture(SettingsRow& row, const 
   if (!choice.image.empty()) {
     double w = 0, h = 0;
     if (!rt_.images().size(choice.image, &w, &h) || h <= 0) {
-      std::cerr << "settings: no picture " << choice.image << "\n";
+      logFailure("settings", "no picture " + choice.image);
       return nullptr;
     }
     const double scale = t::kPictureHeight / h;

@@ -1,4 +1,5 @@
 #include "storage/store_file.h"
+#include "base/failure_log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +48,6 @@ bool onlyReadable(const std::filesystem::path& file) {
          static_cast<unsigned char>(header[18]) > 2;
 }
 
-void say(const std::string& text) { std::cerr << "plenwick: " << text << "\n"; }
 
 // Whether a connection takes writes; only for one in memory, where the probe costs nothing.
 bool writable(eng::Database& memory) {
@@ -80,8 +80,8 @@ StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
   if (!damage_.empty()) {
     const std::string problem = damage_;
     if (moveAside() && openFile()) {
-      say(file_.string() + " could not be used (" + problem + "); it was moved to " + movedAside_.string() +
-          " and a fresh one was made");
+      logFailure(file_.string(), "could not be used (" + problem + "); it was moved to " + movedAside_.string() +
+                                     " and a fresh one was made");
       return;
     }
     // Moved aside, the fresh file failed too: then only for a reason of its own.
@@ -169,7 +169,7 @@ void StoreFile::moveIntoMemory(std::string why) {
   }
   inMemory_ = true;
   notice_ = "Progress is not being saved: " + layout_.fileName + " cannot be written.";
-  say(file_.string() + " cannot be written (" + why + "); the game goes on without saving until the next start");
+  logFailure(file_.string(), "cannot be written (" + why + "); the game goes on without saving until the next start");
 }
 
 bool StoreFile::writeValues(std::string_view sql, const std::vector<eng::DbValue>& params) {

@@ -36,8 +36,8 @@ TEST(StorageScenario, AFolderNamedLikeThePreferenceFileIsTreatedAsMissingAndSaid
   EXPECT_EQ(game.json("menu.json")["scene"], "menu");
   EXPECT_EQ(game.json("menu.json")["globals"]["device_id"].get<std::string>().size(), 32u)
       << "a fresh device identifier, kept in memory";
-  EXPECT_NE(game.read("err.txt").find("preferences.json cannot be read"), std::string::npos) << game.read("err.txt");
-  EXPECT_NE(game.read("err.txt").find("preferences.json cannot be written"), std::string::npos);
+  EXPECT_NE(game.read("err.txt").find("preferences.json: cannot be read"), std::string::npos) << game.read("err.txt");
+  EXPECT_NE(game.read("err.txt").find("preferences.json: cannot be written"), std::string::npos);
   EXPECT_TRUE(fs::exists(game.documents() / "preferences.json" / "inside")) << "left as it was";
 }
 

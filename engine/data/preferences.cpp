@@ -1,4 +1,5 @@
 #include "engine/data/preferences.h"
+#include "base/failure_log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,9 +13,7 @@
 namespace eng {
 namespace {
 
-void say(const std::filesystem::path& file, const std::string& what) {
-  std::cerr << "plenwick: " << file.string() << " " << what << "\n";
-}
+void say(const std::filesystem::path& file, const std::string& what) { plenwick::logFailure(file.string(), what); }
 
 // The file's bytes, or nothing when it is missing or cannot be read (a folder of that name, no
 // permission); the latter is said, as the values it holds are then lost to this run.
