@@ -85,6 +85,8 @@ Game service (default: the hosts the build was made with):
   --sync-service URL      the collection sync host, e.g. http://127.0.0.1:8766
   --push-token TOKEN      the push service's token of this device (the desktop has no
                           push service: without this option no token is sent)
+  --game-player ID        the player signed in to the platform's game service (default:
+                          one made from the device identifier), as on a second device
 
 Folders (defaults follow the XDG conventions):
   --documents DIR         the app's documents (databases, preferences)
@@ -142,6 +144,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       {"--service", [&o](const std::string& v) { o.serviceHost = v; return isHostUrl(v); }},
       {"--sync-service", [&o](const std::string& v) { o.syncHost = v; return isHostUrl(v); }},
       {"--push-token", optText(&o.pushToken)},
+      {"--game-player", optText(&o.gamePlayer)},
       {"--documents", optText(&o.documents)},
       {"--caches", optText(&o.caches)},
       {"--temp", optText(&o.temp)},

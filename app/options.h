@@ -20,6 +20,7 @@ struct Options {
   // the game service's hosts for this run (over the build's), and a push token for a device
   // that has a push service
   std::optional<std::string> serviceHost, syncHost, pushToken;
+  std::optional<std::string> gamePlayer;  // the platform game service's signed-in player
 };
 
 struct ParseResult {

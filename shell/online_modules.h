@@ -24,6 +24,7 @@ class CollectionSync;
 struct OnlineOptions {
   std::optional<std::string> serviceHost, syncHost;
   std::optional<std::string> pushToken;
+  std::optional<std::string> gamePlayer;  // the platform game service's player, over the local one
 };
 
 class OnlineModules {

@@ -94,7 +94,7 @@ void App::start() {
   online_->scheduleNotificationPlan();
 
   gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
-                                                    app_.device_id);
+                                                    app_.device_id, onlineOptions_.gamePlayer.value_or(""));
   prepareGameServiceLogin();
 
   fastResumeOrIntro();

@@ -76,7 +76,7 @@ TEST(Options, HelpListsEveryOption) {
   std::string help = helpText();
   for (const char* o : {"--headless", "--script", "--control", "--size", "--documents", "--caches", "--temp",
                         "--safe-area", "--platform", "--model", "--device-id", "--ui-language", "--locale-country",
-                        "--now", "--service", "--sync-service", "--push-token", "--help", "--version"})
+                        "--now", "--service", "--sync-service", "--push-token", "--game-player", "--help", "--version"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 

@@ -1,5 +1,6 @@
 #include "modules/online/player_identity.h"
 
+#include "base/failure_log.h"
 #include "modules/online/notification_plan.h"
 #include "storage/game_database.h"
 
@@ -40,8 +41,12 @@ void PlayerIdentity::requestNewId() {
         {"deviceID", facts_.deviceIdNetwork},
         {"app", facts_.appID}},
        [this](const std::optional<std::string>& answer) {
-         auto id = answer ? wholeNumber(*answer) : std::nullopt;
-         if (!id || *id <= 0) return;
+         if (!answer) return;
+         auto id = wholeNumber(*answer);
+         if (!id || *id <= 0) {
+           logFailure(facts_.mainHost + kGatewayPath, "getNewID gave no player id");
+           return;
+         }
          storeUserId(*id);
          sendPlayerInfo(facts_.countryLang);
        });
@@ -52,8 +57,12 @@ void PlayerIdentity::checkStoredId() {
        [this](const std::optional<std::string>& answer) {
          // only a number speaks about the id: an error page or a cut answer is a failed
          // request, and the stored id stays
-         auto verdict = answer ? wholeNumber(*answer) : std::nullopt;
-         if (!verdict) return;
+         if (!answer) return;
+         auto verdict = wholeNumber(*answer);
+         if (!verdict) {
+           logFailure(facts_.mainHost + kGatewayPath, "checkUser answered no number; the stored id stays");
+           return;
+         }
          if (*verdict == 0) {
            storeUserId(0);
            requestNewId();
