@@ -1,11 +1,10 @@
 // A game service that is dead, slow or talks garbage: the game plays on, no frame waits for an
 // answer, and nothing stored is lost.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 
+#include "engine/net/tests/loopback_server.h"
 #include "modules/online/tests/canned_server.h"
 #include "tests/online_fixture.h"
 
@@ -16,18 +15,8 @@ using online::testing::CannedServer;
 
 const std::string kToken = "tok-0123456789";
 
-// A loopback URL with nothing listening: a port the system handed out and took back.
-std::string deadUrl() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(s);
-  return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
-}
+// A loopback URL with nothing listening.
+std::string deadUrl() { return "http://127.0.0.1:" + std::to_string(eng::testing::deadPort()); }
 
 // An install that has been online before: a player id, a push token, a registration and cards.
 struct KnownInstall {
