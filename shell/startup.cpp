@@ -110,6 +110,7 @@ void App::registerScenes() {
     options.storeId = b.storeId;
     SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
     options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
+    options.online.updatePushToken = [this] { online_->updatePushToken(); };
     return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
