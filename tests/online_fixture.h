@@ -50,11 +50,13 @@ inline std::string runCommand(const std::string& command) {
 
 class ServiceProcess {
  public:
-  ServiceProcess() : dir_(freshFolder("service")) {
+  // Over a fresh SQLite file, or over the store the options name ({"--pg", CONNINFO}).
+  explicit ServiceProcess(std::vector<std::string> store = {}) : dir_(freshFolder("service")), store_(store) {
+    if (store_.empty()) store_ = {"--db", (dir_ / "service.db").string()};
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args = {PLENWICK_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--sync-listen",
-                                     "127.0.0.1:0", "--db", db(), "--settings", PLENWICK_BUILD_SETTINGS_FILE};
+                                     "127.0.0.1:0", store_[0], store_[1], "--settings", PLENWICK_BUILD_SETTINGS_FILE};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -89,14 +91,15 @@ class ServiceProcess {
 
   const std::string& mainUrl() const { return main_; }
   const std::string& syncUrl() const { return sync_; }
-  std::string db() const { return (dir_ / "service.db").string(); }
-  // The output of `plenwick-service admin --db FILE <command>`.
+  // The output of `plenwick-service admin <store> <command>`.
   std::string admin(const std::string& command) const {
-    return runCommand(std::string(PLENWICK_SERVICE_BINARY) + " admin --db '" + db() + "' " + command + " 2>&1");
+    return runCommand(std::string(PLENWICK_SERVICE_BINARY) + " admin " + store_[0] + " '" + store_[1] + "' " + command +
+                      " 2>&1");
   }
 
  private:
   fs::path dir_;
+  std::vector<std::string> store_;
   pid_t pid_ = 0;
   std::string main_, sync_;
 };

@@ -6,6 +6,7 @@
 
 #include "modules/online/tests/canned_server.h"
 #include "tests/online_fixture.h"
+#include "tools/service/tests/pg_cluster.h"
 
 namespace plenwick::scenario {
 namespace {
@@ -79,6 +80,30 @@ TEST(OnlineSync, TwoDevicesOfOnePlayerEndWithTheMergedCollectionAndAReinstallGet
   sent = syncOnce(reinstall, service.mainUrl(), service.syncUrl(), device("phone-0001"));
   EXPECT_EQ(sent.field("collection"), "{}");
   EXPECT_EQ(countsOf(reinstall), merged);
+}
+
+TEST(OnlineSync, APostgreSQLServiceKeepsThePlayerAndTheMergedCollection) {
+  auto* cluster = service::testing::PgCluster::shared();
+  if (!cluster) GTEST_SKIP() << "PostgreSQL cases skipped: " << service::testing::PgCluster::whyNot();
+  ServiceProcess service({"--pg", cluster->freshDatabase()});
+  Install phone, tablet;
+  addRows(phone, {{1011, 1}});
+  addRows(tablet, {{2052, 2}});
+  auto device = [](const std::string& id) {
+    return std::vector<std::string>{"--game-player", "G:pg", "--device-id", id, "--push-token", "tok-0123456789"};
+  };
+  syncOnce(phone, service.mainUrl(), service.syncUrl(), device("phone-0001"));
+  syncOnce(tablet, service.mainUrl(), service.syncUrl(), device("tablet-0002"));
+  EXPECT_EQ(countsOf(tablet), (Counts{{1011, 1}, {2052, 2}}));
+  EXPECT_EQ(serviceCollection(service, "G:pg"), (Counts{{1011, 1}, {2052, 2}}));
+  // both installs got their own player id, with the token, from the one database
+  std::string players = service.admin("players");
+  for (const Install* install : {&phone, &tablet}) {
+    std::int64_t id = asInt(install->data().getSetting("user_id"));
+    ASSERT_GT(id, 0);
+    EXPECT_NE(players.find(std::to_string(id) + " name="), std::string::npos) << players;
+  }
+  EXPECT_NE(players.find(R"(push="tok-0123456789")"), std::string::npos) << players;
 }
 
 TEST(OnlineSync, TheUserAgentNamesAndroidWithA) {
