@@ -80,7 +80,7 @@ void App::start() {
   };
   registerScenes();
 
-  // install registration, the network device identifier
+  // install registration (the identity requests follow once the player's values are read)
   online_ = std::make_unique<OnlineModules>(app_, preferences_, onlineOptions_);
   online_->registerInstall();
 
