@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
   runtime.addQuittingListener([&http] { http.cancelAll(); });
 
   app.context().http = &http;
+  app.setOnlineOptions({opt.serviceHost, opt.syncHost, opt.pushToken, opt.gamePlayer});
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);

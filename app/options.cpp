@@ -27,6 +27,18 @@ bool parseSize(const std::string& v, int* w, int* h) {
   }
 }
 
+// An http or https URL of a host, with an optional port and no path.
+bool isHostUrl(const std::string& v) {
+  for (const char* scheme : {"http://", "https://"}) {
+    std::string s(scheme);
+    if (v.rfind(s, 0) == 0) {
+      std::string rest = v.substr(s.size());
+      return !rest.empty() && rest.find_first_of("/?#@ ") == std::string::npos;
+    }
+  }
+  return false;
+}
+
 bool parseInsets(const std::string& v, eng::SafeArea* out) {
   std::stringstream ss(v);
   std::string part;
@@ -67,6 +79,14 @@ Screen and device (every fact can be set, so tests can play any device):
   --locale-country CC     the locale's country code (default from $LANG)
   --target-store NAME     the store the build targets (default none)
   --now EPOCH_SECONDS     start of the clock and of the date, 0 to 253402300799 (default: now)
+
+Game service (default: the hosts the build was made with):
+  --service URL           the main host, e.g. http://127.0.0.1:8765 (no path)
+  --sync-service URL      the collection sync host, e.g. http://127.0.0.1:8766
+  --push-token TOKEN      the push service's token of this device (the desktop has no
+                          push service: without this option no token is sent)
+  --game-player ID        the player signed in to the platform's game service (default:
+                          one made from the device identifier), as on a second device
 
 Folders (defaults follow the XDG conventions):
   --documents DIR         the app's documents (databases, preferences)
@@ -121,6 +141,10 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
          o.now = d;
          return true;
        }},
+      {"--service", [&o](const std::string& v) { o.serviceHost = v; return isHostUrl(v); }},
+      {"--sync-service", [&o](const std::string& v) { o.syncHost = v; return isHostUrl(v); }},
+      {"--push-token", optText(&o.pushToken)},
+      {"--game-player", optText(&o.gamePlayer)},
       {"--documents", optText(&o.documents)},
       {"--caches", optText(&o.caches)},
       {"--temp", optText(&o.temp)},

@@ -17,6 +17,10 @@ struct Options {
   std::optional<std::string> deviceId;
   std::optional<double> now;      // seconds since the epoch at the start of the clock
   eng::DeviceFacts device;        // filled from the options over the defaults
+  // the game service's hosts for this run (over the build's), and a push token for a device
+  // that has a push service
+  std::optional<std::string> serviceHost, syncHost, pushToken;
+  std::optional<std::string> gamePlayer;  // the platform game service's signed-in player
 };
 
 struct ParseResult {

@@ -60,6 +60,7 @@ struct AppContext {
   std::string currentScene = "main";
   bool loggedIntoGC = false;
   std::string device_id;
+  std::string device_id_network;  // the device identifier the game service knows
   ScreenFigures screen;         // updated on every resize
 
   // ---- module handles

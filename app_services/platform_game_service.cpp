@@ -7,7 +7,7 @@
 namespace plenwick {
 
 void LocalGameService::init(const std::string&, std::function<void(const GamePlayer&)> onPlayer) {
-  if (onPlayer) onPlayer({"local-" + deviceId_.substr(0, 12), "Player"});
+  if (onPlayer) onPlayer({playerId_.empty() ? "local-" + deviceId_.substr(0, 12) : playerId_, "Player"});
 }
 
 void LocalGameService::append(const std::string& kind, const std::string& name, std::int64_t value) {

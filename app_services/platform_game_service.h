@@ -22,8 +22,9 @@ class PlatformGameService : public model::GameServicePort {
 
 class LocalGameService : public PlatformGameService {
  public:
-  LocalGameService(std::filesystem::path file, std::string deviceId)
-      : file_(std::move(file)), deviceId_(std::move(deviceId)) {}
+  // The local player's id is made from the device id unless playerId names one.
+  LocalGameService(std::filesystem::path file, std::string deviceId, std::string playerId = "")
+      : file_(std::move(file)), deviceId_(std::move(deviceId)), playerId_(std::move(playerId)) {}
   void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) override;
   void submitScore(const std::string& leaderboard, std::int64_t value) override;
   void unlockAchievement(const std::string& achievement) override;
@@ -32,6 +33,7 @@ class LocalGameService : public PlatformGameService {
   void append(const std::string& kind, const std::string& name, std::int64_t value);
   std::filesystem::path file_;
   std::string deviceId_;
+  std::string playerId_;
 };
 
 }  // namespace plenwick

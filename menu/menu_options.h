@@ -34,6 +34,8 @@ struct MenuOnlineSeams {
   std::function<void(eng::Group& settingsLayer)> openSupportWindow;
   // Closes an open web pop-up (the support page or an announcement's link).
   std::function<void()> closeWebPopup;
+  // Stores and sends the push token again (the notifications window, after the player agreed).
+  std::function<void()> updatePushToken;
 };
 
 struct MenuOptions {

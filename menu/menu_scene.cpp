@@ -94,7 +94,7 @@ void MenuScene::create(eng::Group& view, const eng::SceneParams&) {
   }
   panels_ = std::make_unique<MenuPanels>(app_, *panelLayer_, options_.links.site);
   // the push service arrives with the online modules; until then agreeing only records the answer
-  popups_ = std::make_unique<Popups>(app_, nullptr, nullptr);
+  popups_ = std::make_unique<Popups>(app_, nullptr, options_.online.updatePushToken);
 }
 
 void MenuScene::show(eng::ScenePhase phase, const eng::SceneParams& params) {

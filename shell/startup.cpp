@@ -12,6 +12,7 @@
 #include "shell/device_identity.h"
 #include "shell/intro.h"
 #include "shell/loader_scene.h"
+#include "shell/online_modules.h"
 #include "engine/core/runtime.h"
 #include "l10n/localisation.h"
 #include "modules/tamberlo/tamberlo.h"
@@ -33,6 +34,7 @@ std::tuple<int, int, int> localDay(std::int64_t seconds) {
 }  // namespace
 
 App::App(eng::Runtime& runtime, eng::Preferences& preferences) : preferences_(preferences), app_(runtime) {}
+App::~App() = default;
 
 void App::start() {
   eng::Runtime& rt = app_.rt;
@@ -56,6 +58,7 @@ void App::start() {
   app_.currentScene = "main";
   rt.audio().setAmbient(true);
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
+  app_.device_id_network = deriveDeviceId(rt.device(), buildSettings().networkDeviceIdKey);
 
   // the utility library, the local game database, the card art, the settings store with its
   // defaults, the translation table and the sounds
@@ -77,15 +80,21 @@ void App::start() {
   };
   registerScenes();
 
+  // install registration (the identity requests follow once the player's values are read)
+  online_ = std::make_unique<OnlineModules>(app_, preferences_, onlineOptions_);
+  online_->registerInstall();
+
   // the player's service values
   GameDatabase& db = *app_.db_storage;
   if (isInt(db.getSetting("selected_country")) && asInt(db.getSetting("selected_country")) == 0)
     db.setSetting("selected_country", app_.translation->countryLang());
   if (isInt(db.getSetting("user_id")) && asInt(db.getSetting("user_id")) == 0) db.setSetting("user_id", std::int64_t{0});
   app_.userID = asInt(db.getSetting("user_id"));
+  online_->startIdentity();
+  online_->scheduleNotificationPlan();
 
   gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
-                                                    app_.device_id);
+                                                    app_.device_id, onlineOptions_.gamePlayer.value_or(""));
   prepareGameServiceLogin();
 
   fastResumeOrIntro();
@@ -101,6 +110,7 @@ void App::registerScenes() {
     options.storeId = b.storeId;
     SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
     options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
+    options.online.updatePushToken = [this] { online_->updatePushToken(); };
     return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
@@ -116,7 +126,9 @@ void App::prepareGameServiceLogin() {
     // every platform of this build initialises the service with the "gamecenter" provider
     gameService_->init("gamecenter", [this](const GamePlayer& player) {
       app_.loggedIntoGC = true;
-      if (player.alias.size() > 2) app_.settingsModule->set("gcid", player.playerID);
+      if (player.alias.size() <= 2) return;
+      app_.settingsModule->set("gcid", player.playerID);
+      online_->syncCollection(player.playerID);
     });
   });
 }
@@ -150,6 +162,7 @@ nlohmann::json App::dumpGlobals() const {
           {"appID", app_.appID},
           {"loggedIntoGC", app_.loggedIntoGC},
           {"device_id", app_.device_id},
+          {"device_id_network", app_.device_id_network},
           {"_W", app_.screen.W},
           {"_H", app_.screen.H},
           {"lang", app_.translation ? app_.translation->lang() : ""}};

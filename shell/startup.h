@@ -10,12 +10,16 @@
 #include "engine/data/preferences.h"
 #include "app_services/app_context.h"
 #include "app_services/platform_game_service.h"
+#include "shell/online_modules.h"
 
 namespace plenwick {
 
 class App {
  public:
   App(eng::Runtime& runtime, eng::Preferences& preferences);
+  ~App();
+  // The hosts and push token of this run; before start().
+  void setOnlineOptions(OnlineOptions options) { onlineOptions_ = std::move(options); }
   void start();
   // Ends the run: every scene is taken down, so what the one showing still had to write
   // (a move made a moment ago) is written first.
@@ -36,6 +40,8 @@ class App {
   std::unique_ptr<PlatformGameService> gameService_;
   std::shared_ptr<eng::Group> introGroup_;
   std::unique_ptr<collection::CollectionSettings> collectionSettings_;
+  OnlineOptions onlineOptions_;
+  std::unique_ptr<OnlineModules> online_;
 };
 
 }  // namespace plenwick

@@ -45,12 +45,26 @@ TEST(Options, BadOptionsGetOneLineNamingThem) {
       {{"--size", "1920x1080", "--safe-area", "0,5000,0,5000"}, "--safe-area"},
       {{"--safe-area", "0,400,0,368"}, "--safe-area"},  // before --size: checked against the default 768x1024
       {{"--safe-area", "600,0,424,0"}, "--safe-area"},
+      {{"--service", "127.0.0.1:8765"}, "--service"},
+      {{"--service", "http://127.0.0.1:8765/solitaire"}, "--service"},
+      {{"--sync-service", "ftp://host"}, "--sync-service"},
+      {{"--push-token", ""}, "--push-token"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(Options, ServiceHostsAndPushTokenAreKeptForTheRun) {
+  auto r = parse({"--service", "http://127.0.0.1:8765", "--sync-service=https://sync.example:443",
+                  "--push-token", "0123456789ab"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(*r.options.serviceHost, "http://127.0.0.1:8765");
+  EXPECT_EQ(*r.options.syncHost, "https://sync.example:443");
+  EXPECT_EQ(*r.options.pushToken, "0123456789ab");
+  EXPECT_FALSE(parse({}).options.pushToken);
 }
 
 TEST(Options, InsetsThatLeaveSomeOfTheScreenAreAccepted) {
@@ -62,7 +76,7 @@ TEST(Options, HelpListsEveryOption) {
   std::string help = helpText();
   for (const char* o : {"--headless", "--script", "--control", "--size", "--documents", "--caches", "--temp",
                         "--safe-area", "--platform", "--model", "--device-id", "--ui-language", "--locale-country",
-                        "--now", "--help", "--version"})
+                        "--now", "--service", "--sync-service", "--push-token", "--game-player", "--help", "--version"})
     EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 

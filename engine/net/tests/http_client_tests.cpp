@@ -16,6 +16,7 @@
 namespace eng {
 namespace {
 
+using testing::deadPort;
 using testing::LoopbackServer;
 using testing::SeenRequest;
 using testing::TempDir;
@@ -36,19 +37,6 @@ HttpRequest get(const std::string& url) { return {.method = "GET", .url = url}; 
 std::string readFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A port on which nothing listens: bound once to learn a free number, then closed.
-int deadPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
 }
 
 class HttpClientTest : public ::testing::Test {

@@ -2,6 +2,9 @@
 // A real HTTP server on a free loopback port for the client tests: echoes requests, answers
 // slowly on /slow, serves /file and stores an upload's raw body.
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +14,19 @@
 #include <thread>
 
 namespace eng::testing {
+
+// A port on which nothing listens: bound once to learn a free number, then closed.
+inline int deadPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
 
 struct SeenRequest {
   std::string method, path, userAgent, contentType, acceptLanguage, body;

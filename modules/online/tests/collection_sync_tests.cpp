@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/data/tests/temp_dir.h"
+#include "modules/online/collection_sync.h"
+#include "modules/online/tests/canned_server.h"
+#include "storage/game_database.h"
+
+namespace plenwick::online {
+namespace {
+
+using testing::CannedServer;
+
+TEST(SyncVersionText, NamesVersionPlatformLetterAndLanguage) {
+  EXPECT_EQ(syncVersionText("", "android", "ru"), "1.0");
+  EXPECT_EQ(syncVersionText("2.3.1", "android", "ru"), "2.3.1 A/ru");
+  EXPECT_EQ(syncVersionText("2.3.1", "ios", "en"), "2.3.1 i/en");
+  EXPECT_EQ(syncVersionText("2.3.1", "linux", "ja"), "2.3.1 i/ja");
+}
+
+TEST(CollectionCounts, AreAJsonObjectBySyncKey) {
+  EXPECT_EQ(collectionCountsJson({}), "{}");
+  EXPECT_EQ(collectionCountsJson({{1011, 2}, {2052, 1}}), R"({"1011":2,"2052":1})");
+}
+
+// One sync against a server with a canned answer, over a real data.db.
+class SyncFixture : public ::testing::Test {
+ protected:
+  std::vector<CollectionKey> syncAgainst(CannedServer& server, const std::function<void()>& whileOut = {}) {
+    CollectionSync sync(&http, db, {.syncHost = server.url(), .versionText = "1.0"}, [] { return 1700000000; });
+    sync.syncCollection("G:player");
+    if (whileOut) whileOut();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+      http.waitForActivity(10);
+      http.poll();
+    }
+    EXPECT_EQ(http.inFlight(), 0);
+    return db.allCards();
+  }
+
+  eng::testing::TempDir dir;
+  GameDatabase db{dir.path()};
+  eng::HttpClient http;
+};
+
+TEST_F(SyncFixture, SendsTheFullRowCountsOfEveryCard) {
+  db.addCard(11, 1, "a", 1);
+  db.addCard(11, 1, "b", 2);
+  db.addCard(52, 2, "c", 3);
+  CannedServer server(200, "ok");
+  syncAgainst(server);
+  ASSERT_EQ(server.seen().size(), 1u);
+  EXPECT_EQ(server.seen()[0], R"(/solitaire/sync.php?gcid=G:player&collection={"1011":2,"2052":1})");
+}
+
+TEST_F(SyncFixture, AnswersThatAreNoCollectionLeaveTheTableAsItWas) {
+  db.addCard(11, 1, "a", 1);
+  db.addCard(5, 3, "b", 2);
+  std::vector<CollectionKey> before = db.allCards();
+  struct Case {
+    int status;
+    std::string body;
+  } cases[] = {
+      {200, "ok"},
+      {200, "<html>garbage</html>"},
+      {200, R"({"cards":[]})"},
+      {200, R"({"collection":"none"})"},
+      {502, R"({"collection":[]})"},  // an error page is no answer, whatever it holds
+      {200, ""},
+  };
+  for (const auto& c : cases) {
+    CannedServer server(c.status, c.body);
+    EXPECT_EQ(syncAgainst(server), before) << c.body;
+  }
+}
+
+TEST_F(SyncFixture, ACollectionReplacesTheTableRowByRow) {
+  db.addCard(11, 1, "won", 1);
+  db.addCard(40, 2, "won", 2);
+  CannedServer server(200, R"({"collection":[{"card":1011,"count":3},{"card":"3211","count":"1"},)"
+                           R"({"card":42,"count":5},{"card":2040,"count":0},{"card":"x","count":1}]})");
+  EXPECT_EQ(syncAgainst(server), (std::vector<CollectionKey>{{11, 1}, {11, 1}, {11, 1}, {211, 3}}));
+  EXPECT_EQ(db.cardsOfType(1), (std::vector<CollectionCard>{{11, "sync"}, {11, "sync"}, {11, "sync"}}));
+}
+
+TEST_F(SyncFixture, AnEmptyListEmptiesTheTable) {
+  db.addCard(11, 1, "won", 1);
+  CannedServer server(200, R"({"collection":[]})");
+  EXPECT_TRUE(syncAgainst(server).empty());
+}
+
+TEST_F(SyncFixture, ACardAwardedWhileTheRequestIsOutSurvivesTheReplacement) {
+  db.addCard(11, 1, "before", 1);
+  CannedServer server(200, R"({"collection":[{"card":2005,"count":1}]})");
+  auto rows = syncAgainst(server, [&] { db.addCard(7, 3, "awarded meanwhile", 2); });
+  EXPECT_EQ(rows, (std::vector<CollectionKey>{{7, 3}, {5, 2}}));
+}
+
+}  // namespace
+}  // namespace plenwick::online

@@ -1,0 +1,94 @@
+// A game service that is dead, slow or talks garbage: the game plays on, no frame waits for an
+// answer, and nothing stored is lost.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/net/tests/loopback_server.h"
+#include "modules/online/tests/canned_server.h"
+#include "tests/online_fixture.h"
+
+namespace plenwick::scenario {
+namespace {
+
+using online::testing::CannedServer;
+
+const std::string kToken = "tok-0123456789";
+
+// A loopback URL with nothing listening.
+std::string deadUrl() { return "http://127.0.0.1:" + std::to_string(eng::testing::deadPort()); }
+
+// An install that has been online before: a player id, a push token, a registration and cards.
+struct KnownInstall {
+  KnownInstall() {
+    GameDatabase db = install.data();
+    db.setSetting("user_id", std::int64_t{42});
+    db.setSetting("selected_country", std::string("DE"));
+    db.setSetting("pushID", std::string("tok-stored-0001"));
+    db.addCard(11, 1, "won", 1700000000);
+    db.addCard(211, 3, "won", 1700000001);
+    install.writePreferences({{"id", "9"}});
+  }
+  void expectNothingLost(std::int64_t userId = 42) const {
+    GameDatabase db = install.data();
+    EXPECT_EQ(asInt(db.getSetting("user_id")), userId);
+    EXPECT_EQ(asText(db.getSetting("pushID")), "tok-stored-0001");
+    EXPECT_EQ(db.allCards(), (std::vector<CollectionKey>{{11, 1}, {211, 3}}));
+    nlohmann::json prefs = install.preferences();
+    EXPECT_EQ(prefs.value("id", ""), "9");
+    EXPECT_FALSE(prefs.contains("referer_received"));
+  }
+  Install install;
+};
+
+// The game plays through its start: the intro runs to the menu on the virtual clock.
+void playOn(ControlSession& game) {
+  game.send("wait 7000");
+  ASSERT_EQ(game.dump()["globals"]["currentScene"], "menu");
+}
+
+TEST(OnlineFaults, ADeadOrGarbledServiceChangesNothingStored) {
+  CannedServer garbage(200, "<html><body>It works!</body></html>");
+  CannedServer badGateway(502, "<html>502 Bad Gateway</html>");
+  CannedServer emptyAnswer(200, "");
+  struct Case {
+    std::string host, why;
+  } cases[] = {
+      {deadUrl(), "nothing listening"},
+      {garbage.url(), "a page that is no answer"},
+      {badGateway.url(), "a proxy's error page"},
+      {emptyAnswer.url(), "an empty answer"},
+  };
+  for (const auto& c : cases) {
+    KnownInstall known;
+    auto game = known.install.start(c.host, c.host, {"--platform", "ios", "--push-token", kToken});
+    game->send("settle");
+    playOn(*game);
+    game->send("settle");
+    auto seen = actionsOf(requestsOf(*game));
+    game->finish();
+    // the checkUser got no usable answer, so nothing more was said about the player
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications"}))
+        << c.why;
+    known.expectNothingLost();
+  }
+}
+
+TEST(OnlineFaults, ASlowServiceHoldsNoFrameAndItsLateAnswerStillCounts) {
+  CannedServer slow(200, "57", std::chrono::seconds(10));
+  KnownInstall known;
+  auto game = known.install.start(slow.url(), slow.url(), {"--platform", "ios"});
+  playOn(*game);
+  // the virtual clock ran past the intro while every request was still held by the service
+  EXPECT_EQ(slow.answered(), 0);
+  EXPECT_FALSE(slow.seen().empty());
+  for (int i = 0; i < 4 && slow.answered() < static_cast<int>(slow.seen().size()); ++i) game->send("settle");
+  game->send("settle");
+  game->finish();
+  ASSERT_GT(slow.answered(), 0);
+  // checkUser's late 57 replaced the id; the sync's 57 is no collection and changed nothing
+  known.expectNothingLost(57);
+}
+
+}  // namespace
+}  // namespace plenwick::scenario
