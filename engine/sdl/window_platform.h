@@ -1,9 +1,11 @@
 #pragma once
 // The window backend: SDL's events become touches, keys, resizes and turns; frames run on the
-// real clock; an unchanged screen is not drawn again.
+// real clock, only when something is due; an unchanged screen is not drawn again.
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/platform.h"
 #include "engine/sdl/platform_factory.h"
@@ -26,10 +28,16 @@ class WindowPlatform : public Platform {
   bool screenshot(const std::string& path, std::string* error) override;
 
  private:
-  // Runs real-time frames while `more` says so and the app has not quit.
-  void runFrames(const std::function<bool()>& more, const std::function<void()>& beforeFrame);
-  void frame(double dtMs);
-  void pumpEvents();
+  using Clock = std::chrono::steady_clock;
+  // A still screen still wakes this often (ms), to notice a stop signal.
+  static constexpr double kStillWakeMs = 250;
+  // Runs real-time frames until `end` (or for good) while the app has not quit.
+  void runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame);
+  // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
+  void frame(double dtMs, bool polled);
+  void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
+  bool pumpEvents();
+  void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
 
@@ -39,9 +47,10 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
-  unsigned long long lastSignature_ = 0;
+  std::optional<unsigned long long> stillSignature_;  // seen on the last frame that only fired timers
   bool forceRedraw_ = true;
   bool mouseDown_ = false;
+  std::string placeFile_;
 };
 
 // A cheap fingerprint of everything that shows on screen, to skip drawing an unchanged frame.
