@@ -1,28 +1,12 @@
-// The desktop's keyboard shortcuts on the game screen: each presses its control, so it follows
-// the control's timing rule and asks the control's question.
+// The desktop's keyboard shortcuts for a new game and a restart: each presses its control, so it
+// follows the control's timing rule and asks the control's question (Ctrl+Z: with the undo's
+// scenario, Ctrl+Q: with the leaving ones).
 #include <gtest/gtest.h>
 
 #include "tests/game_screen_fixture.h"
 
 namespace plenwick::scenario {
 namespace {
-
-TEST_F(GameScreen, CtrlZTakesTheLastMoveBackAsTheUndoControlDoes) {
-  SavedTable t;
-  t.stack[0] = {"312"};
-  t.stack[1] = {"410", "111"};
-  resume(t);
-  eng::Point c1 = columnSpot(1);
-  dragTo("111", c1.x, c1.y);
-  ASSERT_EQ(card("111").number, 1);
-  game->send("key ctrl+z");
-  game->wait(500);
-  EXPECT_EQ(card("111").number, 2);
-  EXPECT_EQ(table()["undo_history"], 0);
-  game->send("key z");  // a letter without Ctrl is no undo
-  game->wait(500);
-  EXPECT_EQ(card("111").number, 2);
-}
 
 TEST_F(GameScreen, NewGameAndRestartKeysFollowTheirControlsTimingAndQuestion) {
   for (const std::string key : {"f2", "ctrl+n", "ctrl+r"}) {

@@ -1,5 +1,6 @@
 #include "engine/sdl/window_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -8,40 +9,12 @@
 #include <SDL_image.h>
 
 #include "engine/core/frame_clock.h"
+#include "engine/sdl/screen_damage.h"
 #include "engine/sdl/window_placement.h"
 
 namespace eng {
 
 namespace {
-
-struct Hasher {
-  unsigned long long h = 1469598103934665603ull;
-  void bytes(const void* p, std::size_t n) {
-    auto* c = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
-  }
-  void num(double v) { bytes(&v, sizeof v); }
-  void str(const std::string& s) { bytes(s.data(), s.size()); }
-};
-
-void hashNode(const DisplayObject& o, Hasher& hs) {
-  hs.num(static_cast<int>(o.kind()));
-  hs.num(o.isVisible);
-  if (!o.isVisible) return;
-  for (double v : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.hueAngle,
-                   double(o.fill.r), double(o.fill.g), double(o.fill.b), double(o.fill.a), o.strokeWidth,
-                   double(o.blend)})
-    hs.num(v);
-  if (o.isGroup()) {
-    const auto& g = static_cast<const Group&>(o);
-    hs.num(static_cast<double>(g.numChildren()));
-    for (const auto& c : g.children()) hashNode(*c, hs);
-    return;
-  }
-  hs.num(o.width());
-  hs.num(o.height());
-  hs.str(o.dumpName());
-}
 
 // The platform names of SDL's display orientations (phones and tablets report them).
 std::optional<DeviceOrientation> orientationFromSdl(int orientation) {
@@ -85,7 +58,7 @@ void setWindowIcon(SDL_Window* window, const std::string& assetRoot, const std::
 // server) OpenGL would be a CPU rasteriser, which costs more memory and start-up time than
 // SDL's own software renderer for a screen that is drawn only when it changes.
 std::string hostRenderer() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
     if (entry.path().filename().string().rfind("renderD", 0) == 0) return "opengl";
@@ -127,12 +100,6 @@ std::optional<std::string> keyName(const SDL_Keysym& key, bool typing) {
 
 }  // namespace
 
-unsigned long long treeSignature(const Group& root) {
-  Hasher h;
-  hashNode(root, h);
-  return h.h;
-}
-
 WindowPlatform::WindowPlatform(const PlatformOptions& options)
     : session_(options.assetRoot, options.fonts, false), placeFile_(options.placeFile) {
   if (!session_.error().empty()) {
@@ -152,6 +119,8 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -258,26 +227,51 @@ bool WindowPlatform::pumpEvents() {
 
 // A frame is drawn when it surely changed the screen: input reached the app, a tween ran or a
 // listener asked for the frame. A frame that only fired timers or took answers (which may have
-// changed nothing, like the menu's language check) is drawn when the tree's signature differs
-// from the one last seen on such a frame; a wake-up that found nothing to do draws nothing.
+// changed nothing, like the menu's language check) is drawn only where the screen changed since
+// the last such frame (the software renderer keeps the rest of its pixels; OpenGL's back buffer
+// does not, so there it is drawn whole); a wake-up that found nothing to do draws nothing.
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
   rt_->runFrame(rt_->now() + dtMs);
   session_.native().showPending(window_);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
-  bool draw = forceRedraw_ || reached || rt_->lastFrameAnimated();
-  if (draw) {
-    stillSignature_.reset();
+  std::optional<SDL_Rect> region;
+  if (forceRedraw_ || reached || rt_->lastFrameAnimated()) {
+    damage_.forget();
   } else if (rt_->lastFrameFiredTimers() || polled) {
-    const unsigned long long sig = treeSignature(rt_->stage());
-    draw = sig != stillSignature_;
-    stillSignature_ = sig;
+    std::optional<Bounds> changed = damage_.look(rt_->stage());
+    if (!changed) return;
+    if (keepsPixels_) region = damagedPixels(*changed);
+  } else {
+    return;
   }
-  if (!draw) return;
-  drawer_->draw(rt_->stage(), rt_->content());
+  if (rt_->scenes().currentName() != drawnScene_) {
+    if (!drawnScene_.empty()) drawer_->sceneEnded();
+    drawnScene_ = rt_->scenes().currentName();
+  }
+  drawer_->draw(rt_->stage(), rt_->content(), region);
   SDL_RenderPresent(renderer_);
   forceRedraw_ = false;
+}
+
+// The changed box in whole pixels, a little larger for antialiased edges and glyphs that reach
+// past their box; none (the whole window) when it covers most of it anyway.
+std::optional<SDL_Rect> WindowPlatform::damagedPixels(const Bounds& changed) const {
+  constexpr int kMarginPixels = 4;
+  const ContentArea& c = rt_->content();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  auto pixel = [](double v, double origin, double scale, int limit) {
+    return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
+  };
+  const int x0 = std::max(0, pixel(changed.xMin, c.originX, c.scale, w) - kMarginPixels);
+  const int y0 = std::max(0, pixel(changed.yMin, c.originY, c.scale, h) - kMarginPixels);
+  const int x1 = std::min(w, pixel(changed.xMax, c.originX, c.scale, w) + 1 + kMarginPixels);
+  const int y1 = std::min(h, pixel(changed.yMax, c.originY, c.scale, h) + 1 + kMarginPixels);
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+  if (double(x1 - x0) * (y1 - y0) > 0.5 * w * h) return std::nullopt;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // Sleeps until the next frame is needed: at the frame rate while something moves (or was just

@@ -9,6 +9,7 @@
 
 #include "engine/core/platform.h"
 #include "engine/sdl/platform_factory.h"
+#include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
 
@@ -37,6 +38,7 @@ class WindowPlatform : public Platform {
   void frame(double dtMs, bool polled);
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
+  std::optional<SDL_Rect> damagedPixels(const Bounds& changed) const;
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
@@ -47,13 +49,12 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
-  std::optional<unsigned long long> stillSignature_;  // seen on the last frame that only fired timers
+  ScreenDamage damage_;      // what the last frame that only fired timers saw
+  bool keepsPixels_ = false;  // the renderer's target keeps its pixels between frames (software)
   bool forceRedraw_ = true;
   bool mouseDown_ = false;
   std::string placeFile_;
+  std::string drawnScene_;  // the scene showing at the last drawn frame
 };
-
-// A cheap fingerprint of everything that shows on screen, to skip drawing an unchanged frame.
-unsigned long long treeSignature(const Group& root);
 
 }  // namespace eng
