@@ -243,6 +243,7 @@ void WindowPlatform::frame(double dtMs, bool polled) {
     std::optional<Bounds> changed = damage_.look(rt_->stage());
     if (!changed) return;
     if (keepsPixels_) region = damagedPixels(*changed);
+    if (region && (region->w == 0 || region->h == 0)) return;  // it changed off the screen
   } else {
     return;
   }
