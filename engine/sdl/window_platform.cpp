@@ -128,6 +128,11 @@ WindowPlatform::~WindowPlatform() {
     WindowRect r;
     SDL_GetWindowPosition(window_, &r.x, &r.y);
     SDL_GetWindowSize(window_, &r.width, &r.height);
+    // a window manager's frame shifts where a window asked for at (x, y) lands by its borders
+    // once more than the position read back shows: without this the window creeps down a title
+    // bar at every run
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) r.x -= left, r.y -= top;
     rememberWindow(placeFile_, r);
   }
   drawer_.reset();
