@@ -56,11 +56,15 @@ std::string randomHex(int n) {
   return out;
 }
 
+// The asset tree beside the binary: build/assets in a build, share/plenwick/assets where
+// `cmake --install` put it (bin/ and share/ under one prefix).
 std::string assetRootBesideBinary() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return "assets";
-  return (exe.parent_path().parent_path() / "assets").string();
+  const fs::path prefix = exe.parent_path().parent_path();
+  if (fs::is_directory(prefix / "assets", ec)) return (prefix / "assets").string();
+  return (prefix / "share" / "plenwick" / "assets").string();
 }
 
 eng::Folders appFolders(const plenwick::Options& opt) {
@@ -93,6 +97,10 @@ std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const
   popt.pixelWidth = opt.device.pixelWidth;
   popt.pixelHeight = opt.device.pixelHeight;
   popt.title = "Plenwick Solitaire";
+  popt.fitDesktop = !opt.sizeGiven;
+  popt.placeFile = (fs::path(folders.documents) / "window.json").string();
+  popt.renderer = opt.renderer.empty() ? envOr("PLENWICK_RENDERER", "") : opt.renderer;
+  popt.iconFile = "icons/plenwick-64.png";
   std::string error;
   std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &error);
   if (!platform)
@@ -230,6 +238,12 @@ int main(int argc, char** argv) {
 
   app.context().http = &http;
   app.setOnlineOptions({opt.serviceHost, opt.syncHost, opt.pushToken, opt.gamePlayer});
+  // Ctrl+Q ends the run on every screen, as closing the window does
+  runtime.addKeyListener([&runtime](const eng::KeyEvent& e) {
+    if (e.keyName != "ctrl+q") return false;
+    if (e.phase == "up") runtime.requestQuit();
+    return true;
+  });
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);

@@ -67,7 +67,10 @@ Modes:
                           and answer each with one JSON line on standard output
 
 Screen and device (every fact can be set, so tests can play any device):
-  --size WxH              screen size in pixels, 1 to 16384 a side (default 768x1024)
+  --size WxH              screen size in pixels, 1 to 16384 a side (default 768x1024; a window
+                          without it opens where it was last closed, or shrunk to fit the desktop)
+  --renderer NAME         the window's renderer: opengl or software (default: $PLENWICK_RENDERER,
+                          else OpenGL where the host has a graphics device, else software)
   --safe-area T,L,B,R     safe-area insets in pixels (0 to 16384 each; they must leave
                           some of the screen between them)
   --platform NAME         android, ios, macos, win32 or linux (default linux)
@@ -99,7 +102,7 @@ Folders (defaults follow the XDG conventions):
 
 Automation commands (coordinates in content units):
   wait MS | tap X Y [COUNT] | touch began|moved|ended|cancelled X Y | drag X1 Y1 X2 Y2 [MS]
-  key back | resize W H | orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight
+  key back|LETTER|ctrl+LETTER|f1..f12 | resize W H | orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight
   alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
   settle | quit
   Bounds: MS of wait 0 to 600000, of drag 0 to 60000; COUNT 1 to 100; X and Y within
@@ -120,7 +123,16 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
   std::map<std::string, Setter> valued = {
       {"--script", text(&o.script)},
       {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
-      {"--size", [&o](const std::string& v) { return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight); }},
+      {"--size",
+       [&o](const std::string& v) {
+         o.sizeGiven = true;
+         return parseSize(v, &o.device.pixelWidth, &o.device.pixelHeight);
+       }},
+      {"--renderer",
+       [&o](const std::string& v) {
+         o.renderer = v;
+         return v == "opengl" || v == "software";
+       }},
       {"--safe-area", [&o](const std::string& v) { return parseInsets(v, &o.device.safeArea); }},
       {"--platform",
        [&o](const std::string& v) {

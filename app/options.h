@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::string> documents, caches, temp, assets;
   std::optional<std::string> deviceId;
   std::optional<double> now;      // seconds since the epoch at the start of the clock
+  bool sizeGiven = false;         // --size: the window opens at exactly that size
+  std::string renderer;           // --renderer: "opengl", "software", or empty for the host's choice
   eng::DeviceFacts device;        // filled from the options over the defaults
   // the game service's hosts for this run (over the build's), and a push token for a device
   // that has a push service

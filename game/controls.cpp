@@ -213,6 +213,15 @@ void GameControls::setScoreText(const std::string& text) {
   placeLostMark();
 }
 
+void GameControls::press(Control c) {
+  const std::shared_ptr<eng::Image>& b = buttons_[static_cast<int>(c)];
+  if (!b || !b->isVisible) return;
+  eng::TouchEvent e;
+  e.phase = eng::Phase::Ended;
+  e.target = b.get();
+  onButtonTouch(c, e);
+}
+
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
   if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
     tamberlo::setLocked(*e.target, true);

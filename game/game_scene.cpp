@@ -158,7 +158,10 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
-    if (session_->fireworksActive()) victory_->frame();
+    if (session_->fireworksActive()) {
+      victory_->frame();
+      rt_.requestFrame();  // the rockets and the falling cards move every frame
+    }
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
   keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });

@@ -145,10 +145,24 @@ void GameScene::restart(bool sameDeal) {
   else rt_.scenes().gotoScene("loader");
 }
 
+namespace {
+// The desktop's shortcuts for the controls: Ctrl+Z undo, F2 or Ctrl+N a new game, Ctrl+R restart.
+std::optional<Control> shortcutControl(const std::string& key) {
+  if (key == "ctrl+z") return Control::undo;
+  if (key == "f2" || key == "ctrl+n") return Control::newGame;
+  if (key == "ctrl+r") return Control::restart;
+  return std::nullopt;
+}
+}  // namespace
+
 bool GameScene::onKey(const eng::KeyEvent& e) {
   // the desktop's shortcuts: H a hint, D the demo
   if (e.keyName == "h" || e.keyName == "d") {
     if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();
+    return true;
+  }
+  if (std::optional<Control> c = shortcutControl(e.keyName)) {
+    if (e.phase == "up") controls_->press(*c);
     return true;
   }
   if (e.keyName != "back") return false;

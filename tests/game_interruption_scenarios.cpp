@@ -144,8 +144,8 @@ TEST_F(GameScreen, TheRestartRecordIsTheDealEvenWhenAMoveCameFirst) {
 }
 
 TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
-  // the back key leaves to the menu; quit, SIGTERM and SIGINT end the run
-  for (const std::string leave : {"key back", "quit", "SIGTERM", "SIGINT"}) {
+  // the back key leaves to the menu; quit, Ctrl+Q, SIGTERM and SIGINT end the run
+  for (const std::string leave : {"key back", "quit", "key ctrl+q", "SIGTERM", "SIGINT"}) {
     freshRun();
     SavedTable t;
     t.stack[0] = {"312", "111"};
@@ -154,6 +154,7 @@ TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
     eng::Point cell = slotSpot(6);
     game->send("drag " + at(queen["x"], queen["y"].get<double>() - 45) + " " + at(cell.x, cell.y - 45) + " 50");
     if (leave == "key back") game->send(leave), game->wait(1000);
+    if (leave == "key ctrl+q") game->send(leave), game->finish(/*sayQuit=*/false);
     if (leave == "SIGTERM") game->signal(SIGTERM), game->finish(/*sayQuit=*/false);
     if (leave == "SIGINT") game->signal(SIGINT), game->finish(/*sayQuit=*/false);
     game.reset();

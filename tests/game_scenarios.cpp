@@ -454,19 +454,27 @@ TEST_F(GameScreen, RestartActsAtOnceFromTwoSecondsAndAsksAfterTen) {
 }
 
 TEST_F(GameScreen, UndoTakesTheLastMoveBack) {
-  SavedTable t;
-  t.stack[0] = {"312"};
-  t.stack[1] = {"410", "111"};
-  resume(t);
-  eng::Point c1 = columnSpot(1);
-  dragTo("111", c1.x, c1.y);
-  ASSERT_EQ(card("111").number, 1);
-  press("undo");
-  game->wait(500);
-  CardAt back = card("111");
-  EXPECT_EQ(back.number, 2);
-  EXPECT_EQ(back.place, 1u);
-  EXPECT_EQ(table()["undo_history"], 0);
+  // the control, and Ctrl+Z, which presses it; Z alone is no undo
+  for (const std::string how : {"control", "key ctrl+z"}) {
+    freshRun();
+    SavedTable t;
+    t.stack[0] = {"312"};
+    t.stack[1] = {"410", "111"};
+    resume(t);
+    eng::Point c1 = columnSpot(1);
+    dragTo("111", c1.x, c1.y);
+    ASSERT_EQ(card("111").number, 1);
+    game->send("key z");
+    game->wait(500);
+    ASSERT_EQ(card("111").number, 1) << how;
+    if (how == "control") press("undo");
+    else game->send(how);
+    game->wait(500);
+    CardAt back = card("111");
+    EXPECT_EQ(back.number, 2) << how;
+    EXPECT_EQ(back.place, 1u) << how;
+    EXPECT_EQ(table()["undo_history"], 0) << how;
+  }
 }
 
 }  // namespace

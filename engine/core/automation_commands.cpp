@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/key_names.h"
 #include "engine/core/automation.h"
 #include "engine/core/numbers.h"
 
@@ -81,11 +82,10 @@ std::vector<Command> Automation::inputCommands() {
                      rt_.touch(Phase::Ended, v[2], v[3]);
                      return CommandResult{};
                    }});
-  table.push_back({"key", "key back|LETTER", [this](const CommandLine& c) {
+  table.push_back({"key", "key back|LETTER|ctrl+LETTER|f1..f12", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
                      const std::string& name = c.words[1];
-                     const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
-                     if (name != "back" && !letter) return Command::badUsage();
+                     if (!isKeyName(name)) return Command::badUsage();
                      rt_.key(name);
                      return CommandResult{};
                    }});

@@ -37,6 +37,8 @@ class Platform : public AutomationHost {
   void deliverNetworkAnswers() {
     if (network_.deliver) network_.deliver();
   }
+  // Requests and background jobs still running, whose answers arrive only when polled.
+  int networkInFlight() const { return network_.inFlight ? network_.inFlight() : 0; }
 
  private:
   NetworkHooks network_;

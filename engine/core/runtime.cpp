@@ -315,7 +315,9 @@ void Runtime::runFrame(double nowMs) {
   now_ = std::max(now_, nowMs);
   timers_.setNow(now_);
   tweens_.setNow(now_);
-  timers_.update(now_);
+  lastFrameAnimated_ = framesWanted();
+  frameRequested_ = false;  // the listeners ask again while they still move something
+  lastFrameFiredTimers_ = timers_.update(now_) > 0;
   tweens_.update(now_);
   auto copy = frameListeners_;
   for (auto& l : copy) guarded([&] { l.fn(now_); });

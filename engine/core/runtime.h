@@ -3,6 +3,7 @@
 // and screen-wide listeners. One thread runs it all, one frame at a time.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ class Runtime {
   void runFrame(double nowMs);
   // The next whole frame of the virtual clock, for hosts and tests that run on no other clock.
   void step() { runFrame(virtualFrameTime(frames_ + 1)); }
+  // ---- waking: a window's host sleeps between frames until input arrives or one of these is due.
+  // A per-frame listener that is moving something (a coasting list, the fireworks) asks for the
+  // next frame here; one that finds nothing to do does not, so a still screen sleeps.
+  void requestFrame() { frameRequested_ = true; }
+  // The next frame is needed at the frame rate: a tween runs or a listener asked for it.
+  bool framesWanted() const { return frameRequested_ || tweens_.activeCount() > 0; }
+  std::optional<double> nextTimerDue() const { return timers_.nextDue(); }
+  // What the last frame did: moved something for sure (a tween or a requested frame), or only
+  // fired timers, whose callbacks may have changed nothing on screen.
+  bool lastFrameAnimated() const { return lastFrameAnimated_; }
+  bool lastFrameFiredTimers() const { return lastFrameFiredTimers_; }
   // Runs `fn`, handing an escaping exception to the error handler.
   void guarded(const std::function<void()>& fn);
 
@@ -146,6 +158,8 @@ class Runtime {
   SceneManager scenes_;
   double now_ = 0;
   long long frames_ = 0;
+  bool frameRequested_ = false;
+  bool lastFrameAnimated_ = false, lastFrameFiredTimers_ = false;
   bool quit_ = false;
   Keyboard keyboard_;
   bool idleTimerDisabled_ = false;

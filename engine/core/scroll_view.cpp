@@ -113,6 +113,7 @@ void ScrollView::coast(double now) {
   velocity_ *= std::pow(params_.friction, dt / kFrameMs);
   const bool stopped = scrollOffset() == before && dt > 0;  // at an end of the list
   if (std::abs(velocity_) < kRestSpeed || stopped) velocity_ = 0;
+  if (velocity_ != 0) rt_.requestFrame();
 }
 
 }  // namespace eng

@@ -48,7 +48,7 @@ void TimerService::resume(const TimerHandle& t) {
   t->due_ = now_ + t->remaining_;
 }
 
-void TimerService::update(double now) {
+std::size_t TimerService::update(double now) {
   now_ = now;
   std::vector<TimerHandle> due;
   for (auto& t : timers_)
@@ -67,6 +67,14 @@ void TimerService::update(double now) {
     call([&] { fn(e); });
   }
   std::erase_if(timers_, [](const TimerHandle& t) { return !t->active(); });
+  return due.size();
+}
+
+std::optional<double> TimerService::nextDue() const {
+  std::optional<double> next;
+  for (const auto& t : timers_)
+    if (t->active() && !t->paused_ && (!next || t->due_ < *next)) next = t->due_;
+  return next;
 }
 
 std::size_t TimerService::activeCount() const {

@@ -2,6 +2,7 @@
 // One-shot and repeating timers on the app clock, with optional tags.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ class TimerService {
   void cancelAll();
   void pause(const TimerHandle& t);
   void resume(const TimerHandle& t);
-  // Fires every timer that is due at `now`, each at most once, in due order.
-  void update(double now);
+  // Fires every timer that is due at `now`, each at most once, in due order; returns how many fired.
+  std::size_t update(double now);
   std::size_t activeCount() const;
+  // When the next running timer is due (ms on the app clock); none when no timer runs.
+  std::optional<double> nextDue() const;
   void setNow(double now) { now_ = now; }
   // Receives exceptions escaping callbacks, so one failing callback does not stop the others.
   void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }

@@ -15,6 +15,13 @@ struct PlatformOptions {
   FontTable fonts;
   int pixelWidth = 768, pixelHeight = 1024;
   std::string title = "Plenwick";
+  // Window only. When the size was not asked for, the window takes the place it had when the
+  // last run ended (kept in `placeFile`, when given) or the asked size shrunk to fit the desktop.
+  bool fitDesktop = false;
+  std::string placeFile;
+  // "opengl", "software", or empty: OpenGL where the host has a graphics device, else software.
+  std::string renderer;
+  std::string iconFile;  // a PNG, relative to the asset root; empty for none
 };
 
 // The window backend (real clock) or the headless one (virtual clock, offscreen drawing);

@@ -80,6 +80,16 @@ SdlRenderer::~SdlRenderer() {
     if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
+std::size_t SdlRenderer::sceneEnded() {
+  ++scenes_;
+  return std::erase_if(textures_, [this](const auto& entry) {
+    const Texture& t = entry.second;
+    if (t.lastScene + 1 >= scenes_) return false;
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    return true;
+  });
+}
+
 std::string SdlRenderer::resolve(const std::string& file) const {
   if (!suffix_.empty()) {
     auto dot = file.find_last_of('.');
@@ -93,8 +103,12 @@ const SdlRenderer::Texture* SdlRenderer::texture(const std::string& file, double
   int hue = static_cast<int>(std::lround(hueAngle));
   std::string key = hue ? file + "|hue" + std::to_string(hue) : file;
   auto it = textures_.find(key);
-  if (it != textures_.end()) return it->second.tex ? &it->second : nullptr;
+  if (it != textures_.end()) {
+    it->second.lastScene = scenes_;
+    return it->second.tex ? &it->second : nullptr;
+  }
   Texture t;
+  t.lastScene = scenes_;
   std::string path = assetRoot_ + "/" + resolve(file);
   if (SDL_Surface* raw = IMG_Load(path.c_str())) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -125,12 +139,13 @@ const SdlRenderer::Texture* SdlRenderer::texture(const std::string& file, double
   return slot.tex ? &slot : nullptr;
 }
 
-void SdlRenderer::draw(const Group& stage, const ContentArea& content) {
+void SdlRenderer::draw(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region) {
   scale_ = content.scale;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clip_.reset();
-  SDL_RenderClear(renderer_);
+  clip_ = region;
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+  if (region) SDL_RenderFillRect(renderer_, &*region);  // a clear would take the whole target
+  else SDL_RenderClear(renderer_);
   Affine toPixels = Affine::scale(content.scale, content.scale) * Affine::translate(-content.originX, -content.originY);
   for (const auto& child : stage.children()) drawNode(*child, toPixels, 1.0f);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -25,13 +25,18 @@ class SdlRenderer {
 
   // "@2x" picks the double-resolution files where they exist.
   void setImageSuffix(std::string suffix) { suffix_ = std::move(suffix); }
-  // Clears to black and draws the tree; the caller presents or reads the pixels.
-  void draw(const Group& stage, const ContentArea& content);
+  // Clears to black and draws the tree; the caller presents or reads the pixels. With a
+  // `region` (pixels) only that part is cleared and drawn; the rest keeps what it showed.
+  void draw(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region = std::nullopt);
+  // A scene has ended: pictures that nothing drew since the scene before it ended are let go
+  // (a picture the next scene draws again is read again then). Returns how many went.
+  std::size_t sceneEnded();
 
  private:
   struct Texture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    unsigned lastScene = 0;  // the scene count when it was last drawn
   };
   const Texture* texture(const std::string& file, double hueAngle = 0);
   std::string resolve(const std::string& file) const;
@@ -53,6 +58,7 @@ class SdlRenderer {
   std::string suffix_;
   double scale_ = 1;
   std::map<std::string, Texture> textures_;
+  unsigned scenes_ = 0;  // scenes ended so far
   std::map<std::string, std::optional<MaskRows>> maskRows_;
   std::optional<SDL_Rect> clip_;
 };

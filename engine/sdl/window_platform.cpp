@@ -1,44 +1,20 @@
 #include "engine/sdl/window_platform.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include <SDL_image.h>
 
 #include "engine/core/frame_clock.h"
+#include "engine/sdl/screen_damage.h"
+#include "engine/sdl/window_placement.h"
 
 namespace eng {
 
 namespace {
-
-struct Hasher {
-  unsigned long long h = 1469598103934665603ull;
-  void bytes(const void* p, std::size_t n) {
-    auto* c = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
-  }
-  void num(double v) { bytes(&v, sizeof v); }
-  void str(const std::string& s) { bytes(s.data(), s.size()); }
-};
-
-void hashNode(const DisplayObject& o, Hasher& hs) {
-  hs.num(static_cast<int>(o.kind()));
-  hs.num(o.isVisible);
-  if (!o.isVisible) return;
-  for (double v : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.hueAngle,
-                   double(o.fill.r), double(o.fill.g), double(o.fill.b), double(o.fill.a), o.strokeWidth,
-                   double(o.blend)})
-    hs.num(v);
-  if (o.isGroup()) {
-    const auto& g = static_cast<const Group&>(o);
-    hs.num(static_cast<double>(g.numChildren()));
-    for (const auto& c : g.children()) hashNode(*c, hs);
-    return;
-  }
-  hs.num(o.width());
-  hs.num(o.height());
-  hs.str(o.dumpName());
-}
 
 // The platform names of SDL's display orientations (phones and tablets report them).
 std::optional<DeviceOrientation> orientationFromSdl(int orientation) {
@@ -51,35 +27,114 @@ std::optional<DeviceOrientation> orientationFromSdl(int orientation) {
   }
 }
 
-}  // namespace
-
-unsigned long long treeSignature(const Group& root) {
-  Hasher h;
-  hashNode(root, h);
-  return h.h;
+// The desktop's usable area (without panels and docks); the whole first display when the
+// system does not say.
+WindowRect usableArea() {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(0, &r);
+  return {r.x, r.y, r.w, r.h};
 }
 
-WindowPlatform::WindowPlatform(const PlatformOptions& options) : session_(options.assetRoot, options.fonts, false) {
+WindowRect openingPlace(const PlatformOptions& options) {
+  WindowRect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   options.pixelWidth, options.pixelHeight};
+  if (!options.fitDesktop) return asked;
+  const WindowRect usable = usableArea();
+  if (usable.width <= 0 || usable.height <= 0) return asked;
+  if (!options.placeFile.empty())
+    if (std::optional<WindowRect> kept = rememberedWindow(options.placeFile, usable)) return *kept;
+  return fittedWindow(options.pixelWidth, options.pixelHeight, usable);
+}
+
+void setWindowIcon(SDL_Window* window, const std::string& assetRoot, const std::string& iconFile) {
+  if (iconFile.empty()) return;
+  if (SDL_Surface* icon = IMG_Load((assetRoot + "/" + iconFile).c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
+// OpenGL where the host has a graphics device to run it on; without one (a virtual display, a
+// server) OpenGL would be a CPU rasteriser, which costs more memory and start-up time than
+// SDL's own software renderer for a screen that is drawn only when it changes.
+std::string hostRenderer() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return "opengl";
+  return "software";
+#else
+  return "opengl";
+#endif
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, const std::string& name) {
+  if (name == "software") {
+    // SDL would otherwise start OpenGL just to ask whether it could back the window's pixels
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name)
+      if (SDL_Renderer* r = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+  }
+  // the named one cannot start here: whatever SDL can, else software
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The listeners' name of a pressed key (key_names.h); none for a key that is no shortcut.
+// A letter with Ctrl is a shortcut of the screen showing; a letter alone too, unless a field
+// takes typing.
+std::optional<std::string> keyName(const SDL_Keysym& key, bool typing) {
+  const SDL_Keycode sym = key.sym;
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) return "back";
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return "f" + std::to_string(sym - SDLK_F1 + 1);
+  if (sym < SDLK_a || sym > SDLK_z || (key.mod & (KMOD_ALT | KMOD_GUI))) return std::nullopt;
+  const std::string letter(1, static_cast<char>(sym));
+  if (key.mod & KMOD_CTRL) return "ctrl+" + letter;
+  return typing ? std::nullopt : std::optional<std::string>(letter);
+}
+
+}  // namespace
+
+WindowPlatform::WindowPlatform(const PlatformOptions& options)
+    : session_(options.assetRoot, options.fonts, false), placeFile_(options.placeFile) {
   if (!session_.error().empty()) {
     error_ = session_.error();
     return;
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.pixelWidth, options.pixelHeight, SDL_WINDOW_RESIZABLE);
+  const WindowRect place = openingPlace(options);
+  window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  setWindowIcon(window_, options.assetRoot, options.iconFile);
+  renderer_ = createRenderer(window_, options.renderer.empty() ? hostRenderer() : options.renderer);
   if (!renderer_) {
     error_ = std::string("cannot draw into the window: ") + SDL_GetError();
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 WindowPlatform::~WindowPlatform() {
+  if (window_ && !placeFile_.empty() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+    WindowRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.width, &r.height);
+    // a window manager's frame shifts where a window asked for at (x, y) lands by its borders
+    // once more than the position read back shows: without this the window creeps down a title
+    // bar at every run
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) r.x -= left, r.y -= top;
+    rememberWindow(placeFile_, r);
+  }
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -87,6 +142,10 @@ WindowPlatform::~WindowPlatform() {
 
 void WindowPlatform::attach(Runtime& runtime) {
   rt_ = &runtime;
+  // the window may have opened at another size than the one asked for: the app draws for its own
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
 }
 
@@ -103,18 +162,29 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
   if (sym == SDLK_BACKSPACE && keyboard.eraseLast()) return;
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && keyboard.submit()) return;
   if (key.repeat) return;
-  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) rt_->key("back");
-  // a letter without a modifier is a shortcut of the screen showing, unless a field takes typing
-  else if (sym >= SDLK_a && sym <= SDLK_z && !keyboard.hasFocus() && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0)
-    rt_->key(std::string(1, static_cast<char>(sym)));
+  if (sym == SDLK_F11) {
+    toggleFullScreen();
+    return;
+  }
+  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name);
 }
 
-void WindowPlatform::pumpEvents() {
+void WindowPlatform::toggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  forceRedraw_ = true;
+}
+
+// Returns true when an event reached the app (a press, a key, typing, a window change): the
+// screen is then drawn. A bare mouse move with no button down reaches nothing.
+bool WindowPlatform::pumpEvents() {
   // the system's text input (and an on-screen keyboard where there is one) only while a field is focused
   const bool typing = rt_->keyboard().hasFocus();
   if (typing != SDL_IsTextInputActive()) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  bool reached = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    bool reaches = true;
     switch (e.type) {
       case SDL_QUIT: rt_->requestQuit(); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -128,6 +198,8 @@ void WindowPlatform::pumpEvents() {
         if (mouseDown_) {
           Point p = toContent(e.motion.x, e.motion.y);
           rt_->touch(Phase::Moved, p.x, p.y);
+        } else {
+          reaches = false;
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -151,52 +223,106 @@ void WindowPlatform::pumpEvents() {
         }
         forceRedraw_ = true;
         break;
-      default: break;
+      default: reaches = false; break;
     }
+    reached = reached || reaches;
   }
+  return reached;
 }
 
-void WindowPlatform::frame(double dtMs) {
-  pumpEvents();
+// A frame is drawn when it surely changed the screen: input reached the app, a tween ran or a
+// listener asked for the frame. A frame that only fired timers or took answers (which may have
+// changed nothing, like the menu's language check) is drawn only where the screen changed since
+// the last such frame (the software renderer keeps the rest of its pixels; OpenGL's back buffer
+// does not, so there it is drawn whole); a wake-up that found nothing to do draws nothing.
+void WindowPlatform::frame(double dtMs, bool polled) {
+  const bool reached = pumpEvents();
   rt_->runFrame(rt_->now() + dtMs);
   session_.native().showPending(window_);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
-  unsigned long long sig = treeSignature(rt_->stage());
-  if (forceRedraw_ || sig != lastSignature_) {
-    drawer_->draw(rt_->stage(), rt_->content());
-    SDL_RenderPresent(renderer_);
-    lastSignature_ = sig;
-    forceRedraw_ = false;
+  std::optional<SDL_Rect> region;
+  if (forceRedraw_ || reached || rt_->lastFrameAnimated()) {
+    damage_.forget();
+  } else if (rt_->lastFrameFiredTimers() || polled) {
+    std::optional<Bounds> changed = damage_.look(rt_->stage());
+    if (!changed) return;
+    if (keepsPixels_) region = damagedPixels(*changed);
+    if (region && (region->w == 0 || region->h == 0)) return;  // it changed off the screen
+  } else {
+    return;
   }
+  if (rt_->scenes().currentName() != drawnScene_) {
+    if (!drawnScene_.empty()) drawer_->sceneEnded();
+    drawnScene_ = rt_->scenes().currentName();
+  }
+  drawer_->draw(rt_->stage(), rt_->content(), region);
+  SDL_RenderPresent(renderer_);
+  forceRedraw_ = false;
 }
 
-void WindowPlatform::runFrames(const std::function<bool()>& more, const std::function<void()>& beforeFrame) {
-  using clock = std::chrono::steady_clock;
-  const auto budget = std::chrono::duration<double, std::milli>(kFrameMs);
-  auto last = clock::now();
-  while (more() && !rt_->quitRequested()) {
-    auto start = clock::now();
+// The changed box in whole pixels, a little larger for antialiased edges and glyphs that reach
+// past their box; none (the whole window) when it covers most of it anyway.
+std::optional<SDL_Rect> WindowPlatform::damagedPixels(const Bounds& changed) const {
+  constexpr int kMarginPixels = 4;
+  const ContentArea& c = rt_->content();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  auto pixel = [](double v, double origin, double scale, int limit) {
+    return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
+  };
+  const int x0 = std::max(0, pixel(changed.xMin, c.originX, c.scale, w) - kMarginPixels);
+  const int y0 = std::max(0, pixel(changed.yMin, c.originY, c.scale, h) - kMarginPixels);
+  const int x1 = std::min(w, pixel(changed.xMax, c.originX, c.scale, w) + 1 + kMarginPixels);
+  const int y1 = std::min(h, pixel(changed.yMax, c.originY, c.scale, h) + 1 + kMarginPixels);
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+  if (double(x1 - x0) * (y1 - y0) > 0.5 * w * h) return std::nullopt;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Sleeps until the next frame is needed: at the frame rate while something moves (or was just
+// drawn, so a fast mouse cannot draw faster than that), else until input arrives or the next
+// timer is due. Answers still in flight, or commands on standard input, are polled at the frame
+// rate; a still screen wakes now and then all the same, to notice a stop signal.
+void WindowPlatform::waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end) {
+  using Ms = std::chrono::duration<double, std::milli>;
+  const Ms budget(kFrameMs);
+  const Ms spent = Clock::now() - frameStart;
+  const bool moving = rt_->framesWanted() || forceRedraw_;
+  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  if (moving || polling) return;
+  double waitMs = kStillWakeMs;
+  if (std::optional<double> due = rt_->nextTimerDue()) waitMs = std::min(waitMs, *due - rt_->now());
+  if (end) waitMs = std::min(waitMs, Ms(*end - Clock::now()).count());
+  if (waitMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
+}
+
+void WindowPlatform::runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame) {
+  auto last = Clock::now();
+  bool moving = true;
+  while (!rt_->quitRequested() && (!end || Clock::now() < *end)) {
+    auto start = Clock::now();
     double dt = std::chrono::duration<double, std::milli>(start - last).count();
     last = start;
+    const bool polled = networkInFlight() > 0;
     deliverNetworkAnswers();
     if (beforeFrame) beforeFrame();
-    frame(std::min(dt, kLongestFrameMs));
-    // an unchanged screen is not presented, so vsync does not pace the loop: pace it here
-    auto spent = clock::now() - start;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    // after a still spell nothing was moving, so the app clock catches up with the real one at
+    // once and the timer the loop slept for is due; a stall in mid-motion is cut to one long frame
+    frame(moving ? std::min(dt, kLongestFrameMs) : dt, polled);
+    moving = rt_->framesWanted();
+    waitForWork(start, polled || beforeFrame != nullptr, end);
   }
 }
 
 void WindowPlatform::run(const std::function<void()>& beforeFrame) {
   if (!rt_) return;
-  runFrames([] { return true; }, beforeFrame);
+  runFrames(std::nullopt, beforeFrame);
 }
 
 void WindowPlatform::advance(double ms) {
   if (!rt_) return;
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
-  runFrames([end] { return std::chrono::steady_clock::now() < end; }, {});
+  runFrames(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms)), {});
 }
 
 bool WindowPlatform::screenshot(const std::string& path, std::string* error) {

@@ -1,12 +1,15 @@
 #pragma once
 // The window backend: SDL's events become touches, keys, resizes and turns; frames run on the
-// real clock; an unchanged screen is not drawn again.
+// real clock, only when something is due; an unchanged screen is not drawn again.
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/platform.h"
 #include "engine/sdl/platform_factory.h"
+#include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
 
@@ -26,10 +29,17 @@ class WindowPlatform : public Platform {
   bool screenshot(const std::string& path, std::string* error) override;
 
  private:
-  // Runs real-time frames while `more` says so and the app has not quit.
-  void runFrames(const std::function<bool()>& more, const std::function<void()>& beforeFrame);
-  void frame(double dtMs);
-  void pumpEvents();
+  using Clock = std::chrono::steady_clock;
+  // A still screen still wakes this often (ms), to notice a stop signal.
+  static constexpr double kStillWakeMs = 250;
+  // Runs real-time frames until `end` (or for good) while the app has not quit.
+  void runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame);
+  // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
+  void frame(double dtMs, bool polled);
+  void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
+  bool pumpEvents();
+  std::optional<SDL_Rect> damagedPixels(const Bounds& changed) const;
+  void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
 
@@ -39,12 +49,12 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
-  unsigned long long lastSignature_ = 0;
+  ScreenDamage damage_;      // what the last frame that only fired timers saw
+  bool keepsPixels_ = false;  // the renderer's target keeps its pixels between frames (software)
   bool forceRedraw_ = true;
   bool mouseDown_ = false;
+  std::string placeFile_;
+  std::string drawnScene_;  // the scene showing at the last drawn frame
 };
-
-// A cheap fingerprint of everything that shows on screen, to skip drawing an unchanged frame.
-unsigned long long treeSignature(const Group& root);
 
 }  // namespace eng

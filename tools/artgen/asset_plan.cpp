@@ -9,6 +9,7 @@
 
 #include "card_art/asset_list.h"
 #include "card_art/card_sheets.h"
+#include "tools/artgen/app_icon.h"
 #include "tools/artgen/image_io.h"
 #include "tools/artgen/render.h"
 #include "tools/artgen/sheet_layout.h"
@@ -80,6 +81,7 @@ std::vector<Job> planAssetJobs(const ArtRegistry& registry, const std::filesyste
   planSheets(registry, outDir, filter, jobs);
   planImages(registry, outDir, filter, jobs);
   planSounds(outDir, filter, jobs);
+  planAppIcons(outDir, filter, jobs);
   return jobs;
 }
 

@@ -17,7 +17,7 @@ struct Job {
 };
 
 // Jobs that write every sheet (both pictures and the description), every other picture at both
-// resolutions and every sound into outDir. Only names containing `filter` when it is not empty.
+// resolutions, every sound and the app icons into outDir. Only names containing `filter` when it is not empty.
 // Throws when a catalogue name has no painter.
 std::vector<Job> planAssetJobs(const ArtRegistry& registry, const std::filesystem::path& outDir,
                                const std::string& filter);

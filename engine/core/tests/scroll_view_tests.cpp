@@ -67,8 +67,12 @@ TEST_F(ScrollList, AFlickCoastsOnAndComesToRest) {
   const double atRelease = list->scrollOffset();
   EXPECT_NEAR(atRelease, 120, 1e-9);
   EXPECT_TRUE(list->moving());
+  e.rt.step();
+  EXPECT_TRUE(e.rt.framesWanted()) << "a coasting list keeps a sleeping window awake";
   settle();
   EXPECT_FALSE(list->moving());
+  e.rt.step();
+  EXPECT_FALSE(e.rt.framesWanted()) << "at rest it lets the window sleep";
   // friction 0.2: each frame keeps a fifth of the speed, 30 + 6 + 1.2 + ... units in all
   EXPECT_NEAR(list->scrollOffset() - atRelease, 30 / (1 - 0.2), 1.5);
 }

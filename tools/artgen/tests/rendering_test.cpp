@@ -6,6 +6,7 @@
 
 #include "card_art/asset_list.h"
 #include "card_art/card_sheets.h"
+#include "tools/artgen/app_icon.h"
 #include "tools/artgen/asset_plan.h"
 #include "tools/artgen/render.h"
 
@@ -43,7 +44,8 @@ class ArtgenPainters : public ::testing::Test {
 TEST_F(ArtgenPainters, EveryCatalogueNameHasAPainter) {
   std::vector<Job> jobs;
   ASSERT_NO_THROW(jobs = planAssetJobs(registry_, "/nonexistent", ""));
-  const std::size_t expected = cat::imageSheets().size() * 3 + cat::otherImages().size() * 2 + cat::soundFiles().size();
+  const std::size_t expected = cat::imageSheets().size() * 3 + cat::otherImages().size() * 2 + cat::soundFiles().size() +
+                               kAppIconSizes.size();
   EXPECT_EQ(jobs.size(), expected);
 }
 

@@ -1,0 +1,66 @@
+// The damage of a still screen: only the boxes of what changed, came or went.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/sdl/screen_damage.h"
+
+namespace eng {
+namespace {
+
+struct StillScreen : ::testing::Test {
+  std::shared_ptr<Group> root = std::make_shared<Group>();
+  std::shared_ptr<Group> table = std::make_shared<Group>();
+  std::shared_ptr<Rect> left = std::make_shared<Rect>(100, 100);   // box 50..150, 50..150
+  std::shared_ptr<Rect> right = std::make_shared<Rect>(100, 100);  // box 350..450, 50..150
+  ScreenDamage damage;
+
+  void SetUp() override {
+    root->insert(table);
+    left->x = 100, left->y = 100;
+    right->x = 400, right->y = 100;
+    table->insert(left);
+    table->insert(right);
+    ASSERT_TRUE(std::isinf(damage.look(*root)->xMax)) << "the first look takes everything";
+    ASSERT_EQ(damage.look(*root), std::nullopt) << "nothing changed";
+  }
+  void expectBox(double x0, double y0, double x1, double y1, const char* what) {
+    std::optional<Bounds> b = damage.look(*root);
+    ASSERT_TRUE(b) << what;
+    EXPECT_DOUBLE_EQ(b->xMin, x0) << what;
+    EXPECT_DOUBLE_EQ(b->yMin, y0) << what;
+    EXPECT_DOUBLE_EQ(b->xMax, x1) << what;
+    EXPECT_DOUBLE_EQ(b->yMax, y1) << what;
+    EXPECT_EQ(damage.look(*root), std::nullopt) << what << ": the next look finds it seen";
+  }
+};
+
+TEST_F(StillScreen, AChangeDamagesOnlyItsObjectsBoxesBeforeAndAfter) {
+  left->fill = Color{1, 0, 0, 1};
+  expectBox(50, 50, 150, 150, "a new colour");
+  left->x = 120;
+  expectBox(50, 50, 170, 150, "moved: where it was and where it is");
+  right->isVisible = false;
+  expectBox(350, 50, 450, 150, "hidden");
+  right->isVisible = true;
+  expectBox(350, 50, 450, 150, "shown again");
+  right->removeSelf();
+  expectBox(350, 50, 450, 150, "removed");
+  auto added = std::make_shared<Rect>(10, 10);
+  added->x = 300, added->y = 300;
+  table->insert(added);
+  expectBox(295, 295, 305, 305, "added");
+}
+
+TEST_F(StillScreen, WhatAGroupOrTheOrderChangesReachesEveryObjectInIt) {
+  table->alpha = 0.5;
+  expectBox(50, 50, 450, 150, "the group's opacity");
+  left->toFront();
+  expectBox(50, 50, 450, 150, "the order: both places change");
+  damage.forget();
+  EXPECT_TRUE(std::isinf(damage.look(*root)->xMax)) << "after forgetting, everything again";
+}
+
+}  // namespace
+}  // namespace eng
