@@ -13,7 +13,8 @@ nlohmann::json dumpMenu(const MenuDumpInput& in) {
           {"landscape", in.landscape},
           {"settingsOpen", in.settingsOpen},
           {"quitPending", in.quitPending},
-          {"quitRequested", in.quitRequested}};
+          {"quitRequested", in.quitRequested},
+          {"storageNotice", in.storageNotice}};
 }
 
 }  // namespace plenwick

@@ -19,6 +19,7 @@ struct MenuDumpInput {
   bool settingsOpen = false;
   bool quitPending = false;  // the back key asked to quit; the app quits 500 ms later
   bool quitRequested = false;
+  std::string storageNotice;  // shown while progress cannot be saved
 };
 
 nlohmann::json dumpMenu(const MenuDumpInput& in);

@@ -271,7 +271,7 @@ void MenuScene::stopHandlers() {
 
 nlohmann::json MenuScene::dump() const {
   return dumpMenu({buttons_, *panels_, lang_, rt_.text().language(), landscape_, settings_ && settings_->open(),
-                   quitPending_, rt_.quitRequested()});
+                   quitPending_, rt_.quitRequested(), storageNotice(app_)});
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ inline constexpr double kRowFromBottomPortrait = 52;          // plus the safe a
 inline constexpr double kVersionSize = 16;
 inline constexpr double kVersionBelowTop = 10;
 inline constexpr double kVersionRightMargin = 10;
+inline constexpr double kNoticeSize = 18;        // the notice that progress is not being saved
+inline constexpr double kNoticeLeftMargin = 12;
 
 // ---- the About panel
 inline constexpr double kAboutWidth = 918, kAboutHeight = 679;

@@ -8,6 +8,8 @@
 #include "engine/core/runtime.h"
 #include "l10n/translation.h"
 #include "modules/tamberlo/tamberlo.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -60,7 +62,25 @@ void buildVersion(AppContext& app, eng::Group& layer, const MenuPlacement& p) {
   version->anchorY = 0;
 }
 
+// The stores say when they cannot write: the player should know that progress is not kept.
+void buildStorageNotice(AppContext& app, eng::Group& layer, const MenuPlacement& p) {
+  const std::string notice = storageNotice(app);
+  if (notice.empty()) return;
+  auto text = app.tamberlo->display().newText(&layer, notice, t::kNoticeLeftMargin, p.versionTop,
+                                              {app.fontsBase.serifBold, t::kNoticeSize, 0, eng::TextAlign::Left});
+  text->name = "storage notice";
+  text->anchorX = 0;
+  text->anchorY = 0;
+  text->fill = {1.0, 0.85, 0.55, 1};
+}
+
 }  // namespace
+
+std::string storageNotice(const AppContext& app) {
+  if (app.settingsModule && !app.settingsModule->storageNotice().empty()) return app.settingsModule->storageNotice();
+  if (app.db_storage && !app.db_storage->storageNotice().empty()) return app.db_storage->storageNotice();
+  return {};
+}
 
 std::vector<MenuButton> buildMenuFront(AppContext& app, eng::Group& layer, const MenuPlacement& p,
                                        const MenuActions& actions) {
@@ -76,6 +96,7 @@ std::vector<MenuButton> buildMenuFront(AppContext& app, eng::Group& layer, const
                                          actions.*(e.action)));
   }
   buildVersion(app, layer, p);
+  buildStorageNotice(app, layer, p);
   return buttons;
 }
 

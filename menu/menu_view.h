@@ -23,6 +23,9 @@ struct MenuActions {
 std::vector<MenuButton> buildMenuFront(AppContext& app, eng::Group& layer, const MenuPlacement& p,
                                        const MenuActions& actions);
 
+// The notice of a store that cannot write ("" while progress is saved).
+std::string storageNotice(const AppContext& app);
+
 // `showSocial`: the bottom row in the background layer; `newGames` puts the badge on the
 // more-games button when above 0. Returns the row's buttons.
 std::vector<MenuButton> showSocial(AppContext& app, eng::Group& layer, const MenuPlacement& p,

@@ -10,6 +10,7 @@
 #include "menu/menu_layout.h"
 #include "menu/menu_scene.h"
 #include "menu/panels.h"
+#include "storage/settings_store.h"
 
 namespace plenwick {
 namespace {
@@ -83,6 +84,30 @@ TEST(MenuStats, TheShareOfWinsIsRoundedUpAndZeroWithoutGames) {
     f.app.settingsModule->set("wins", c.wins);
     EXPECT_EQ(readStats(*f.app.settingsModule).percent, c.percent) << c.wins << " of " << c.games;
   }
+}
+
+}  // namespace
+}  // namespace plenwick
+
+namespace plenwick {
+namespace {
+
+// A settings store that cannot write anywhere (a folder nothing may create files in, even as root).
+TEST(MenuStorageNotice, TheMenuSaysWhenProgressIsNotBeingSaved) {
+  testing::AppFixture f{"menu-notice"};
+  f.engine.rt.scenes().registerScene("menu", [&f] { return makeMenuScene(f.app, MenuOptions{}); });
+  f.engine.rt.scenes().gotoScene("menu");
+  f.engine.run(100);
+  ASSERT_FALSE(f.app.screenDump("menu").is_null());
+  EXPECT_EQ(f.app.screenDump("menu")["storageNotice"], "") << "a store that writes says nothing";
+
+  f.engine.rt.scenes().removeScene("menu");
+  f.app.settingsModule = std::make_unique<SettingsStore>("/proc/plenwick-cannot-write-here", "English");
+  ASSERT_FALSE(f.app.settingsModule->storageNotice().empty());
+  f.engine.rt.scenes().gotoScene("menu");
+  f.engine.run(100);
+  const std::string shown = f.app.screenDump("menu")["storageNotice"];
+  EXPECT_NE(shown.find("settings.db"), std::string::npos);
 }
 
 }  // namespace
