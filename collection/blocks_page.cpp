@@ -83,8 +83,9 @@ void Overview::renderBlock(int place, int position, const CollectionTotals& tota
   // hidden: places 6 and 7 where a page holds six, and every "soon" block after the first
   const bool extraSoon = deck.isPlaceholder() && placeholderShown;
   for (const std::string& name : kSupportedLayouts) {
-    const Spot s = blockPlace(name, place, longSide());
-    const bool hidden = extraSoon || place >= pageSize(name);
+    const std::string grid = fittingLayout(name, longSide());
+    const Spot s = blockPlace(grid, place, longSide());
+    const bool hidden = extraSoon || place >= pageSize(grid);
     app_.tamberlo->layouts().addLayout(
         block, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", hidden ? 0.0 : 1.0}});
   }

@@ -42,7 +42,18 @@ const ShapeGrids& gridsOf(const std::string& layout) {
   return kGrids[0];
 }
 
+// The 3:4 portrait grid is laid out for a screen 1024 units long; a shorter one (4:5) draws it
+// smaller about the centre.
+double shrink(const std::string& layout, double longSide) {
+  return layout == "ipad_vert" && longSide < kThreeByFourLength ? longSide / kThreeByFourLength : 1.0;
+}
+
 }  // namespace
+
+std::string fittingLayout(const std::string& detected, double longSide) {
+  const bool tallGrid = isAny(detected, {"widescreen_vert", "iphonex_vert", "ultrawide_vert"});
+  return tallGrid && longSide < kTallGridNeeds ? "ipad_vert" : detected;
+}
 
 int pageSize(const std::string& layout) { return isAny(layout, {"ipad", "ipad_vert", "widescreen"}) ? 6 : 8; }
 
@@ -52,7 +63,8 @@ Spot blockPlace(const std::string& layout, int place, double longSide) {
   const Grid& g = gridsOf(layout).blocks;
   const int c = place % g.columns, r = place / g.columns;
   const double d = g.shiftedByD ? middleShift(longSide) : 0;
-  return {g.x0 + g.dx * c, g.y0 - d + g.dy * r, g.scale};
+  const double k = shrink(layout, longSide);
+  return {k * (g.x0 + g.dx * c), k * (g.y0 - d + g.dy * r), k * g.scale};
 }
 
 Spot cardPlace(const std::string& layout, int index, double longSide) {
@@ -63,7 +75,8 @@ Spot cardPlace(const std::string& layout, int index, double longSide) {
   if (g.columns == 8 && i >= 48) shift = 2;
   const int r = i / g.columns, c = (i + shift) % g.columns;
   const double d = g.shiftedByD ? middleShift(longSide) : 0;
-  return {g.x0 + g.dx * c, g.y0 - d + g.dy * r, g.scale};
+  const double k = shrink(layout, longSide);
+  return {k * (g.x0 + g.dx * c), k * (g.y0 - d + g.dy * r), k * g.scale};
 }
 
 }  // namespace plenwick::collection

@@ -13,6 +13,12 @@ struct Spot {
   double x = 0, y = 0, scale = 1;
 };
 
+// The tall portrait grids (four rows of blocks) need this long a screen; a shorter portrait
+// screen that still detects as tall (4:5, say) takes the 3:4 grid, so nothing runs off it.
+inline constexpr double kTallGridNeeds = 1100;
+inline constexpr double kThreeByFourLength = 1024;  // the 3:4 grid's own screen; a shorter one draws it smaller
+std::string fittingLayout(const std::string& detected, double longSide);
+
 // Blocks a page holds in the layout: 6 or 8.
 int pageSize(const std::string& layout);
 bool isPortraitLayout(const std::string& layout);

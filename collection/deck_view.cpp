@@ -78,7 +78,7 @@ void Overview::makeDeckCard(const DeckBlock& deck, const DeckProgress& progress,
   }
   c.fromX = c.group->x, c.fromY = c.group->y, c.fromScale = c.group->xScale;
   for (const std::string& name : kSupportedLayouts) {
-    const Spot s = cardPlace(name, index, longSide());
+    const Spot s = cardPlace(fittingLayout(name, longSide()), index, longSide());
     app_.tamberlo->layouts().addLayout(
         c.group, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", 1}});
   }

@@ -139,7 +139,7 @@ void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> actio
   });
 }
 
-std::string Overview::layout() const { return app_.tamberlo->layouts().detectLayout(); }
+std::string Overview::layout() const { return fittingLayout(app_.tamberlo->layouts().detectLayout(), longSide()); }
 
 double Overview::longSide() const { return std::max(rt_.content().width, rt_.content().height); }
 

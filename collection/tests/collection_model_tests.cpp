@@ -178,6 +178,17 @@ TEST(Award, MakeAwardWritesOneRowWithAnEmptyHashAndTheTime) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(OverviewPlaces, AShortPortraitScreenTakesTheGridThatFitsIt) {
+  EXPECT_EQ(fittingLayout("widescreen_vert", 960), "ipad_vert") << "4:5: four rows would run off the screen";
+  EXPECT_EQ(pageSize(fittingLayout("widescreen_vert", 960)), 6);
+  EXPECT_EQ(fittingLayout("widescreen_vert", 1365), "widescreen_vert");
+  EXPECT_EQ(fittingLayout("iphonex_vert", 1662), "iphonex_vert");
+  EXPECT_EQ(fittingLayout("widescreen", 768), "widescreen") << "landscape grids are left alone";
+  // the fitted grid's lowest block keeps inside the screen
+  const Spot lowest = blockPlace(fittingLayout("widescreen_vert", 960), 5, 960);
+  EXPECT_LT(960 / 2.0 + lowest.y + 120, 960);
+}
+
 TEST(OverviewPlaces, PageSizesAndPlacesByLayout) {
   struct PageCase {
     const char* layout;
