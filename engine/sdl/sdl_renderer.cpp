@@ -233,93 +233,93 @@ void SdlRenderer::drawText(const Text& t, const Affine& m, SDL_Color c) {
 
 void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha) {
   if (!o.isVisible || o.alpha <= 0) return;
-  float alpha = parentAlpha * static_cast<float>(o.alpha);
-  Affine m = parent * o.localTransform();
-  Color fill = hueVisible(o) && o.kind() != Kind::Image && o.kind() != Kind::Sprite ? rotateHue(o.fill, o.hueAngle)
-                                                                                     : o.fill;
-  SDL_Color c{byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a * alpha)};
-
+  const float alpha = parentAlpha * static_cast<float>(o.alpha);
+  const Affine m = parent * o.localTransform();
+  const Color fill = hueVisible(o) && o.kind() != Kind::Image && o.kind() != Kind::Sprite
+                         ? rotateHue(o.fill, o.hueAngle)
+                         : o.fill;
+  const SDL_Color c{byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a * alpha)};
   switch (o.kind()) {
     case Kind::Group:
-    case Kind::Container: {
-      auto& g = static_cast<const Group&>(o);
-      std::optional<SDL_Rect> saved = clip_;
-      if (o.kind() == Kind::Container) {
-        Bounds b = o.localBox();
-        Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
-        SDL_Rect r{int(std::floor(px.xMin)), int(std::floor(px.yMin)), int(std::ceil(px.xMax) - std::floor(px.xMin)),
-                   int(std::ceil(px.yMax) - std::floor(px.yMin))};
-        if (clip_) {
-          SDL_Rect both;
-          if (!SDL_IntersectRect(&r, &*clip_, &both)) both = SDL_Rect{0, 0, 0, 0};
-          r = both;
-        }
-        if (r.w <= 0 || r.h <= 0) return;
-        clip_ = r;
-        SDL_RenderSetClipRect(renderer_, &r);
-      }
-      if (g.mask) drawMaskedChildren(g, m, alpha);
-      else
-        for (const auto& child : g.children()) drawNode(*child, m, alpha);
-      if (o.kind() == Kind::Container || g.mask) {
-        clip_ = saved;
-        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-      }
-      return;
-    }
-    case Kind::Image: {
-      auto& img = static_cast<const Image&>(o);
-      double hue = hueVisible(o) ? o.hueAngle : 0;
-      if (img.sheet()) {
-        const SheetFrame* f = img.sheet()->frame(img.frame());
-        const Texture* t = f ? texture(img.sheet()->imageFile(), hue) : nullptr;
-        if (!t) return;
-        double ku = 1.0 / img.sheet()->contentWidth(), kv = 1.0 / img.sheet()->contentHeight();
-        drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku,
-                    (f->y + f->height) * kv, c, o.blend);
-      } else if (const Texture* t = texture(img.path(), hue)) {
-        drawTexture(*t, m, o.width(), o.height(), 0, 0, 1, 1, c, o.blend);
-      }
-      return;
-    }
-    case Kind::Sprite: {
-      auto& sp = static_cast<const Sprite&>(o);
-      const ImageSheet* sheet = sp.currentSheet();
-      const SheetFrame* f = sheet ? sheet->frame(sp.currentFrame()) : nullptr;
-      const Texture* t = f ? texture(sheet->imageFile(), hueVisible(o) ? o.hueAngle : 0) : nullptr;
-      if (!t) return;
-      double ku = 1.0 / sheet->contentWidth(), kv = 1.0 / sheet->contentHeight();
-      drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku, (f->y + f->height) * kv,
-                  c, o.blend);
-      return;
-    }
-    case Kind::Text:
-      drawText(static_cast<const Text&>(o), m, c);
-      return;
+    case Kind::Container: drawGroup(static_cast<const Group&>(o), m, alpha); return;
+    case Kind::Image:
+    case Kind::Sprite: drawPicture(o, m, c); return;
+    case Kind::Text: drawText(static_cast<const Text&>(o), m, c); return;
     case Kind::Rect:
     case Kind::RoundedRect:
-    case Kind::Circle: {
-      std::vector<Point> outline;
-      if (o.kind() == Kind::Rect) outline = {{0, 0}, {o.width(), 0}, {o.width(), o.height()}, {0, o.height()}};
-      else if (o.kind() == Kind::RoundedRect)
-        outline = roundedRectOutline(o.width(), o.height(), static_cast<const RoundedRect&>(o).cornerRadius);
-      else outline = circleOutline(static_cast<const Circle&>(o).radius);
-      if (o.hasFill && c.a > 0) fillPolygon(outline, m, c, o.blend);
-      if (o.strokeWidth > 0) {
-        const Color& s = o.strokeColor;
-        strokePolyline(outline, true, o.strokeWidth, m, SDL_Color{byte(s.r), byte(s.g), byte(s.b), byte(s.a * alpha)},
-                       o.blend);
-      }
-      return;
-    }
-    case Kind::Line: {
-      auto& line = static_cast<const Line&>(o);
-      const Color& s = o.strokeColor;
-      strokePolyline(line.points, false, o.strokeWidth, m,
-                     SDL_Color{byte(s.r), byte(s.g), byte(s.b), byte(s.a * alpha)}, o.blend);
-      return;
-    }
+    case Kind::Circle:
+    case Kind::Line: drawShape(o, m, c, alpha); return;
   }
+}
+
+// A container clips its children to its box, within any clip already set; a mask clips them to
+// its picture's rows.
+void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
+  const std::optional<SDL_Rect> saved = clip_;
+  if (g.kind() == Kind::Container) {
+    const Bounds b = g.localBox();
+    const Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
+    SDL_Rect r{int(std::floor(px.xMin)), int(std::floor(px.yMin)), int(std::ceil(px.xMax) - std::floor(px.xMin)),
+               int(std::ceil(px.yMax) - std::floor(px.yMin))};
+    if (clip_) {
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&r, &*clip_, &both)) both = SDL_Rect{0, 0, 0, 0};
+      r = both;
+    }
+    if (r.w <= 0 || r.h <= 0) return;
+    clip_ = r;
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  if (g.mask) drawMaskedChildren(g, m, alpha);
+  else
+    for (const auto& child : g.children()) drawNode(*child, m, alpha);
+  if (g.kind() == Kind::Container || g.mask) {
+    clip_ = saved;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  }
+}
+
+// An image (a whole file or a sheet's frame) or a sprite's current frame.
+void SdlRenderer::drawPicture(const DisplayObject& o, const Affine& m, SDL_Color c) {
+  const double hue = hueVisible(o) ? o.hueAngle : 0;
+  const ImageSheet* sheet = nullptr;
+  int frame = 0;
+  if (o.kind() == Kind::Sprite) {
+    auto& sp = static_cast<const Sprite&>(o);
+    sheet = sp.currentSheet();
+    frame = sp.currentFrame();
+    if (!sheet) return;
+  } else {
+    auto& img = static_cast<const Image&>(o);
+    if (!img.sheet()) {
+      if (const Texture* t = texture(img.path(), hue)) drawTexture(*t, m, o.width(), o.height(), 0, 0, 1, 1, c, o.blend);
+      return;
+    }
+    sheet = img.sheet().get();
+    frame = img.frame();
+  }
+  const SheetFrame* f = sheet->frame(frame);
+  const Texture* t = f ? texture(sheet->imageFile(), hue) : nullptr;
+  if (!t) return;
+  const double ku = 1.0 / sheet->contentWidth(), kv = 1.0 / sheet->contentHeight();
+  drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku, (f->y + f->height) * kv, c,
+              o.blend);
+}
+
+void SdlRenderer::drawShape(const DisplayObject& o, const Affine& m, SDL_Color c, float alpha) {
+  const Color& s = o.strokeColor;
+  const SDL_Color stroke{byte(s.r), byte(s.g), byte(s.b), byte(s.a * alpha)};
+  if (o.kind() == Kind::Line) {
+    strokePolyline(static_cast<const Line&>(o).points, false, o.strokeWidth, m, stroke, o.blend);
+    return;
+  }
+  std::vector<Point> outline;
+  if (o.kind() == Kind::Rect) outline = {{0, 0}, {o.width(), 0}, {o.width(), o.height()}, {0, o.height()}};
+  else if (o.kind() == Kind::RoundedRect)
+    outline = roundedRectOutline(o.width(), o.height(), static_cast<const RoundedRect&>(o).cornerRadius);
+  else outline = circleOutline(static_cast<const Circle&>(o).radius);
+  if (o.hasFill && c.a > 0) fillPolygon(outline, m, c, o.blend);
+  if (o.strokeWidth > 0) strokePolyline(outline, true, o.strokeWidth, m, stroke, o.blend);
 }
 
 const MaskRows* SdlRenderer::maskRows(const std::string& file) {

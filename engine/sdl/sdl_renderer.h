@@ -41,6 +41,9 @@ class SdlRenderer {
   const Texture* texture(const std::string& file, double hueAngle = 0);
   std::string resolve(const std::string& file) const;
   void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
+  void drawGroup(const Group& g, const Affine& m, float alpha);
+  void drawPicture(const DisplayObject& o, const Affine& m, SDL_Color c);
+  void drawShape(const DisplayObject& o, const Affine& m, SDL_Color c, float alpha);
   // A mask picture's white part, row by row; read once, null when the picture cannot be read.
   const MaskRows* maskRows(const std::string& file);
   // Draws the children once per strip, clipped to it (and to the clip already set).
