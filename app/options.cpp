@@ -104,18 +104,19 @@ Automation commands (coordinates in content units):
   wait MS | tap X Y [COUNT] | touch began|moved|ended|cancelled X Y | drag X1 Y1 X2 Y2 [MS]
   key back|LETTER|ctrl+LETTER|f1..f12 | resize W H | orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight
   alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
-  settle | quit
+  settle | solve (the demo plays the game) | quit
   Bounds: MS of wait 0 to 600000, of drag 0 to 60000; COUNT 1 to 100; X and Y within
   -100000 to 100000; W and H 1 to 16384. SIGTERM or SIGINT ends a run cleanly at any moment
   (exit status 128 + the signal's number).
 )";
 }
 
-ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults) {
-  ParseResult r;
-  Options& o = r.options;
-  o.device = defaults;
-  using Setter = std::function<bool(const std::string&)>;
+namespace {
+
+using Setter = std::function<bool(const std::string&)>;
+
+// The options that take a value, each with what it sets; false when the value does not fit.
+std::map<std::string, Setter> valuedOptions(Options& o) {
   auto text = [](std::string* dst) { return Setter([dst](const std::string& v) { *dst = v; return !v.empty(); }); };
   auto optText = [](std::optional<std::string>* dst) {
     return Setter([dst](const std::string& v) { *dst = v; return !v.empty(); });
@@ -162,6 +163,27 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       {"--temp", optText(&o.temp)},
       {"--assets", optText(&o.assets)},
   };
+  return valued;
+}
+
+// What the options say together; "" when they fit.
+std::string combinationProblem(const Options& o) {
+  if (o.headless && o.script.empty() && !o.control && !o.help && !o.version)
+    return "--headless needs --script FILE or --control -";
+  if (!o.script.empty() && o.control) return "--script and --control cannot be used together";
+  if (!eng::leavesContentArea(o.device.safeArea, o.device.pixelWidth, o.device.pixelHeight))
+    return "--safe-area leaves no content area on a " + std::to_string(o.device.pixelWidth) + "x" +
+           std::to_string(o.device.pixelHeight) + " screen";
+  return {};
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults) {
+  ParseResult r;
+  Options& o = r.options;
+  o.device = defaults;
+  const std::map<std::string, Setter> valued = valuedOptions(o);
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string a = args[i], value;
     bool inlineValue = false;
@@ -185,12 +207,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
     }
     if (!it->second(value)) return {o, "bad value for " + a + ": '" + value + "'"};
   }
-  if (o.headless && o.script.empty() && !o.control && !o.help && !o.version)
-    return {o, "--headless needs --script FILE or --control -"};
-  if (!o.script.empty() && o.control) return {o, "--script and --control cannot be used together"};
-  if (!eng::leavesContentArea(o.device.safeArea, o.device.pixelWidth, o.device.pixelHeight))
-    return {o, "--safe-area leaves no content area on a " + std::to_string(o.device.pixelWidth) + "x" +
-                   std::to_string(o.device.pixelHeight) + " screen"};
+  if (std::string problem = combinationProblem(o); !problem.empty()) return {o, problem};
   return r;
 }
 
