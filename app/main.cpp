@@ -158,6 +158,25 @@ void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) 
   });
 }
 
+// On the desktop the device identifier is made at first start and kept with the preferences.
+std::string deviceIdentifier(const plenwick::Options& opt, eng::Preferences& preferences) {
+  if (opt.deviceId) return *opt.deviceId;
+  if (auto stored = preferences.get("device_identifier"); stored && std::holds_alternative<std::string>(*stored))
+    return std::get<std::string>(*stored);
+  const std::string made = randomHex(32);
+  preferences.set("device_identifier", made);
+  return made;
+}
+
+// The demo plays the rest of the game, as the D key starts it.
+void addSolveCommand(eng::Automation& automation, eng::Runtime& runtime) {
+  automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
+                           if (c.argCount() != 0) return eng::Command::badUsage();
+                           runtime.key("d");
+                           return eng::CommandResult{};
+                         }});
+}
+
 // Runs the script, the command input or the window until the run ends; returns the exit status.
 int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
   if (!opt.script.empty()) {
@@ -206,16 +225,8 @@ int main(int argc, char** argv) {
   eng::Folders folders = appFolders(opt);
   if (!createFolders(folders)) return 1;
 
-  // On the desktop the device identifier is made at first start and kept with the preferences.
   eng::Preferences preferences(fs::path(folders.documents) / "preferences.json");
-  if (opt.deviceId) {
-    opt.device.deviceId = *opt.deviceId;
-  } else if (auto stored = preferences.get("device_identifier"); stored && std::holds_alternative<std::string>(*stored)) {
-    opt.device.deviceId = std::get<std::string>(*stored);
-  } else {
-    opt.device.deviceId = randomHex(32);
-    preferences.set("device_identifier", opt.device.deviceId);
-  }
+  opt.device.deviceId = deviceIdentifier(opt, preferences);
 
   std::unique_ptr<eng::Platform> platform = startPlatform(opt, folders);
   if (!platform) return 1;
@@ -249,12 +260,7 @@ int main(int argc, char** argv) {
   eng::Automation automation(runtime, *platform);
   addDumpProviders(automation, app);
   automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
-  // the demo plays the rest of the game, as the D key starts it
-  automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
-                           if (c.argCount() != 0) return eng::Command::badUsage();
-                           runtime.key("d");
-                           return eng::CommandResult{};
-                         }});
+  addSolveCommand(automation, runtime);
 
   return play(opt, runtime, *platform, automation);
 }
