@@ -158,6 +158,8 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
+    // a window that sleeps would collect the solver's answer only at the clock's next tick
+    if (assist_->solver().checking()) rt_.requestFrame();
     if (session_->fireworksActive()) {
       victory_->frame();
       rt_.requestFrame();  // the rockets and the falling cards move every frame

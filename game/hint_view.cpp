@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
+#include "game/drag_controller.h"
 #include "game/game_tuning.h"
 #include "modules/tamberlo/tamberlo.h"
 
@@ -19,9 +20,9 @@ std::string pileName(const model::PileRef& p) {
 }  // namespace
 
 std::vector<int> HintView::runOf(const solver::SolverMove& move) const {
-  const std::vector<int>& pile = model_.pile(move.from);
-  auto it = std::find(pile.begin(), pile.end(), move.cardIndex);
-  return it == pile.end() ? std::vector<int>{} : std::vector<int>(it, pile.end());
+  std::vector<int> run = {move.cardIndex};
+  for (int index : DragController::cardsOnTop(model_, move.cardIndex)) run.push_back(index);
+  return run;
 }
 
 void HintView::show(const solver::SolverMove& move) {
