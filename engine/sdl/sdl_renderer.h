@@ -1,9 +1,8 @@
 #pragma once
-// Draws a display tree with an SDL renderer: textured and coloured triangles for every object,
-// textures loaded on first use.
+// Draws a display tree with an SDL renderer: textured and coloured triangles
+// for every object, textures loaded on first use.
 #include <SDL.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,59 +10,58 @@
 
 #include "engine/core/device.h"
 #include "engine/core/display.h"
-#include "engine/core/mask_strips.h"
+#include "engine/sdl/picture_cache.h"
 #include "engine/sdl/sdl_text_engine.h"
 
 namespace eng {
 
 class SdlRenderer {
- public:
-  SdlRenderer(SDL_Renderer* renderer, std::string assetRoot, const SdlTextEngine& text);
+public:
+  SdlRenderer(SDL_Renderer *renderer, std::string assetRoot,
+              const SdlTextEngine &text);
   ~SdlRenderer();
-  SdlRenderer(const SdlRenderer&) = delete;
-  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  SdlRenderer(const SdlRenderer &) = delete;
+  SdlRenderer &operator=(const SdlRenderer &) = delete;
 
   // "@2x" picks the double-resolution files where they exist.
-  void setImageSuffix(std::string suffix) { suffix_ = std::move(suffix); }
-  // Clears to black and draws the tree; the caller presents or reads the pixels. With a
-  // `region` (pixels) only that part is cleared and drawn; the rest keeps what it showed.
-  void draw(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region = std::nullopt);
-  // A scene has ended: pictures that nothing drew since the scene before it ended are let go
-  // (a picture the next scene draws again is read again then). Returns how many went.
-  std::size_t sceneEnded();
+  void setImageSuffix(std::string suffix) {
+    pictures_.setImageSuffix(std::move(suffix));
+  }
+  // Clears to black and draws the tree; the caller presents or reads the
+  // pixels. With a `region` (pixels) only that part is cleared and drawn; the
+  // rest keeps what it showed.
+  void draw(const Group &stage, const ContentArea &content,
+            std::optional<SDL_Rect> region = std::nullopt);
+  // A scene has ended: pictures that nothing drew since the scene before it
+  // ended are let go (a picture the next scene draws again is read again then).
+  // Returns how many went.
+  std::size_t sceneEnded() { return pictures_.sceneEnded(); }
 
- private:
-  struct Texture {
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-    unsigned lastScene = 0;  // the scene count when it was last drawn
-  };
-  const Texture* texture(const std::string& file, double hueAngle = 0);
-  std::string resolve(const std::string& file) const;
-  void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
-  void drawGroup(const Group& g, const Affine& m, float alpha);
-  void drawPicture(const DisplayObject& o, const Affine& m, SDL_Color c);
-  void drawShape(const DisplayObject& o, const Affine& m, SDL_Color c, float alpha);
-  // A mask picture's white part, row by row; read once, null when the picture cannot be read.
-  const MaskRows* maskRows(const std::string& file);
-  // Draws the children once per strip, clipped to it (and to the clip already set).
-  void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
-  void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
-                   SDL_Color c, Blend blend);
-  void drawText(const Text& t, const Affine& m, SDL_Color c);
-  void fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend);
-  void strokePolyline(const std::vector<Point>& pts, bool closed, double width, const Affine& m, SDL_Color c,
-                      Blend blend);
+private:
+  using Texture = PictureCache::Texture;
+  void drawNode(const DisplayObject &o, const Affine &parent,
+                float parentAlpha);
+  void drawGroup(const Group &g, const Affine &m, float alpha);
+  void drawPicture(const DisplayObject &o, const Affine &m, SDL_Color c);
+  void drawShape(const DisplayObject &o, const Affine &m, SDL_Color c,
+                 float alpha);
+  // Draws the children once per strip, clipped to it (and to the clip already
+  // set).
+  void drawMaskedChildren(const Group &g, const Affine &m, float alpha);
+  void drawTexture(const Texture &t, const Affine &m, double w, double h,
+                   double u0, double v0, double u1, double v1, SDL_Color c,
+                   Blend blend);
+  void drawText(const Text &t, const Affine &m, SDL_Color c);
+  void fillPolygon(const std::vector<Point> &pts, const Affine &m, SDL_Color c,
+                   Blend blend);
+  void strokePolyline(const std::vector<Point> &pts, bool closed, double width,
+                      const Affine &m, SDL_Color c, Blend blend);
 
-  SDL_Renderer* renderer_;
-  std::string assetRoot_;
-  const SdlTextEngine& text_;
-  std::string suffix_;
+  SDL_Renderer *renderer_;
+  PictureCache pictures_;
+  const SdlTextEngine &text_;
   double scale_ = 1;
-  std::map<std::string, Texture> textures_;
-  unsigned scenes_ = 0;  // scenes ended so far
-  std::map<std::string, std::optional<MaskRows>> maskRows_;
   std::optional<SDL_Rect> clip_;
 };
 
-}  // namespace eng
+} // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/sdl/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/sdl/colour_ops.h"
+
+namespace eng {
+
+PictureCache::PictureCache(SDL_Renderer *renderer, std::string assetRoot)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {}
+
+PictureCache::~PictureCache() {
+  for (auto &[_, t] : textures_)
+    if (t.tex)
+      SDL_DestroyTexture(t.tex);
+}
+
+std::size_t PictureCache::sceneEnded() {
+  ++scenes_;
+  return std::erase_if(textures_, [this](const auto &entry) {
+    const Texture &t = entry.second;
+    if (t.lastScene + 1 >= scenes_)
+      return false;
+    if (t.tex)
+      SDL_DestroyTexture(t.tex);
+    return true;
+  });
+}
+
+std::string PictureCache::resolve(const std::string &file) const {
+  if (!suffix_.empty()) {
+    auto dot = file.find_last_of('.');
+    std::string hi = dot == std::string::npos
+                         ? file + suffix_
+                         : file.substr(0, dot) + suffix_ + file.substr(dot);
+    if (std::filesystem::exists(assetRoot_ + "/" + hi))
+      return hi;
+  }
+  return file;
+}
+
+const PictureCache::Texture *PictureCache::texture(const std::string &file,
+                                                   double hueAngle) {
+  int hue = static_cast<int>(std::lround(hueAngle));
+  std::string key = hue ? file + "|hue" + std::to_string(hue) : file;
+  auto it = textures_.find(key);
+  if (it != textures_.end()) {
+    it->second.lastScene = scenes_;
+    return it->second.tex ? &it->second : nullptr;
+  }
+  Texture t;
+  t.lastScene = scenes_;
+  std::string path = assetRoot_ + "/" + resolve(file);
+  if (SDL_Surface *raw = IMG_Load(path.c_str())) {
+    SDL_Surface *s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (s && hue) {
+      // the hue effect on a picture: every pixel's colour rotated, alpha kept
+      SDL_LockSurface(s);
+      for (int y = 0; y < s->h; ++y) {
+        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) +
+                                               y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+          Uint32 p = row[x];
+          Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f,
+                  (p & 255) / 255.f, 1};
+          Color r = rotateHue(c, hue);
+          row[x] = (p & 0xFF000000u) | (Uint32(colourByte(r.r)) << 16) |
+                   (Uint32(colourByte(r.g)) << 8) | colourByte(r.b);
+        }
+      }
+      SDL_UnlockSurface(s);
+    }
+    if (s) {
+      t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+      t.w = s->w;
+      t.h = s->h;
+      SDL_FreeSurface(s);
+    }
+  }
+  auto &slot = textures_[key];
+  slot = t;
+  return slot.tex ? &slot : nullptr;
+}
+
+const MaskRows *PictureCache::maskRows(const std::string &file) {
+  auto it = maskRows_.find(file);
+  if (it != maskRows_.end())
+    return it->second ? &*it->second : nullptr;
+  std::optional<MaskRows> rows;
+  SDL_Surface *raw = IMG_Load((assetRoot_ + "/" + file).c_str());
+  SDL_Surface *s =
+      raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0)
+          : nullptr;
+  if (raw)
+    SDL_FreeSurface(raw);
+  if (s && s->w > 0) {
+    rows.emplace();
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto *row = reinterpret_cast<const Uint32 *>(
+          static_cast<const Uint8 *>(s->pixels) + y * s->pitch);
+      int first = -1, last = -1;
+      for (int x = 0; x < s->w; ++x) {
+        Uint32 p = row[x];
+        Uint32 light = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u}) *
+                       ((p >> 24) & 255u) / 255u;
+        if (light < 128)
+          continue;
+        if (first < 0)
+          first = x;
+        last = x;
+      }
+      rows->push_back(first < 0
+                          ? std::pair<float, float>{0, 0}
+                          : std::pair<float, float>{float(first) / s->w,
+                                                    float(last + 1) / s->w});
+    }
+    SDL_UnlockSurface(s);
+  }
+  if (s)
+    SDL_FreeSurface(s);
+  auto &slot = maskRows_[file] = std::move(rows);
+  return slot ? &*slot : nullptr;
+}
+
+} // namespace eng
