@@ -1,5 +1,7 @@
 #include "app_services/card_art.h"
 
+#include <algorithm>
+
 #include "card_art/card_sequences.h"
 #include "card_art/card_sheets.h"
 
@@ -34,6 +36,19 @@ std::vector<std::string> CardArt::load(const std::string& assetRoot) {
   }
   cardSequence = table;
   return missing;
+}
+
+std::vector<std::string> CardArt::sheetPictures(const std::vector<std::string>& sequenceNames) const {
+  std::vector<std::string> files;
+  if (!cardSequence) return files;
+  for (const std::string& name : sequenceNames) {
+    auto it = std::find_if(cardSequence->begin(), cardSequence->end(),
+                           [&](const eng::SpriteSequence& s) { return s.name == name; });
+    if (it == cardSequence->end() || !it->sheet) continue;
+    std::string file = it->sheet->imageFile();
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+  }
+  return files;
 }
 
 }  // namespace plenwick

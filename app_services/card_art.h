@@ -19,6 +19,9 @@ struct CardArt {
   // Reads every sheet description below assetRoot (pixels load later, when first drawn) and
   // builds the sequence table. Returns the sheets that could not be read.
   std::vector<std::string> load(const std::string& assetRoot);
+  // The picture files of the sheets that show these sequences, each once, in the order first
+  // named: what a screen of these cards asks to have read ahead. Unknown names add nothing.
+  std::vector<std::string> sheetPictures(const std::vector<std::string>& sequenceNames) const;
 };
 
 }  // namespace plenwick

@@ -42,9 +42,10 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
   compact_ = look.compactStack;
   look_ = look;
   grid_ = grid;
+  const std::string backgroundFile = "images/bg" + std::to_string(look.background) + ".jpg";
+  readAhead(look, backgroundFile);
   BackgroundFit fit = backgroundFit(W, H);
-  background_ = display_.newImageRect(&layers_.background, "images/bg" + std::to_string(look.background) + ".jpg",
-                                 fit.width, fit.height);
+  background_ = display_.newImageRect(&layers_.background, backgroundFile, fit.width, fit.height);
   background_->anchorY = 1;
   fitBackground(W, H);
   buildMarks();
@@ -60,6 +61,19 @@ void TableView::build(const TableLook& look, const TableGrid& grid, double W, do
     slot->setScale(grid_.scales.card);
     wire(*slot);
   }
+}
+
+// The pictures are read off the event thread while the screen is built and the deal waits, so
+// the faces show without a stall: the background and the backs first, drawn at once.
+void TableView::readAhead(const TableLook& look, const std::string& backgroundFile) {
+  std::vector<std::string> sequences{look.backSequence};
+  for (int index = 1; index <= model::kCardCount; ++index) {
+    const model::Card& c = table_.card(index);
+    sequences.push_back(art::faceSequenceName(look.design.facePrefix, c.lair, c.nominal));
+  }
+  std::vector<std::string> pictures{backgroundFile};
+  for (std::string& sheet : art_.sheetPictures(sequences)) pictures.push_back(std::move(sheet));
+  rt_.images().prefetch(pictures);
 }
 
 std::unique_ptr<CardView> TableView::ghostOf(int cardIndex, eng::Group& parent) {

@@ -98,6 +98,7 @@ class TableView {
   eng::Point placeInPile(const model::PileRef& pile, std::size_t place) const;
   void layOutPile(const model::PileRef& ref, bool withMovement, std::optional<double> glideMs);
   void buildMarks();
+  void readAhead(const TableLook& look, const std::string& backgroundFile);
   void placeMarks();
   void fitBackground(double W, double H);
 

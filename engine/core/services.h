@@ -29,6 +29,9 @@ class ImageInfo {
   virtual ~ImageInfo() = default;
   // The natural size of a picture in content units (its plain-resolution pixels), or false.
   virtual bool size(const std::string& path, double* w, double* h) const = 0;
+  // Pictures the screen will draw soon, most urgent first: a backend may read them ahead, off
+  // the event thread, so that their first draw does not wait for them.
+  virtual void prefetch(const std::vector<std::string>& /*paths*/) {}
 };
 
 class Audio {

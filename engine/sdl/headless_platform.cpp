@@ -5,7 +5,7 @@
 namespace eng {
 
 HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options)
-    : session_(options.assetRoot, options.fonts, true), offscreen_(options.assetRoot, session_.text()) {}
+    : session_(options.assetRoot, options.fonts, true), offscreen_(options.assetRoot, session_.text(), session_.pictures()) {}
 
 void HeadlessPlatform::advance(double ms) {
   if (!rt_) return;

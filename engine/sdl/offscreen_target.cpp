@@ -30,6 +30,7 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
   if (!renderer_) return false;
   drawer_ = std::make_unique<SdlRenderer>(renderer_, assetRoot_, text_);
   drawer_->setImageSuffix(rt.imageSuffix());
+  drawer_->setPictureDecoder(decoder_);
   kind_ = kind;
   w_ = w;
   h_ = h;
@@ -38,6 +39,7 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
 
 bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
   if (!ensure(rt, kind)) return false;
+  drawer_->uploadReadyPictures();
   drawer_->draw(rt.stage(), rt.content());
   SDL_RenderFlush(renderer_);
   if (kind_ == "opengl") {

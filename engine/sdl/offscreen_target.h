@@ -14,7 +14,9 @@ namespace eng {
 
 class OffscreenTarget {
  public:
-  OffscreenTarget(std::string assetRoot, const SdlTextEngine& text) : assetRoot_(std::move(assetRoot)), text_(text) {}
+  // `decoder` (may be null) gives the pictures read ahead; it must outlive this target.
+  OffscreenTarget(std::string assetRoot, const SdlTextEngine& text, PictureDecoder* decoder = nullptr)
+      : assetRoot_(std::move(assetRoot)), text_(text), decoder_(decoder) {}
   ~OffscreenTarget() { release(); }
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -31,6 +33,7 @@ class OffscreenTarget {
 
   std::string assetRoot_;
   const SdlTextEngine& text_;
+  PictureDecoder* decoder_;
   std::string kind_;
   int w_ = 0, h_ = 0;
   SDL_Surface* surface_ = nullptr;

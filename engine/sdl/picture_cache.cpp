@@ -2,24 +2,57 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
+#include <cmath>
 
 #include "engine/sdl/colour_ops.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 
+namespace {
+
+// A decoded picture is freed once it is a texture, and a texture when its scene is over; the
+// heap keeps such holes resident unless told to give their pages back.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 PictureCache::PictureCache(SDL_Renderer *renderer, std::string assetRoot)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {}
+    : renderer_(renderer), assetRoot_(assetRoot),
+      ownDecoder_(std::move(assetRoot)) {}
 
 PictureCache::~PictureCache() {
+  setDecoder(nullptr);
   for (auto &[_, t] : textures_)
     if (t.tex)
       SDL_DestroyTexture(t.tex);
 }
 
+void PictureCache::setImageSuffix(std::string suffix) {
+  suffix_ = std::move(suffix);
+  decoder_->setImageSuffix(suffix_);
+}
+
+void PictureCache::setDecoder(PictureDecoder *decoder) {
+  if (decoder_ != &ownDecoder_)
+    decoder_->detach(holderId_);
+  decoder_ = decoder ? decoder : &ownDecoder_;
+  decoder_->setImageSuffix(suffix_);
+  if (decoder_ != &ownDecoder_)
+    holderId_ = decoder_->attach(
+        [this](const std::string &file) { return textures_.count(file) > 0; });
+}
+
 std::size_t PictureCache::sceneEnded() {
   ++scenes_;
-  return std::erase_if(textures_, [this](const auto &entry) {
+  const std::size_t gone = std::erase_if(textures_, [this](const auto &entry) {
     const Texture &t = entry.second;
     if (t.lastScene + 1 >= scenes_)
       return false;
@@ -27,18 +60,49 @@ std::size_t PictureCache::sceneEnded() {
       SDL_DestroyTexture(t.tex);
     return true;
   });
+  if (gone)
+    returnFreedPages();
+  return gone;
 }
 
-std::string PictureCache::resolve(const std::string &file) const {
-  if (!suffix_.empty()) {
-    auto dot = file.find_last_of('.');
-    std::string hi = dot == std::string::npos
-                         ? file + suffix_
-                         : file.substr(0, dot) + suffix_ + file.substr(dot);
-    if (std::filesystem::exists(assetRoot_ + "/" + hi))
-      return hi;
+PictureCache::Texture PictureCache::upload(SDL_Surface *surface) {
+  Texture t;
+  t.lastScene = scenes_;
+  if (surface) {
+    t.tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.w = surface->w;
+    t.h = surface->h;
   }
-  return file;
+  return t;
+}
+
+void PictureCache::uploadReady() {
+  auto ready = decoder_->takeReady();
+  for (auto &[file, surface] : ready)
+    if (!textures_.count(file))
+      textures_[file] = upload(surface.get());
+  if (!ready.empty()) {
+    ready.clear();
+    returnFreedPages();
+  }
+}
+
+// the hue effect on a picture: every pixel's colour rotated, alpha kept
+static void rotateHueOf(SDL_Surface *s, int hue) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) +
+                                           y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f,
+              (p & 255) / 255.f, 1};
+      Color r = rotateHue(c, hue);
+      row[x] = (p & 0xFF000000u) | (Uint32(colourByte(r.r)) << 16) |
+               (Uint32(colourByte(r.g)) << 8) | colourByte(r.b);
+    }
+  }
+  SDL_UnlockSurface(s);
 }
 
 const PictureCache::Texture *PictureCache::texture(const std::string &file,
@@ -46,43 +110,16 @@ const PictureCache::Texture *PictureCache::texture(const std::string &file,
   int hue = static_cast<int>(std::lround(hueAngle));
   std::string key = hue ? file + "|hue" + std::to_string(hue) : file;
   auto it = textures_.find(key);
-  if (it != textures_.end()) {
-    it->second.lastScene = scenes_;
-    return it->second.tex ? &it->second : nullptr;
+  if (it == textures_.end()) {
+    SurfacePtr s = decoder_->take(file);
+    if (s && hue)
+      rotateHueOf(s.get(), hue);
+    it = textures_.emplace(key, upload(s.get())).first;
+    s.reset();
+    returnFreedPages();
   }
-  Texture t;
-  t.lastScene = scenes_;
-  std::string path = assetRoot_ + "/" + resolve(file);
-  if (SDL_Surface *raw = IMG_Load(path.c_str())) {
-    SDL_Surface *s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (s && hue) {
-      // the hue effect on a picture: every pixel's colour rotated, alpha kept
-      SDL_LockSurface(s);
-      for (int y = 0; y < s->h; ++y) {
-        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) +
-                                               y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-          Uint32 p = row[x];
-          Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f,
-                  (p & 255) / 255.f, 1};
-          Color r = rotateHue(c, hue);
-          row[x] = (p & 0xFF000000u) | (Uint32(colourByte(r.r)) << 16) |
-                   (Uint32(colourByte(r.g)) << 8) | colourByte(r.b);
-        }
-      }
-      SDL_UnlockSurface(s);
-    }
-    if (s) {
-      t.tex = SDL_CreateTextureFromSurface(renderer_, s);
-      t.w = s->w;
-      t.h = s->h;
-      SDL_FreeSurface(s);
-    }
-  }
-  auto &slot = textures_[key];
-  slot = t;
-  return slot.tex ? &slot : nullptr;
+  it->second.lastScene = scenes_;
+  return it->second.tex ? &it->second : nullptr;
 }
 
 const MaskRows *PictureCache::maskRows(const std::string &file) {

@@ -1,15 +1,17 @@
 #pragma once
-// The pictures a renderer draws: read from the asset folder on first use, kept
-// as textures of that renderer, and let go when no scene has drawn them for a
-// while.
+// The pictures a renderer draws: decoded by a PictureDecoder (ahead of time where the screen
+// asked for it, else on first use), kept as textures of that renderer, and let go when no scene
+// has drawn them for a while.
 #include <SDL.h>
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/mask_strips.h"
+#include "engine/sdl/picture_decoder.h"
 
 namespace eng {
 
@@ -27,10 +29,16 @@ public:
   PictureCache &operator=(const PictureCache &) = delete;
 
   // "@2x" picks the double-resolution files where they exist.
-  void setImageSuffix(std::string suffix) { suffix_ = std::move(suffix); }
+  void setImageSuffix(std::string suffix);
+  // Pictures come from `decoder`, which reads ahead what the screen announced; it must outlive
+  // this cache. Null: a decoder of this cache's own, which reads each picture when first drawn.
+  void setDecoder(PictureDecoder *decoder);
   // The texture of `file` with its colours turned by `hueAngle` degrees; null
   // when it cannot be read.
   const Texture *texture(const std::string &file, double hueAngle = 0);
+  // Makes textures of the pictures the decoder has read ahead, so that their
+  // first draw need not wait.
+  void uploadReady();
   // A mask picture's white part, row by row; read once, null when the picture
   // cannot be read.
   const MaskRows *maskRows(const std::string &file);
@@ -40,11 +48,14 @@ public:
   std::size_t sceneEnded();
 
 private:
-  std::string resolve(const std::string &file) const;
+  Texture upload(SDL_Surface *surface);
 
   SDL_Renderer *renderer_;
   std::string assetRoot_;
   std::string suffix_;
+  PictureDecoder ownDecoder_;
+  PictureDecoder *decoder_ = &ownDecoder_;
+  int holderId_ = 0;
   std::map<std::string, Texture> textures_;
   unsigned scenes_ = 0; // scenes ended so far
   std::map<std::string, std::optional<MaskRows>> maskRows_;

@@ -27,6 +27,13 @@ public:
   void setImageSuffix(std::string suffix) {
     pictures_.setImageSuffix(std::move(suffix));
   }
+  // Pictures come from `decoder` (read ahead where the screen announced them);
+  // it must outlive this renderer.
+  void setPictureDecoder(PictureDecoder *decoder) {
+    pictures_.setDecoder(decoder);
+  }
+  // Makes textures now of the pictures read ahead, before their first draw.
+  void uploadReadyPictures() { pictures_.uploadReady(); }
   // Clears to black and draws the tree; the caller presents or reads the
   // pixels. With a `region` (pixels) only that part is cleared and drawn; the
   // rest keeps what it showed.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/services.h"
+#include "engine/sdl/picture_decoder.h"
 
 namespace eng {
 
@@ -31,11 +32,15 @@ class SdlAudio : public Audio {
 
 class SdlImageInfo : public ImageInfo {
  public:
-  explicit SdlImageInfo(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+  // `decoder` reads the prefetched pictures ahead for the renderers that draw them.
+  SdlImageInfo(std::string assetRoot, PictureDecoder& decoder)
+      : assetRoot_(std::move(assetRoot)), decoder_(decoder) {}
   bool size(const std::string& path, double* w, double* h) const override;
+  void prefetch(const std::vector<std::string>& paths) override { decoder_.prefetch(paths); }
 
  private:
   std::string assetRoot_;
+  PictureDecoder& decoder_;
   mutable std::map<std::string, std::pair<int, int>> cache_;
 };
 

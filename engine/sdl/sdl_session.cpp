@@ -5,8 +5,29 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace eng {
+
+namespace {
+
+// Pictures' pixels are this program's big buffers, and most live for a scene or a frame. Left
+// to itself glibc maps each big buffer on its own and then raises that size, and the size its
+// heap trims at, to the largest buffer freed so far: later pictures then leave freed holes that
+// stay resident. With every buffer in the heap, the picture cache's malloc_trim gives their
+// pages back. (A mapping of its own would also fault where SDL's software blitter reads a
+// little past a texture's last row.)
+constexpr int kLargestHeapBuffer = 32 * 1024 * 1024;  // glibc's largest threshold
+
+void keepPicturesInTheHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBuffer);
+#endif
+}
+
+}  // namespace
 
 SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, bool headless) {
   if (headless) {
@@ -22,6 +43,7 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
     return;
   }
   started_ = true;
+  keepPicturesInTheHeap();
   int formats = IMG_INIT_PNG | IMG_INIT_JPG;
   if ((IMG_Init(formats) & formats) != formats) {
     error_ = std::string("cannot read PNG and JPEG pictures: ") + IMG_GetError();
@@ -32,7 +54,19 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
     return;
   }
   text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts);
-  images_ = std::make_unique<SdlImageInfo>(assetRoot);
+  std::function<void()> wake;
+  if (!headless) {
+    // a window's loop sleeps until an event: a picture read ahead wakes it to be uploaded
+    const Uint32 ready = SDL_RegisterEvents(1);
+    if (ready != Uint32(-1))
+      wake = [ready] {
+        SDL_Event e{};
+        e.type = ready;
+        SDL_PushEvent(&e);
+      };
+  }
+  pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake));
+  images_ = std::make_unique<SdlImageInfo>(assetRoot, *pictures_);
   audio_ = std::make_unique<SdlAudio>(assetRoot, false);
   native_ = std::make_unique<SdlNative>(headless);
 }
@@ -41,6 +75,7 @@ SdlSession::~SdlSession() {
   native_.reset();
   audio_.reset();
   images_.reset();
+  pictures_.reset();  // its worker may be reading a picture: stopped before the libraries are
   text_.reset();
   if (!started_) return;
   TTF_Quit();

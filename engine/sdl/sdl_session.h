@@ -1,12 +1,13 @@
 #pragma once
 // SDL started for one run: its subsystems, the picture and font libraries, and the services
-// built on them (text, picture sizes, sound, native dialogs). Each backend owns one and makes
+// built on them (text, picture sizes and reading ahead, sound, native dialogs). Each backend owns one and makes
 // its own windows and targets after it.
 #include <memory>
 #include <string>
 
 #include "engine/core/font_table.h"
 #include "engine/core/runtime.h"
+#include "engine/sdl/picture_decoder.h"
 #include "engine/sdl/sdl_services.h"
 #include "engine/sdl/sdl_text_engine.h"
 
@@ -25,11 +26,15 @@ class SdlSession {
   Services services();
   SdlTextEngine& text() { return *text_; }
   SdlNative& native() { return *native_; }
+  // Reads ahead the pictures the screen announced, for the renderers that draw them; null when
+  // SDL did not start.
+  PictureDecoder* pictures() { return pictures_.get(); }
 
  private:
   std::string error_;
   bool started_ = false;
   std::unique_ptr<SdlTextEngine> text_;
+  std::unique_ptr<PictureDecoder> pictures_;
   std::unique_ptr<SdlImageInfo> images_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlNative> native_;

@@ -119,6 +119,7 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     return;
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
+  drawer_->setPictureDecoder(session_.pictures());
   SDL_RendererInfo info;
   keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -237,6 +238,7 @@ bool WindowPlatform::pumpEvents() {
 // does not, so there it is drawn whole); a wake-up that found nothing to do draws nothing.
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
+  drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
   rt_->runFrame(rt_->now() + dtMs);
   session_.native().showPending(window_);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
