@@ -11,7 +11,14 @@ SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(as
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MP3);
   open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-  if (open_) Mix_AllocateChannels(16);
+  if (open_) {
+    Mix_AllocateChannels(16);
+  } else {
+    // no device: the subsystem would only keep a thread that looks for sound cards again and
+    // again (ten wake-ups a second with ALSA) for a game that stays silent anyway
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 SdlAudio::~SdlAudio() {

@@ -30,8 +30,9 @@ class WindowPlatform : public Platform {
 
  private:
   using Clock = std::chrono::steady_clock;
-  // A still screen still wakes this often (ms), to notice a stop signal.
-  static constexpr double kStillWakeMs = 250;
+  // A still screen still wakes this often (ms), to notice a stop signal (SDL's wait for events
+  // goes on through a signal); a wake-up more often would be most of a resting screen's cost.
+  static constexpr double kStillWakeMs = 1000;
   // Runs real-time frames until `end` (or for good) while the app has not quit.
   void runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame);
   // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
