@@ -98,7 +98,11 @@ void PictureDecoder::prefetch(const std::vector<std::string>& files) {
       queue_.push_back(path);
       queued = true;
     }
-    if (queued && !worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (queued && !worker_.joinable())
+      worker_ = std::thread([this] {
+        work();
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+      });
   }
   if (queued) changed_.notify_all();
 }
