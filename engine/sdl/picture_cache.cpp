@@ -22,6 +22,24 @@ void returnFreedPages() {
 #endif
 }
 
+// the hue effect on a picture: every pixel's colour rotated, alpha kept
+void rotateHueOf(SDL_Surface *s, int hue) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) +
+                                           y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f,
+              (p & 255) / 255.f, 1};
+      Color r = rotateHue(c, hue);
+      row[x] = (p & 0xFF000000u) | (Uint32(colourByte(r.r)) << 16) |
+               (Uint32(colourByte(r.g)) << 8) | colourByte(r.b);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
 } // namespace
 
 PictureCache::PictureCache(SDL_Renderer *renderer, std::string assetRoot)
@@ -85,24 +103,6 @@ void PictureCache::uploadReady() {
     ready.clear();
     returnFreedPages();
   }
-}
-
-// the hue effect on a picture: every pixel's colour rotated, alpha kept
-static void rotateHueOf(SDL_Surface *s, int hue) {
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) +
-                                           y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 p = row[x];
-      Color c{((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f,
-              (p & 255) / 255.f, 1};
-      Color r = rotateHue(c, hue);
-      row[x] = (p & 0xFF000000u) | (Uint32(colourByte(r.r)) << 16) |
-               (Uint32(colourByte(r.g)) << 8) | colourByte(r.b);
-    }
-  }
-  SDL_UnlockSurface(s);
 }
 
 const PictureCache::Texture *PictureCache::texture(const std::string &file,
