@@ -201,12 +201,12 @@ int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& pla
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  plenwick::ParseResult parsed = plenwick::parseOptions(args, desktopDefaults());
-  if (!parsed.error.empty()) {
-    std::cerr << "plenwick: " << parsed.error << "\n";
+  plenwick::Result<plenwick::Options> parsed = plenwick::parseOptions(args, desktopDefaults());
+  if (!parsed.ok()) {
+    std::cerr << "plenwick: " << parsed.error() << "\n";
     return 2;
   }
-  plenwick::Options& opt = parsed.options;
+  plenwick::Options& opt = parsed.value();
   if (opt.help) {
     std::cout << plenwick::helpText();
     return 0;
