@@ -302,6 +302,60 @@ void letterIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) 
   drawTextMiddle(p, ts, icon == Icon::LetterF ? "f" : "vk", cx, cy + s * 0.02);
 }
 
+// The icons drawn with lines and fills, with the pen set up.
+void drawShape(const IconPen& pen, Icon icon) {
+  switch (icon) {
+    case Icon::Menu:
+      return menuIcon(pen);
+    case Icon::Undo:
+      return undoIcon(pen);
+    case Icon::Replay:
+      return replayIcon(pen);
+    case Icon::Hint:
+      return hintIcon(pen);
+    case Icon::NewGame:
+      return newGameIcon(pen);
+    case Icon::Clock:
+      return clockIcon(pen);
+    case Icon::Star:
+      return starIcon(pen);
+    case Icon::Trophy:
+      return trophyIcon(pen);
+    case Icon::Info:
+      return infoIcon(pen);
+    case Icon::Chart:
+      return chartIcon(pen);
+    case Icon::Grid:
+      return gridIcon(pen);
+    case Icon::Lock:
+      return lockIcon(pen);
+    case Icon::Tick:
+      return tickIcon(pen);
+    case Icon::Download:
+      return downloadIcon(pen);
+    case Icon::Refresh:
+      return refreshIcon(pen);
+    case Icon::ArrowLeft:
+    case Icon::ArrowRight:
+      return arrowIcon(pen, icon);
+    case Icon::CardFace:
+    case Icon::CardAged:
+    case Icon::CardVintage:
+    case Icon::CardBack:
+      return cardIcon(pen, icon);
+    case Icon::Bird:
+      return birdIcon(pen);
+    case Icon::Bell:
+      return bellIcon(pen);
+    case Icon::Coupon:
+      return couponIcon(pen);
+    case Icon::Question:
+    case Icon::LetterF:
+    case Icon::LetterVk:
+      return;  // set in type by letterIcon
+  }
+}
+
 }  // namespace
 
 void drawIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) {
@@ -315,77 +369,7 @@ void drawIcon(Paint& p, Icon icon, double cx, double cy, double s, Rgb color) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double lw = s * 0.11;
   cairo_set_line_width(cr, lw);
-  const IconPen pen{cr, s, lw, color};
-  switch (icon) {
-    case Icon::Menu:
-      menuIcon(pen);
-      break;
-    case Icon::Undo:
-      undoIcon(pen);
-      break;
-    case Icon::Replay:
-      replayIcon(pen);
-      break;
-    case Icon::Hint:
-      hintIcon(pen);
-      break;
-    case Icon::NewGame:
-      newGameIcon(pen);
-      break;
-    case Icon::Clock:
-      clockIcon(pen);
-      break;
-    case Icon::Star:
-      starIcon(pen);
-      break;
-    case Icon::Trophy:
-      trophyIcon(pen);
-      break;
-    case Icon::Info:
-      infoIcon(pen);
-      break;
-    case Icon::Chart:
-      chartIcon(pen);
-      break;
-    case Icon::Grid:
-      gridIcon(pen);
-      break;
-    case Icon::Lock:
-      lockIcon(pen);
-      break;
-    case Icon::Tick:
-      tickIcon(pen);
-      break;
-    case Icon::Download:
-      downloadIcon(pen);
-      break;
-    case Icon::Refresh:
-      refreshIcon(pen);
-      break;
-    case Icon::ArrowLeft:
-    case Icon::ArrowRight:
-      arrowIcon(pen, icon);
-      break;
-    case Icon::CardFace:
-    case Icon::CardAged:
-    case Icon::CardVintage:
-    case Icon::CardBack:
-      cardIcon(pen, icon);
-      break;
-    case Icon::Bird:
-      birdIcon(pen);
-      break;
-    case Icon::Bell:
-      bellIcon(pen);
-      break;
-    case Icon::Coupon:
-      couponIcon(pen);
-      break;
-    case Icon::Question:
-    case Icon::LetterF:
-    case Icon::LetterVk:
-      break;
-  }
+  drawShape(IconPen{cr, s, lw, color}, icon);
   cairo_restore(cr);
 }
 
