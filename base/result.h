@@ -33,4 +33,21 @@ class [[nodiscard]] Result {
   std::variant<T, std::string> state_;
 };
 
+// For work that has nothing to hand back but may fail.
+template <>
+class [[nodiscard]] Result<void> {
+ public:
+  static Result success() { return Result(std::string(), true); }
+  static Result failure(std::string why) { return Result(std::move(why), false); }
+
+  bool ok() const { return ok_; }
+  const std::string& error() const { return why_; }
+
+ private:
+  Result(std::string why, bool ok) : why_(std::move(why)), ok_(ok) {}
+
+  std::string why_;
+  bool ok_;
+};
+
 }  // namespace plenwick

@@ -54,5 +54,17 @@ TEST(Result, AValueThatOnlyMovesCanBeTakenOut) {
   EXPECT_EQ(*taken, 6);
 }
 
+// Work with nothing to hand back: an empty reason must still be a failure when it was made so.
+TEST(Result, WorkWithoutAValueSaysWhetherItFailed) {
+  const Result<void> done = Result<void>::success();
+  EXPECT_TRUE(done.ok());
+  EXPECT_EQ(done.error(), "");
+
+  const Result<void> refused = Result<void>::failure("the folder is read-only");
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), "the folder is read-only");
+  EXPECT_FALSE(Result<void>::failure("").ok());
+}
+
 }  // namespace
 }  // namespace plenwick
