@@ -1,6 +1,7 @@
 #pragma once
 // What code that can fail returns when the caller needs to know why: a value, or a one-line text
 // that says why there is none. No exceptions: the caller asks ok() and then reads the one it has.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
