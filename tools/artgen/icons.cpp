@@ -8,8 +8,8 @@
 namespace artgen {
 namespace {
 
-// What an icon is drawn with: the context, moved to the icon's centre and set to its colour,
-// round caps and line width; the icon's size; the line width; the colour.
+// What every icon is drawn with: the context, already moved to the icon's centre and set to its
+// colour, round caps and the line width; the icon's size `s`, that line width `lw`, the colour.
 struct IconPen {
   cairo_t* cr;
   double s;
