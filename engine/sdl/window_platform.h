@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/platform.h"
+#include "engine/sdl/mouse_finger.h"
 #include "engine/sdl/platform_factory.h"
 #include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -43,6 +44,7 @@ class WindowPlatform : public Platform {
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
+  void touchAt(Phase phase, int px, int py);
 
   SdlSession session_;
   std::string error_;
@@ -53,7 +55,7 @@ class WindowPlatform : public Platform {
   ScreenDamage damage_;      // what the last frame that only fired timers saw
   bool keepsPixels_ = false;  // the renderer's target keeps its pixels between frames (software)
   bool forceRedraw_ = true;
-  bool mouseDown_ = false;
+  MouseFinger finger_;
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
 };
