@@ -6,21 +6,9 @@
 
 #include "engine/sdl/colour_ops.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace eng {
 
 namespace {
-
-// A decoded picture is freed once it is a texture, and a texture when its scene is over; the
-// heap keeps such holes resident unless told to give their pages back.
-void returnFreedPages() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 // the hue effect on a picture: every pixel's colour rotated, alpha kept
 void rotateHueOf(SDL_Surface *s, int hue) {

@@ -7,6 +7,10 @@
 
 #include "base/failure_log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -34,6 +38,12 @@ SurfacePtr swappedToArgb(SurfacePtr rgba) {
 
 }  // namespace
 
+void returnFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 void SurfaceFree::operator()(SDL_Surface* s) const {
   auto* owner = static_cast<SDL_Surface*>(s->userdata);
   SDL_FreeSurface(s);
@@ -54,6 +64,8 @@ SurfacePtr decodePicture(const std::string& path, std::string* why) {
   }
   SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) *why = std::string("cannot convert the picture: ") + SDL_GetError();
+  raw.reset();
+  returnFreedPages();  // else the texture made next cannot use the pages the decoding took
   return argb;
 }
 

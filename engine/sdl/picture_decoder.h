@@ -23,6 +23,10 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+// Gives the pages of freed buffers back to the system: a decoded picture is freed once it is a
+// texture, and a texture when its scene is over, and the heap keeps such holes resident.
+void returnFreedPages();
+
 // Reads `path` into an ARGB8888 surface; null, with `why` filled, when it cannot be read. A
 // picture read in RGBA order has its bytes swapped in place: only one copy of it ever exists.
 SurfacePtr decodePicture(const std::string& path, std::string* why);
