@@ -2,6 +2,8 @@
 // the award in progress.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/overview.h"
 
 namespace plenwick::collection {
@@ -92,6 +94,10 @@ nlohmann::json Overview::dump() const {
     j["award"] = nullptr;
   j["animationsIdle"] = pendingTimers_ == 0 && rt_.tweens().activeCount() == 0;
   return j;
+}
+
+std::function<nlohmann::json()> Overview::dumper() const {
+  return [this] { return dump(); };
 }
 
 }  // namespace plenwick::collection

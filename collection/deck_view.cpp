@@ -187,7 +187,7 @@ void Overview::onAction(int button) {
   closeCard();
 }
 
-void Overview::closeCard() { gameEventDispatcher_.dispatchEvent("closeCard", {{"name", "closeCard"}}); }
+void Overview::closeCard() { gameEventDispatcher_.dispatchEvent("closeCard"); }
 
 void Overview::stopCardListeners() {
   if (closeCardListener_) gameEventDispatcher_.removeEventListener(closeCardListener_);

@@ -62,7 +62,7 @@ void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   renderBlocks();
   drawNavigation();
   app_.tamberlo->layouts().setLayout();
-  app_.screenDumps["collection"] = [this] { return dump(); };
+  app_.screenDumps["collection"] = dumper();
   if (params.number("redeem") == 1) {
     award_ = makeAward(decks_, *app_.db_storage, random_, app_.now());
     if (award_) presentAward(*award_);

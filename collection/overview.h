@@ -3,13 +3,14 @@
 // card, and the award's presentation, on one screen. Its parts are drawn by the functions
 // named after the screen's own words (renderBlocks, renderCards, drawNavigation, ...), each
 // in its own file.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "collection/award.h"
 #include "collection/collection_layout.h"
@@ -69,6 +70,8 @@ class Overview : public eng::Scene {
   void drawNavigation();
 
   nlohmann::json dump() const;
+  // dump() as the app context's screen dumps hold it.
+  std::function<nlohmann::json()> dumper() const;
 
  private:
   // overview.cpp

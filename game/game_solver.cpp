@@ -1,6 +1,7 @@
 #include "game/game_solver.h"
 
-#include <nlohmann/json.hpp>
+#include <utility>
+
 
 namespace plenwick {
 
@@ -47,15 +48,6 @@ bool GameSolver::poll() {
 std::size_t GameSolver::stepsBackToWinnable() const {
   if (verdict_ != solver::Verdict::notWinnable || !lastWinnableDepth_ || *lastWinnableDepth_ >= depth_) return 0;
   return depth_ - *lastWinnableDepth_;
-}
-
-nlohmann::json GameSolver::dump() const {
-  nlohmann::json j;
-  j["checking"] = checking();
-  j["verdict"] = verdict_ ? nlohmann::json(solver::verdictText(*verdict_)) : nlohmann::json();
-  j["solutionLength"] = solution_.size();
-  j["stepsBackToWinnable"] = stepsBackToWinnable();
-  return j;
 }
 
 }  // namespace plenwick

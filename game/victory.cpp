@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/geometry.h"
 #include "engine/core/runtime.h"
@@ -278,22 +277,6 @@ void Victory::recentre() {
   const double cx = app_.rt.content().width / 2;
   for (const eng::ObjectPtr& part : windowParts_) part->x = cx;
   particles_.setScreen(screen());
-}
-
-nlohmann::json Victory::dump() const {
-  int left = 0;
-  for (const auto& pile : foundations_) left += static_cast<int>(pile.size());
-  return {{"started", started_},
-          {"particles", particles_.particleCount()},
-          {"bodies", physics_.bodyCount()},
-          {"cardsDropped", cardsDropped_},
-          {"cardsLeft", left},
-          {"flown", flown_},
-          {"rockets", rockets_},
-          {"explosions", explosions_},
-          {"nextExplosion", nextExplosion_ + 1},
-          {"windowShown", window_ != nullptr && !window_->isRemoved()},
-          {"windowAlpha", window_ ? window_->alpha : 0.0}};
 }
 
 }  // namespace plenwick

@@ -64,7 +64,7 @@ class MenuScene : public eng::Scene {
   void leaveTo(const std::string& scene);
   void killRuntimesMenu();
   void stopHandlers();
-  nlohmann::json dump() const;
+  MenuDumpInput dumpInput() const;
 
   AppContext& app_;
   eng::Runtime& rt_;
@@ -111,7 +111,7 @@ void MenuScene::enter(const eng::SceneParams& params) {
   quitPending_ = false;
   mainMenu();
   orientationListener_ = rt_.addOrientationListener([this](const std::string&) { onOrientation(); });
-  app_.screenDumps["menu"] = [this] { return dump(); };
+  app_.screenDumps["menu"] = menuDumper([this] { return dumpInput(); });
 }
 
 // Once the menu is in: the scenes left behind go, so the game and the collection are built afresh
@@ -269,9 +269,9 @@ void MenuScene::stopHandlers() {
   app_.timers().cancel("menuLanguage");
 }
 
-nlohmann::json MenuScene::dump() const {
-  return dumpMenu({buttons_, *panels_, lang_, rt_.text().language(), landscape_, settings_ && settings_->open(),
-                   quitPending_, rt_.quitRequested(), storageNotice(app_)});
+MenuDumpInput MenuScene::dumpInput() const {
+  return MenuDumpInput{buttons_, *panels_, lang_, rt_.text().language(), landscape_, settings_ && settings_->open(),
+                   quitPending_, rt_.quitRequested(), storageNotice(app_)};
 }
 
 }  // namespace

@@ -190,14 +190,4 @@ void MenuPanels::buildStatsButtons(eng::Group& w) {
   });
 }
 
-nlohmann::json MenuPanels::dump() const {
-  if (kind_.empty()) return nullptr;
-  nlohmann::json j{{"kind", kind_}, {"buttons", nlohmann::json::array()}};
-  for (const auto& b : buttons_)
-    if (auto d = dumpButton(b); !d.is_null()) j["buttons"].push_back(d);
-  if (kind_ == "statistics")
-    j["values"] = {{"deals", shown_.deals}, {"games", shown_.games}, {"wins", shown_.wins}, {"percent", shown_.percent}};
-  return j;
-}
-
 }  // namespace plenwick

@@ -57,7 +57,7 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   slideTo(0);
   rt.tweens().to(cover_, {{eng::Prop::Alpha, t::kCoverAlpha}},
                  {.time = t::kSlideMs, .easing = eng::Easing::InOutCubic});
-  app_.screenDumps[kDumpMember] = [this] { return settingsDump(view()); };
+  app_.screenDumps[kDumpMember] = settingsDumper(*this);
 }
 
 void SettingsScreen::buildPage(ListPage& page, double left, const std::string& title) {

@@ -154,18 +154,4 @@ void App::fastResumeOrIntro() {
   settings.set("last_logo", app_.now());
 }
 
-nlohmann::json App::dumpGlobals() const {
-  return {{"currentScene", app_.currentScene},
-          {"cur_app_state", app_.cur_app_state},
-          {"graphicsX2", app_.graphicsX2},
-          {"userID", app_.userID},
-          {"appID", app_.appID},
-          {"loggedIntoGC", app_.loggedIntoGC},
-          {"device_id", app_.device_id},
-          {"device_id_network", app_.device_id_network},
-          {"_W", app_.screen.W},
-          {"_H", app_.screen.H},
-          {"lang", app_.translation ? app_.translation->lang() : ""}};
-}
-
 }  // namespace plenwick

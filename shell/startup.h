@@ -3,7 +3,7 @@
 // the intro followed by the main menu. It runs once per process.
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "collection/deck_table.h"
 #include "engine/core/runtime.h"
