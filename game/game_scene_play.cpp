@@ -1,4 +1,5 @@
 // The game scene at play: moves, undo, the demo's moves, leaving, turning and the victory.
+#include "app_services/platform_game_service.h"
 #include "engine/core/runtime.h"
 #include "game/game_scene_impl.h"
 #include "game/model/card.h"

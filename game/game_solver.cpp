@@ -2,17 +2,25 @@
 
 #include <utility>
 
+#include "game/solver/background_solver.h"
 
 namespace plenwick {
 
+GameSolver::GameSolver() : worker_(std::make_unique<solver::BackgroundSolver>()) {}
+
+// The worker's thread is stopped and joined here.
+GameSolver::~GameSolver() = default;
+
+bool GameSolver::busy() const { return worker_->busy(); }
+
 void GameSolver::findDeal(const std::vector<int>& deck, const model::DealRandom& random, int columns,
                           bool unlimitedMove) {
-  dealTicket_ = worker_.findDeal(deck, random, columns, unlimitedMove);
+  dealTicket_ = worker_->findDeal(deck, random, columns, unlimitedMove);
 }
 
 std::optional<std::vector<int>> GameSolver::takeDeal() {
   poll();
-  if (dealTicket_ != 0 && !foundDeal_) worker_.cancel();
+  if (dealTicket_ != 0 && !foundDeal_) worker_->cancel();
   dealTicket_ = 0;
   return std::exchange(foundDeal_, std::nullopt);
 }
@@ -25,12 +33,12 @@ void GameSolver::positionChanged(solver::Position position, std::size_t depth) {
   verdict_.reset();
   solution_.clear();
   dealTicket_ = 0;  // a deal search still running is over: the cards are out
-  pendingCheck_ = worker_.check(std::move(position));
+  pendingCheck_ = worker_->check(std::move(position));
 }
 
 bool GameSolver::poll() {
   bool answered = false;
-  while (std::optional<solver::BackgroundAnswer> answer = worker_.poll()) {
+  while (std::optional<solver::BackgroundAnswer> answer = worker_->poll()) {
     if (answer->isDealSearch) {
       if (answer->ticket == dealTicket_ && answer->deal.won) foundDeal_ = answer->deal.deck;
       continue;

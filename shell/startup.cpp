@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app_services/app_services_factory.h"
+#include "app_services/local_game_service.h"
 #include "collection/collections_scene.h"
 #include "game/game_scene.h"
 #include "game/model/saved_game.h"
