@@ -2,6 +2,7 @@
 // when the deck is complete, three of its cards fanned out in the frame's window.
 #include "card_art/asset_list.h"
 #include "collection/overview.h"
+#include "storage/game_database.h"
 #include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {

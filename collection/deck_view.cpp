@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collection/overview.h"
+#include "storage/game_database.h"
 #include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {
@@ -31,7 +32,7 @@ void Overview::renderCards(int deck, const ShowcaseSpots& spots) {
   }
   progress_ = deckProgress(block, block.isUnlocked ? std::vector<CollectionCard>{}
                                                    : app_.db_storage->cardsOfType(block.base_type));
-  if (progress_.complete() && block.base_locker) app_.settingsModule->set(*block.base_locker, std::int64_t{1});
+  if (progress_.complete() && block.base_locker) app_.settings().set(*block.base_locker, std::int64_t{1});
   setHeaders(block.name, progress_.progress, kDeckSize);
   cards_.clear();
   cardsLayer_->removeAll();

@@ -87,7 +87,7 @@ void Overview::buildOverlay(DeckCard& card) {
 void Overview::onAction(int button) {
   if (!enlarged_) return;
   const DeckBlock& deck = blocks_[deck_ - 1];
-  SettingsPort& s = *app_.settingsModule;
+  SettingsPort& s = app_.settings();
   if (deck.isRare()) {
     if (button == 4) s.set("back", std::int64_t{100 + *enlarged_});
   } else if (progress_.complete() && button <= 3) {

@@ -1,6 +1,7 @@
 // The collections overview's life as a scene: entering, leaving, the back key, its timers and presses
 // (the frame of background, headers and edges is in overview_frame.cpp).
 #include "collection/overview.h"
+#include "storage/game_database.h"
 
 #include <cmath>
 

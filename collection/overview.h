@@ -21,8 +21,6 @@
 #include "engine/core/scenes.h"
 #include "app_services/app_context.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::collection {
 

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "collection/deck_table.h"
-#include "storage/game_database.h"
+#include <string>
+
+namespace plenwick {
+struct CollectionCard;
+struct CollectionKey;
+}  // namespace plenwick
 
 namespace plenwick::collection {
 

@@ -12,7 +12,6 @@
 #include "game/model/victory.h"
 #include "modules/tamberlo/object_extras.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/settings_store.h"
 
 namespace plenwick {
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/runtime.h"
 #include "game/victory.h"
-#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -107,7 +106,7 @@ void Victory::launchRocket() {
   rocket->startColor = randomColour();
   particles_.fireOnce(kLauncher);
   ++rockets_;
-  if (launchSound_ >= 0 && soundOn(app_.settingsModule.get())) app_.rt.audio().play(launchSound_);
+  if (launchSound_ >= 0 && soundOn(app_.settingsModule ? &app_.settings() : nullptr)) app_.rt.audio().play(launchSound_);
 }
 
 void Victory::onRocketEnd(const eng::ParticleEnd& end) {

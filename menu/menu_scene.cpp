@@ -11,7 +11,6 @@
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::menu_scene {
 
@@ -55,7 +54,7 @@ void MenuScene::enter(const eng::SceneParams& params) {
   app_.cur_app_state = 1;
   app_.currentScene = "menu";
   params_ = params;
-  lang_ = asText(app_.settingsModule->get("lang"));
+  lang_ = asText(app_.settings().get("lang"));
   running_ = true;
   quitPending_ = false;
   mainMenu();
@@ -79,7 +78,7 @@ void MenuScene::afterEntry() {
   const bool fromScene = !params_.empty();
   const auto& o = options_.online;
   if (fromScene && o.announcementWaiting && o.announcementWaiting() &&
-      asText(app_.settingsModule->get("doNotShowAnnounces")) != dayText(app_.now())) {
+      asText(app_.settings().get("doNotShowAnnounces")) != dayText(app_.now())) {
     app_.timers().performWithDelay(t::kAnnouncementDelay, [this](const eng::TimerEvent&) {
       if (running_ && options_.online.showAnnouncement) options_.online.showAnnouncement(*overlayLayer_);
     });
@@ -116,14 +115,14 @@ void MenuScene::mainMenu() {
   const int newGames = options_.online.newGamesCount ? options_.online.newGamesCount() : 0;
   for (auto& b : showSocial(app_, *backgroundLayer_, p, actions, newGames)) buttons_.push_back(std::move(b));
   onlineCalls();
-  if (asInt(app_.settingsModule->get("games")) >= 1) popups_->allowNotifications(windowsLayer_.get());
+  if (asInt(app_.settings().get("games")) >= 1) popups_->allowNotifications(windowsLayer_.get());
 }
 
 // MainMenu's calls into the online modules, each a seam until its module exists.
 void MenuScene::onlineCalls() {
   const auto& o = options_.online;
   if (o.closeWebPopup) o.closeWebPopup();
-  SettingsPort& s = *app_.settingsModule;
+  SettingsPort& s = app_.settings();
   if (asInt(s.get("rated")) == 0 && asInt(s.get("games")) > 5 && o.showRatingPrompt)
     o.showRatingPrompt(*rateLayer_, app_.fontsBase.serifBold, options_.storeId, "zarnith");
   overlayLayer_->x = app_.screen.W / 2;

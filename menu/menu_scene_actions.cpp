@@ -9,7 +9,6 @@
 #include "menu/menu_tuning.h"
 #include "menu/menu_view.h"
 #include "modules/tamberlo/timer_registry.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::menu_scene {
 
@@ -76,7 +75,7 @@ void MenuScene::onOrientation() {
 }
 
 void MenuScene::checkLanguage() {
-  const std::string stored = asText(app_.settingsModule->get("lang"));
+  const std::string stored = asText(app_.settings().get("lang"));
   if (stored == lang_) return;
   app_.localisation->init(stored);
   // the CJK glyphs follow the language too

@@ -9,7 +9,6 @@
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -151,7 +150,7 @@ void MenuPanels::showStats() {
   app_.sounds.soundClick();
   auto window = openFrame("statistics", t::kStatsDim, "images/small-popup-486x335.png", t::kStatsWidth, t::kStatsHeight, 1);
   label(app_, *window, app_.text("statistics"), 0, -t::kStatsHeadingUp, t::kStatsHeadingSize, kGold, true);
-  shown_ = readStats(*app_.settingsModule);
+  shown_ = readStats(app_.settings());
   buildStatsColumns(*window, shown_);
   buildStatsButtons(*window);
   fadeIn();
@@ -181,7 +180,7 @@ void MenuPanels::buildStatsButtons(eng::Group& w) {
                                           std::move(action)));
   };
   add("reset", -t::kStatsButtonsApart, [this] {
-    resetStats(*app_.settingsModule);
+    resetStats(app_.settings());
     showStats();  // plays the click
   });
   add("close", t::kStatsButtonsApart, [this] {

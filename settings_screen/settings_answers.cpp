@@ -10,7 +10,6 @@
 #include "modules/tamberlo/timer_registry.h"
 #include "settings_screen/settings_screen.h"
 #include "settings_screen/settings_tuning.h"
-#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -48,7 +47,7 @@ void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t i
 
 void SettingsScreen::flipSwitch(SettingsRow& row) {
   const bool on = !row.switchOn;
-  app_.settingsModule->set(row.entry->key, std::int64_t{on ? 1 : 0});
+  app_.settings().set(row.entry->key, std::int64_t{on ? 1 : 0});
   setSwitch(row, on, &app_.rt.tweens());
   // the click follows the sound setting as it reads after the change: turning sound on clicks
   app_.sounds.soundClickSettings();
@@ -58,7 +57,7 @@ void SettingsScreen::chooseValue(std::size_t index) {
   const SettingsRow& chosen = choicesPage_.rows[index];
   const SettingsEntry& entry = *chosen.entry;
   app_.cur_app_state = t::kStateList;
-  app_.settingsModule->set(entry.key, entry.values[chosen.choice].value);
+  app_.settings().set(entry.key, entry.values[chosen.choice].value);
   SettingsRow& entryRow = listPage_.rows[openEntryRow_];
   if (entryRow.value) entryRow.value->setText(choiceTitle(entry, chosen.choice, lang_));
   for (std::size_t i = 0; i < choicesPage_.rows.size(); ++i) setTick(choicesPage_.rows[i], i == index);

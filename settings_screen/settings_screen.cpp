@@ -27,7 +27,7 @@ SettingsScreen::~SettingsScreen() {
 }
 
 bool SettingsScreen::isLocked(const std::string& key) const {
-  return !key.empty() && !readsOne(app_.settingsModule->get(key));
+  return !key.empty() && !readsOne(app_.settings().get(key));
 }
 
 RowBuilder SettingsScreen::rowBuilder() const {
@@ -39,7 +39,7 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   layer_ = std::static_pointer_cast<eng::Group>(group.shared_from_this());
   group.removeAll();
   font_ = font.empty() ? kSystemFont : font;
-  const SettingValue lang = app_.settingsModule->get("lang");
+  const SettingValue lang = app_.settings().get("lang");
   lang_ = isText(lang) ? asText(lang) : "en";
   app_.cur_app_state = t::kStateList;
   built_ = true;
@@ -104,7 +104,7 @@ void SettingsScreen::buildList() {
     top += t::kBandHeight;
     for (const SettingsEntry& entry : group.settings) {
       const auto stored = values.find(entry.key);
-      const SettingValue current = stored != values.end() ? stored->second : app_.settingsModule->get(entry.key);
+      const SettingValue current = stored != values.end() ? stored->second : app_.settings().get(entry.key);
       listPage_.rows.push_back(builder.entry(content, top, entry, isLocked(entry.locked),
                                              currentChoiceTitle(entry, current, lang_), readsOne(current)));
       top += t::kRowHeight;
@@ -120,7 +120,7 @@ void SettingsScreen::buildChoices(std::size_t entryRow) {
   choicesPage_.title->setText(entry.name.in(lang_));
   const auto& values = app_.settingsModule->settingsArray();
   const auto stored = values.find(entry.key);
-  const SettingValue current = stored != values.end() ? stored->second : app_.settingsModule->get(entry.key);
+  const SettingValue current = stored != values.end() ? stored->second : app_.settings().get(entry.key);
   RowBuilder builder = rowBuilder();
   eng::Group& content = choicesPage_.list->content();
   for (std::size_t i = 0; i < entry.values.size(); ++i) {
