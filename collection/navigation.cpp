@@ -1,5 +1,6 @@
 // The two arrows and the close button: pages of blocks in the blocks view, neighbouring decks
-// in the deck view; the close button leaves for the menu or goes back to the blocks.
+// in the deck view; the close button leaves for the menu or goes back to the blocks. A press on
+// any of the screen's buttons runs through onPress.
 #include "collection/overview.h"
 #include "modules/tamberlo/display_helpers.h"
 
@@ -99,6 +100,23 @@ void Overview::onClose() {
   });
   for (Arrow& a : arrows_) a.action = "navigate", a.target = 0;
   applyPageRule();
+}
+
+void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action) {
+  tamberlo::setLocked(*object, false);
+  std::weak_ptr<eng::DisplayObject> weak = object;
+  object->addTouchListener([this, weak, action = std::move(action)](eng::TouchEvent& e) {
+    auto o = weak.lock();
+    if (!o) return true;
+    if (e.phase == eng::Phase::Ended && tamberlo::isUnlocked(*o)) {
+      tamberlo::setLocked(*o, true);
+      app_.tamberlo->push(o);
+      app_.sounds.soundClick();
+    } else if (e.phase == eng::Phase::Completed) {
+      action();
+    }
+    return true;
+  });
 }
 
 }  // namespace plenwick::collection

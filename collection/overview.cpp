@@ -1,5 +1,5 @@
-// The collections overview's life as a scene: entering, leaving, the back key, its timers and presses
-// (the frame of background, headers and edges is in overview_frame.cpp).
+// The collections overview's life as a scene: entering, leaving, the back key, its timers
+// (the frame of background, headers and edges is in overview_frame.cpp, a press in navigation.cpp).
 #include "collection/overview.h"
 #include "storage/game_database.h"
 
@@ -110,23 +110,6 @@ void Overview::after(double ms, std::function<void()> fn) {
   app_.timers().performWithDelay(ms, [this, fn = std::move(fn)](const eng::TimerEvent&) {
     --pendingTimers_;
     fn();
-  });
-}
-
-void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action) {
-  tamberlo::setLocked(*object, false);
-  std::weak_ptr<eng::DisplayObject> weak = object;
-  object->addTouchListener([this, weak, action = std::move(action)](eng::TouchEvent& e) {
-    auto o = weak.lock();
-    if (!o) return true;
-    if (e.phase == eng::Phase::Ended && tamberlo::isUnlocked(*o)) {
-      tamberlo::setLocked(*o, true);
-      app_.tamberlo->push(o);
-      app_.sounds.soundClick();
-    } else if (e.phase == eng::Phase::Completed) {
-      action();
-    }
-    return true;
   });
 }
 

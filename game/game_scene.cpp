@@ -101,30 +101,6 @@ void GameScene::buildControls() {
   controls_->setClockText(session_->clockText());
 }
 
-void GameScene::addListeners() {
-  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) {
-    if (e.phase == eng::Phase::Began) {
-      // the player takes over: the hint goes and the demo stops
-      assist_->clearHint();
-      assist_->stopDemo();
-    }
-    return drag_->onScreenTouch(e);
-  }));
-  listeners_.push_back(rt_.addEnterFrameListener([this](double) {
-    drag_->follow();
-    assist_->frame();
-    // a window that sleeps would collect the solver's answer only at the clock's next tick
-    if (assist_->solver().checking()) rt_.requestFrame();
-    if (session_->fireworksActive()) {
-      victory_->frame();
-      rt_.requestFrame();  // the rockets and the falling cards move every frame
-    }
-  }));
-  listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
-  listeners_.push_back(keyListener_);
-}
-
 void GameScene::after(double ms, std::function<void()> fn) {
   ++timetablePending_;
   app_.timers().performWithDelay(ms, [this, fn = std::move(fn)](const eng::TimerEvent&) {

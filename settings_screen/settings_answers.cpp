@@ -1,5 +1,5 @@
-// The settings screen answering the player: a row's press, a switch flipped, a value chosen, the
-// slides between the list and the choices, the back key and leaving.
+// The settings screen answering the player: a row's touches and press, a switch flipped, a value
+// chosen, the slides between the list and the choices, the back key and leaving.
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,6 +14,31 @@
 namespace plenwick {
 
 namespace t = settings_tuning;
+
+void SettingsScreen::wireRow(std::vector<SettingsRow>& rows, std::size_t index, eng::ScrollView& list) {
+  if (rows[index].kind == SettingsRow::Kind::Band) return;  // a touch on a band scrolls the list
+  rows[index].background->addTouchListener([this, &rows, index, &list](eng::TouchEvent& e) {
+    if (busy()) return true;
+    switch (e.phase) {
+      case eng::Phase::Began:
+        pressed_ = index;
+        break;
+      case eng::Phase::Moved:
+        if (list.takeFocusIfMoved(e)) pressed_.reset();  // the list scrolls; the row does nothing
+        break;
+      case eng::Phase::Ended:
+        if (pressed_ == index) {
+          pressed_.reset();
+          onRowReleased(rows, index);
+        }
+        break;
+      default:
+        pressed_.reset();
+        break;
+    }
+    return true;
+  });
+}
 
 void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t index) {
   SettingsRow& row = rows[index];

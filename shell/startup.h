@@ -5,14 +5,21 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "collection/deck_table.h"
-#include "engine/core/runtime.h"
-#include "engine/data/preferences.h"
 #include "app_services/app_context.h"
-#include "app_services/platform_game_service.h"
 #include "shell/online_modules.h"
 
+namespace eng {
+class Group;
+class Preferences;
+class Runtime;
+}  // namespace eng
+
 namespace plenwick {
+
+class PlatformGameService;
+namespace collection {
+class CollectionSettings;
+}
 
 class App {
  public:
@@ -31,6 +38,8 @@ class App {
   nlohmann::json dumpGlobals() const;
 
  private:
+  void setGlobals();
+  void readPlayerValues();
   void registerScenes();
   void prepareGameServiceLogin();
   void fastResumeOrIntro();
