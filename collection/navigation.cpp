@@ -1,6 +1,6 @@
-// The two arrows and the close button: pages of blocks in the blocks view, neighbouring decks
-// in the deck view; the close button leaves for the menu or goes back to the blocks. A press on
-// any of the screen's buttons runs through onPress.
+// Moving about the screen: a block opened into its deck view; the two arrows, pages of blocks in
+// the blocks view and neighbouring decks in the deck view; the close button, which leaves for the
+// menu or goes back to the blocks. A press on any of the screen's buttons runs through onPress.
 #include "collection/overview.h"
 #include "modules/tamberlo/display_helpers.h"
 
@@ -117,6 +117,27 @@ void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> actio
     }
     return true;
   });
+}
+
+void Overview::openBlock(const std::shared_ptr<eng::Group>& block, int position) {
+  view_ = "opening";
+  block->toFront();
+  tamberlo::Layouts& layouts = app_.tamberlo->layouts();
+  for (const auto& other : blockGroups_) {
+    layouts.removeLayouts(other.get());
+    if (other != block) rt_.tweens().to(other, {{eng::Prop::Alpha, 0}}, {.time = t::kBlockFadeMs});
+  }
+  const ShowcaseSpots spots = spotsByPosition_[position];
+  rt_.tweens().to(block, {{eng::Prop::X, rt_.content().width / 2}, {eng::Prop::Y, rt_.content().height / 2}},
+                  {.time = t::kBlockToCentreMs, .onComplete = [this, position, spots](eng::DisplayObject& b) {
+                     auto self = b.shared_from_this();
+                     rt_.tweens().to(self, {{eng::Prop::Alpha, 0}},
+                                     {.time = t::kBlockFadeMs, .onComplete = [this](eng::DisplayObject&) {
+                                        for (const auto& g : blockGroups_) g->removeSelf();
+                                        blockGroups_.clear();
+                                      }});
+                     renderCards(position, spots);
+                   }});
 }
 
 }  // namespace plenwick::collection
