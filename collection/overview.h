@@ -70,12 +70,12 @@ class Overview : public eng::Scene {
   nlohmann::json dump() const;
   // dump() as the app context's screen dumps hold it.
   std::function<nlohmann::json()> dumper() const;
+
+ private:
   // collection_dump.cpp: the parts of the dump
   nlohmann::json dumpBlocks() const;
   void dumpNavigation(nlohmann::json& j) const;
   void dumpDeckView(nlohmann::json& j) const;
-
- private:
   // overview.cpp
   void drawBackground();
   void fitBackground();
