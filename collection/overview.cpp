@@ -1,11 +1,8 @@
 // The collections overview's life as a scene: entering, leaving, the back key, its timers
 // (the frame of background, headers and edges is in overview_frame.cpp, a press in navigation.cpp).
 #include "collection/overview.h"
+
 #include "storage/game_database.h"
-
-#include <cmath>
-
-#include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {
 
