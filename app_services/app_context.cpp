@@ -16,6 +16,8 @@ AppContext::AppContext(eng::Runtime& runtime) : rt(runtime), screen(ScreenFigure
 
 AppContext::~AppContext() { rt.removeListener(resizeListener_); }
 
+SettingsPort& AppContext::settings() const { return *settingsModule; }
+
 tamberlo::TimerRegistry& AppContext::timers() { return tamberlo->timers(); }
 
 std::int64_t AppContext::now() const { return rt.epochSeconds(); }

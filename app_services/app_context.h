@@ -28,6 +28,7 @@ class Tamberlo;
 class TimerRegistry;
 }  // namespace tamberlo
 class GameDatabase;
+class SettingsPort;
 class SettingsStore;
 class Localisation;
 class Translation;
@@ -85,6 +86,8 @@ struct AppContext {
   // ---- helpers every screen uses
   // Timers that a screen cancels, all at once, when it is left.
   tamberlo::TimerRegistry& timers();
+  // The settings store as the screens read and write it (the store's own header stays out of theirs).
+  SettingsPort& settings() const;
   // Seconds since the Unix epoch on the app clock.
   std::int64_t now() const;
   // The text of a translation key in the current language.

@@ -2,6 +2,8 @@
 // the award in progress.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "collection/overview.h"
 
 namespace plenwick::collection {
@@ -23,6 +25,22 @@ nlohmann::json Overview::dump() const {
   j["pageSize"] = currentPageSize_;
   j["pageStart"] = currentPageStart_;
   j["page"] = currentPageStart_ / std::max(1, currentPageSize_) + 1;
+  j["blocks"] = dumpBlocks();
+  j["total"] = totals_.total;
+  j["maximum"] = totals_.maximum;
+  dumpNavigation(j);
+  dumpDeckView(j);
+  if (award_)
+    j["award"] = {{"type", award_->type}, {"card", award_->card}, {"deck", award_->deckPosition + 1},
+                  {"duplicate", award_->duplicate}, {"phase", awardPhase_}};
+  else
+    j["award"] = nullptr;
+  j["animationsIdle"] = pendingTimers_ == 0 && rt_.tweens().activeCount() == 0;
+  return j;
+}
+
+// The blocks page: each block's place, deck, count, showcase cards and look.
+nlohmann::json Overview::dumpBlocks() const {
   nlohmann::json blocks = nlohmann::json::array();
   for (const auto& b : blockGroups_) {
     if (b->isRemoved()) continue;
@@ -43,9 +61,11 @@ nlohmann::json Overview::dump() const {
                   static_cast<const eng::Group&>(*b->child(1)).mask.has_value();
     blocks.push_back(e);
   }
-  j["blocks"] = blocks;
-  j["total"] = totals_.total;
-  j["maximum"] = totals_.maximum;
+  return blocks;
+}
+
+// The arrows and the close button.
+void Overview::dumpNavigation(nlohmann::json& j) const {
   nlohmann::json arrows = nlohmann::json::array();
   for (const Arrow& a : arrows_) {
     nlohmann::json e = a.image ? spotOf(*a.image) : nlohmann::json::object();
@@ -59,6 +79,10 @@ nlohmann::json Overview::dump() const {
   j["close"]["mode"] = closeMode_;
   j["close"]["label"] = closeLabel_ ? closeLabel_->text() : "";
   j["navigationAlpha"] = navigation_ ? r3(navigation_->alpha) : 0.0;
+}
+
+// The deck view: its deck, its cards, and the enlarged card's actions and arrows.
+void Overview::dumpDeckView(nlohmann::json& j) const {
   if (deck_ > 0) {
     const DeckBlock& d = blocks_[deck_ - 1];
     j["deck"] = {{"position", deck_}, {"name", d.name}, {"type", d.base_type}, {"progress", progress_.progress}};
@@ -85,13 +109,10 @@ nlohmann::json Overview::dump() const {
     for (const auto& a : overlayArrows_)
       if (a) overlayArrows.push_back(spotOf(*a));
   j["enlargedArrows"] = overlayArrows;
-  if (award_)
-    j["award"] = {{"type", award_->type}, {"card", award_->card}, {"deck", award_->deckPosition + 1},
-                  {"duplicate", award_->duplicate}, {"phase", awardPhase_}};
-  else
-    j["award"] = nullptr;
-  j["animationsIdle"] = pendingTimers_ == 0 && rt_.tweens().activeCount() == 0;
-  return j;
+}
+
+std::function<nlohmann::json()> Overview::dumper() const {
+  return [this] { return dump(); };
 }
 
 }  // namespace plenwick::collection

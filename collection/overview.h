@@ -3,13 +3,14 @@
 // card, and the award's presentation, on one screen. Its parts are drawn by the functions
 // named after the screen's own words (renderBlocks, renderCards, drawNavigation, ...), each
 // in its own file.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "collection/award.h"
 #include "collection/collection_layout.h"
@@ -20,8 +21,6 @@
 #include "engine/core/scenes.h"
 #include "app_services/app_context.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::collection {
 
@@ -69,8 +68,14 @@ class Overview : public eng::Scene {
   void drawNavigation();
 
   nlohmann::json dump() const;
+  // dump() as the app context's screen dumps hold it.
+  std::function<nlohmann::json()> dumper() const;
 
  private:
+  // collection_dump.cpp: the parts of the dump
+  nlohmann::json dumpBlocks() const;
+  void dumpNavigation(nlohmann::json& j) const;
+  void dumpDeckView(nlohmann::json& j) const;
   // overview.cpp
   void drawBackground();
   void fitBackground();

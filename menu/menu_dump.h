@@ -1,9 +1,10 @@
 #pragma once
 // The menu's part of the automation's dump: its buttons and the open panel.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "menu/menu_button.h"
 #include "menu/panels.h"
@@ -23,5 +24,7 @@ struct MenuDumpInput {
 };
 
 nlohmann::json dumpMenu(const MenuDumpInput& in);
+// The dump as the app context's screen dumps hold it, over the input read afresh at each dump.
+std::function<nlohmann::json()> menuDumper(std::function<MenuDumpInput()> input);
 
 }  // namespace plenwick

@@ -2,6 +2,8 @@
 // what each shows, and where a test taps them.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "settings_screen/settings_screen.h"
 
 namespace plenwick {
@@ -54,6 +56,10 @@ nlohmann::json settingsDump(const SettingsScreen::View& view) {
     for (const auto& row : *view.rows) rows.push_back(rowDump(row, view.listFrame));
   j["rows"] = std::move(rows);
   return j;
+}
+
+std::function<nlohmann::json()> settingsDumper(const SettingsScreen& screen) {
+  return [&screen] { return settingsDump(screen.view()); };
 }
 
 }  // namespace plenwick

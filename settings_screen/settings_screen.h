@@ -3,12 +3,13 @@
 // gives it, with the list of every group and entry of the catalogue and, for a choice entry, a
 // second page of its choices beside it. Every change is stored at once. It is not a scene: the
 // menu shows it, takes it down when it rebuilds itself and hands it the back key.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app_services/app_context.h"
 #include "engine/core/scroll_view.h"
@@ -88,5 +89,7 @@ class SettingsScreen {
 };
 
 nlohmann::json settingsDump(const SettingsScreen::View& view);
+// The dump as the app context's screen dumps hold it: the screen's view read afresh at each dump.
+std::function<nlohmann::json()> settingsDumper(const SettingsScreen& screen);
 
 }  // namespace plenwick

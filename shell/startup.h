@@ -3,16 +3,23 @@
 // the intro followed by the main menu. It runs once per process.
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "collection/deck_table.h"
-#include "engine/core/runtime.h"
-#include "engine/data/preferences.h"
 #include "app_services/app_context.h"
-#include "app_services/platform_game_service.h"
 #include "shell/online_modules.h"
 
+namespace eng {
+class Group;
+class Preferences;
+class Runtime;
+}  // namespace eng
+
 namespace plenwick {
+
+class PlatformGameService;
+namespace collection {
+class CollectionSettings;
+}
 
 class App {
  public:
@@ -35,6 +42,7 @@ class App {
   void makeRootGroups();
   void setGlobals();
   void makeDeckTable();
+  void readPlayerValues();
   void registerScenes();
   void startOnlineModules();
   void prepareGameServiceLogin();
