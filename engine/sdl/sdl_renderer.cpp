@@ -2,6 +2,7 @@
 
 #include "engine/core/mask_strips.h"
 #include "engine/sdl/colour_ops.h"
+#include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,19 +75,32 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::draw(const Group &stage, const ContentArea &content,
                        std::optional<SDL_Rect> region) {
-  scale_ = content.scale;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  clip_ = region;
   SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   if (region)
     SDL_RenderFillRect(renderer_,
                        &*region); // a clear would take the whole target
   else
     SDL_RenderClear(renderer_);
+  drawUnits(stage, content, region, 0, kAllUnits);
+}
+
+void SdlRenderer::drawUnits(const Group &stage, const ContentArea &content,
+                            std::optional<SDL_Rect> region, std::size_t from,
+                            std::size_t to) {
+  scale_ = content.scale;
+  clip_ = region;
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+  nextUnit_ = 0;
+  from_ = from;
+  to_ = to;
   Affine toPixels = Affine::scale(content.scale, content.scale) *
                     Affine::translate(-content.originX, -content.originY);
-  for (const auto &child : stage.children())
+  for (const auto &child : stage.children()) {
+    if (nextUnit_ >= to_)
+      break;
     drawNode(*child, toPixels, 1.0f);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -195,8 +209,27 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
 
 void SdlRenderer::drawNode(const DisplayObject &o, const Affine &parent,
                            float parentAlpha) {
-  if (!o.isVisible || o.alpha <= 0)
+  if (!drawsSomething(o))
     return;
+  // only the units in [from_, to_) are drawn; the objects inside a unit that
+  // is a group are drawn with it
+  const bool unit = !withinUnit_ && (!o.isGroup() ||
+                                     isOneUnit(static_cast<const Group &>(o)));
+  if (unit) {
+    const std::size_t index = nextUnit_++;
+    if (index < from_ || index >= to_)
+      return;
+  } else if (!withinUnit_ && nextUnit_ >= to_) {
+    return;
+  }
+  const bool wasWithin = withinUnit_;
+  withinUnit_ = withinUnit_ || (unit && o.isGroup());
+  drawObject(o, parent, parentAlpha);
+  withinUnit_ = wasWithin;
+}
+
+void SdlRenderer::drawObject(const DisplayObject &o, const Affine &parent,
+                             float parentAlpha) {
   const float alpha = parentAlpha * static_cast<float>(o.alpha);
   const Affine m = parent * o.localTransform();
   const Color fill =

@@ -32,6 +32,12 @@ public:
   // rest keeps what it showed.
   void draw(const Group &stage, const ContentArea &content,
             std::optional<SDL_Rect> region = std::nullopt);
+  // Draws only the drawing units [from, to) (in ScreenDamage's order) over
+  // what the target shows, within `region` when there is one.
+  static constexpr std::size_t kAllUnits = static_cast<std::size_t>(-1);
+  void drawUnits(const Group &stage, const ContentArea &content,
+                 std::optional<SDL_Rect> region, std::size_t from,
+                 std::size_t to);
   // A scene has ended: pictures that nothing drew since the scene before it
   // ended are let go (a picture the next scene draws again is read again then).
   // Returns how many went.
@@ -41,6 +47,8 @@ private:
   using Texture = PictureCache::Texture;
   void drawNode(const DisplayObject &o, const Affine &parent,
                 float parentAlpha);
+  void drawObject(const DisplayObject &o, const Affine &parent,
+                  float parentAlpha);
   void drawGroup(const Group &g, const Affine &m, float alpha);
   void drawPicture(const DisplayObject &o, const Affine &m, SDL_Color c);
   void drawShape(const DisplayObject &o, const Affine &m, SDL_Color c,
@@ -62,6 +70,8 @@ private:
   const SdlTextEngine &text_;
   double scale_ = 1;
   std::optional<SDL_Rect> clip_;
+  std::size_t nextUnit_ = 0, from_ = 0, to_ = kAllUnits;
+  bool withinUnit_ = false; // drawing the children of a group that is one unit
 };
 
 } // namespace eng

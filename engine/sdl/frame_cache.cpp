@@ -1,0 +1,128 @@
+#include "engine/sdl/frame_cache.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// What every unit's look depends on besides the tree: where content units fall in pixels.
+unsigned long long contentSeed(const ContentArea& c, int w, int h) {
+  unsigned long long seed = 0;
+  for (double v : {c.scale, c.originX, c.originY, double(w), double(h)}) {
+    unsigned long long bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    seed = (seed ^ bits) * 1099511628211ull;
+  }
+  return seed;
+}
+
+}  // namespace
+
+FrameCache::FrameCache(SDL_Renderer* renderer, SdlRenderer& drawer, bool keepsPixels, Uint32 format)
+    : renderer_(renderer), drawer_(drawer), keepsPixels_(keepsPixels), format_(format),
+      targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+
+FrameCache::~FrameCache() { releaseTextures(); }
+
+void FrameCache::releaseTextures() {
+  if (frame_) SDL_DestroyTexture(frame_), frame_ = nullptr;
+  if (underlay_) SDL_DestroyTexture(underlay_), underlay_ = nullptr;
+  underlayUnits_.clear();
+}
+
+void FrameCache::forget() {
+  damage_.forget();
+  underlayUnits_.clear();
+}
+
+SDL_Texture* FrameCache::makeTarget() const {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w_, h_);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+// The changed box in whole pixels, a little larger for antialiased edges and glyphs that reach
+// past their box; none (the whole frame) when it covers most of it anyway.
+std::optional<SDL_Rect> FrameCache::pixelBox(const Bounds& changed, const ContentArea& c) const {
+  constexpr int kMarginPixels = 4;
+  auto pixel = [](double v, double origin, double scale, int limit) {
+    return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
+  };
+  const int x0 = std::max(0, pixel(changed.xMin, c.originX, c.scale, w_) - kMarginPixels);
+  const int y0 = std::max(0, pixel(changed.yMin, c.originY, c.scale, h_) - kMarginPixels);
+  const int x1 = std::min(w_, pixel(changed.xMax, c.originX, c.scale, w_) + 1 + kMarginPixels);
+  const int y1 = std::min(h_, pixel(changed.yMax, c.originY, c.scale, h_) + 1 + kMarginPixels);
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+  if (double(x1 - x0) * (y1 - y0) > 0.5 * w_ * h_) return std::nullopt;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// How many units at the bottom of this frame the underlay holds; a unit in it that changed
+// since it was drawn spoils it.
+std::size_t FrameCache::validUnderlay() {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  std::size_t same = 0;
+  while (same < underlayUnits_.size() && same < units.size() && underlayUnits_[same].object == units[same].object &&
+         underlayUnits_[same].state == units[same].state)
+    ++same;
+  if (same < underlayUnits_.size()) underlayUnits_.clear();
+  return underlayUnits_.size();
+}
+
+// Units that stayed as they were since the last frame are likely to stay for the next ones:
+// they join the underlay, drawn into it once.
+std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept) {
+  const std::size_t still = damage_.stillUnits();
+  if (!targets_ || still <= kept) return kept;
+  if (!underlay_ && !(underlay_ = makeTarget())) return kept;
+  SDL_SetRenderTarget(renderer_, underlay_);
+  if (kept == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  drawer_.drawUnits(stage, content, std::nullopt, kept, still);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  for (std::size_t i = kept; i < still; ++i) underlayUnits_.push_back({units[i].object, units[i].state});
+  return still;
+}
+
+FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& content) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != w_ || h != h_) {
+    releaseTextures();
+    w_ = w, h_ = h;
+    damage_.forget();
+  }
+  const std::optional<Bounds> changed = damage_.look(stage, contentSeed(content, w, h));
+  if (!changed) return Drawn::Nothing;
+  std::optional<SDL_Rect> region = pixelBox(*changed, content);
+  if (region && (region->w == 0 || region->h == 0)) return Drawn::Nothing;  // it changed off the screen
+  if (!keepsPixels_ && !frame_ && targets_) frame_ = makeTarget();
+  if (!keepsPixels_ && !frame_) region.reset();  // nothing keeps the rest of the frame
+  std::size_t kept = validUnderlay();
+  if (!region) kept = extendUnderlay(stage, content, kept);
+  SDL_SetRenderTarget(renderer_, frame_);
+  if (kept > 0) {
+    SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+    SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
+    drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits);
+  } else {
+    drawer_.draw(stage, content, region);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return region ? Drawn::Box : Drawn::Whole;
+}
+
+void FrameCache::present() {
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+}  // namespace eng
