@@ -45,20 +45,40 @@ SDL_Texture* FrameCache::makeTarget() const {
   return t;
 }
 
-// The changed box in whole pixels, a little larger for antialiased edges and glyphs that reach
-// past their box; none (the whole frame) when it covers most of it anyway.
-std::optional<SDL_Rect> FrameCache::pixelBox(const Bounds& changed, const ContentArea& c) const {
+// A content box in whole pixels on the frame, a little larger for antialiased edges and glyphs
+// that reach past their box.
+SDL_Rect FrameCache::pixelBox(const Bounds& b, const ContentArea& c) const {
   constexpr int kMarginPixels = 4;
   auto pixel = [](double v, double origin, double scale, int limit) {
     return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
   };
-  const int x0 = std::max(0, pixel(changed.xMin, c.originX, c.scale, w_) - kMarginPixels);
-  const int y0 = std::max(0, pixel(changed.yMin, c.originY, c.scale, h_) - kMarginPixels);
-  const int x1 = std::min(w_, pixel(changed.xMax, c.originX, c.scale, w_) + 1 + kMarginPixels);
-  const int y1 = std::min(h_, pixel(changed.yMax, c.originY, c.scale, h_) + 1 + kMarginPixels);
+  const int x0 = std::max(0, pixel(b.xMin, c.originX, c.scale, w_) - kMarginPixels);
+  const int y0 = std::max(0, pixel(b.yMin, c.originY, c.scale, h_) - kMarginPixels);
+  const int x1 = std::min(w_, pixel(b.xMax, c.originX, c.scale, w_) + 1 + kMarginPixels);
+  const int y1 = std::min(h_, pixel(b.yMax, c.originY, c.scale, h_) + 1 + kMarginPixels);
   if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
-  if (double(x1 - x0) * (y1 - y0) > 0.5 * w_ * h_) return std::nullopt;
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The box to redraw for a change: it takes in whole every unit above the underlay that it
+// touches, because a picture cut by the box's edge would not be drawn exactly as when drawn
+// whole (SDL's software renderer scales a clipped picture from a rounded part of it). None
+// (the whole frame) when that covers most of the frame anyway.
+std::optional<SDL_Rect> FrameCache::redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& c) const {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = kept; i < units.size(); ++i) {
+      const SDL_Rect unit = pixelBox(units[i].box, c);
+      SDL_Rect both, overlap;
+      if (!SDL_IntersectRect(&unit, &box, &overlap) || SDL_RectEquals(&overlap, &unit)) continue;
+      SDL_UnionRect(&unit, &box, &both);
+      box = both;
+      grew = true;
+    }
+    if (double(box.w) * box.h > 0.5 * w_ * h_) return std::nullopt;
+  }
+  return box;
 }
 
 // How many units at the bottom of this frame the underlay holds; a unit in it that changed
@@ -101,12 +121,12 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   }
   const std::optional<Bounds> changed = damage_.look(stage, contentSeed(content, w, h));
   if (!changed) return Drawn::Nothing;
-  std::optional<SDL_Rect> region = pixelBox(*changed, content);
-  if (region && (region->w == 0 || region->h == 0)) return Drawn::Nothing;  // it changed off the screen
+  const SDL_Rect box = pixelBox(*changed, content);
+  if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
   if (!keepsPixels_ && !frame_ && targets_) frame_ = makeTarget();
-  if (!keepsPixels_ && !frame_) region.reset();  // nothing keeps the rest of the frame
-  std::size_t kept = validUnderlay();
-  if (!region) kept = extendUnderlay(stage, content, kept);
+  const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
+  std::optional<SDL_Rect> region;
+  if (keepsPixels_ || frame_) region = redrawBox(box, kept, content);  // else nothing keeps the rest
   SDL_SetRenderTarget(renderer_, frame_);
   if (kept > 0) {
     SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);

@@ -44,7 +44,8 @@ class FrameCache {
     const DisplayObject* object;
     unsigned long long state;
   };
-  std::optional<SDL_Rect> pixelBox(const Bounds& changed, const ContentArea& content) const;
+  SDL_Rect pixelBox(const Bounds& b, const ContentArea& content) const;
+  std::optional<SDL_Rect> redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& content) const;
   std::size_t validUnderlay();
   std::size_t extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept);
   SDL_Texture* makeTarget() const;

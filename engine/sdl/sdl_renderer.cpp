@@ -30,6 +30,7 @@ bool hueVisible(const DisplayObject &o) {
 
 struct TextTexture {
   SDL_Texture *tex = nullptr;
+  SDL_Renderer *owner = nullptr; // a texture serves only the renderer that made it
   std::string key;
   ~TextTexture() {
     if (tex)
@@ -184,9 +185,10 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
                     std::to_string(int(t.style().align)) + '\x1f' +
                     std::to_string(scale_);
   auto cache = std::static_pointer_cast<TextTexture>(t.renderCache);
-  if (!cache || cache->key != key) {
+  if (!cache || cache->key != key || cache->owner != renderer_) {
     cache = std::make_shared<TextTexture>();
     cache->key = key;
+    cache->owner = renderer_;
     if (SDL_Surface *s = text_.render(t.text(), t.style(), scale_)) {
       cache->tex = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
@@ -275,8 +277,10 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
         both = SDL_Rect{0, 0, 0, 0};
       r = both;
     }
-    if (r.w <= 0 || r.h <= 0)
+    if (r.w <= 0 || r.h <= 0) {
+      skipUnits(g); // nothing of it shows, but its units keep their turns
       return;
+    }
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
   }
@@ -288,6 +292,19 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
   if (g.kind() == Kind::Container || g.mask) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  }
+}
+
+void SdlRenderer::skipUnits(const Group &g) {
+  if (withinUnit_)
+    return;
+  for (const auto &child : g.children()) {
+    if (!drawsSomething(*child))
+      continue;
+    if (child->isGroup() && !isOneUnit(static_cast<const Group &>(*child)))
+      skipUnits(static_cast<const Group &>(*child));
+    else
+      ++nextUnit_;
   }
 }
 

@@ -50,6 +50,8 @@ private:
   void drawObject(const DisplayObject &o, const Affine &parent,
                   float parentAlpha);
   void drawGroup(const Group &g, const Affine &m, float alpha);
+  // Counts the units of a group that is not drawn, as if it were.
+  void skipUnits(const Group &g);
   void drawPicture(const DisplayObject &o, const Affine &m, SDL_Color c);
   void drawShape(const DisplayObject &o, const Affine &m, SDL_Color c,
                  float alpha);
