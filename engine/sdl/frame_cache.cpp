@@ -104,7 +104,7 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  drawer_.drawUnits(stage, content, std::nullopt, kept, still);
+  drawer_.drawUnits(stage, content, std::nullopt, kept, still, &damage_.units());
   SDL_SetRenderTarget(renderer_, nullptr);
   const std::vector<ScreenDamage::Unit>& units = damage_.units();
   for (std::size_t i = kept; i < still; ++i) underlayUnits_.push_back({units[i].object, units[i].state});
@@ -131,10 +131,14 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (kept > 0) {
     SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
     SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
-    drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits);
   } else {
-    drawer_.draw(stage, content, region);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+    if (region) SDL_RenderFillRect(renderer_, &*region);
+    else SDL_RenderClear(renderer_);
   }
+  drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
+  drawer_.endFrame();
   SDL_SetRenderTarget(renderer_, nullptr);
   return region ? Drawn::Box : Drawn::Whole;
 }

@@ -160,12 +160,51 @@ TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
       [&] { stage->insertAt(0, std::make_shared<Rect>(500, 500)); },   // and another comes
       [&] { masked->mask->x = 40, marker->y = 10; },
       [&] { label->setText("Victory!"), marker->alpha = 0; },
+      [&] { table->alpha = 0.7; },                                     // a fade over a still bottom
+      [&] { table->alpha = 0.6, stage->child(0)->fill = {0.5f, 0, 0, 1}; },  // the bottom changes under it
+      [&] { table->alpha = 0.5, cards[0]->x = 120; },                  // and its content
+      [&] { panel->alpha = 0.5, masked->alpha = 0.3; },                // layers within a layer
+      [&] { table->alpha = 0.4; },
   };
   int step = 0;
   for (const auto& change : frames) {
     change();
     updateAndCompare("frame " + std::to_string(++step));
   }
+}
+
+// Two overlapping opaque squares in a group at half opacity over a grey ground.
+struct FadedGroup : ::testing::Test {
+  Target target;
+  std::shared_ptr<Group> stage = std::make_shared<Group>();
+  std::shared_ptr<Group> group = std::make_shared<Group>();
+  ContentArea content;
+
+  void SetUp() override {
+    auto ground = std::make_shared<Rect>(kWidth, kHeight);
+    ground->x = kWidth / 2, ground->y = kHeight / 2;
+    ground->fill = {0.5f, 0.5f, 0.5f, 1};
+    stage->insert(ground);
+    for (int i = 0; i < 2; ++i) {
+      auto square = std::make_shared<Rect>(60, 60);
+      square->x = 80 + i * 30, square->y = 80;
+      square->fill = i ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+      group->insert(square);
+    }
+    group->alpha = 0.5;
+    stage->insert(group);
+  }
+};
+
+TEST_F(FadedGroup, IsDrawnAsAWholeSoItsChildrenDoNotShowThroughEachOther) {
+  target.drawer->draw(*stage, content);
+  const Uint32 topAlone = target.pixel(130, 80), overlap = target.pixel(95, 80), bottomAlone = target.pixel(60, 80);
+  EXPECT_EQ(overlap, topAlone) << "the red square under the blue one shows through";
+  EXPECT_NE(bottomAlone, topAlone);
+  EXPECT_NE(topAlone, target.pixel(5, 5)) << "the group is drawn at all";
+  group->alpha = 1;
+  target.drawer->draw(*stage, content);
+  EXPECT_EQ(target.pixel(95, 80), 0xFF0000FFu) << "at full opacity the group is drawn child by child";
 }
 
 TEST(FrameCacheWithoutKeptPixels, AFrameTextureIsCopiedWholeAtEachPresentAndKeepsTheBox) {
