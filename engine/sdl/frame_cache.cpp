@@ -28,6 +28,7 @@ FrameCache::~FrameCache() { releaseTextures(); }
 
 void FrameCache::releaseTextures() {
   if (frame_) SDL_DestroyTexture(frame_), frame_ = nullptr;
+  frameCurrent_ = false;
   if (underlay_) SDL_DestroyTexture(underlay_), underlay_ = nullptr;
   underlayUnits_.clear();
 }
@@ -35,6 +36,7 @@ void FrameCache::releaseTextures() {
 void FrameCache::forget() {
   damage_.forget();
   underlayUnits_.clear();
+  frameCurrent_ = false;
 }
 
 SDL_Texture* FrameCache::makeTarget() const {
@@ -123,28 +125,43 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (!changed) return Drawn::Nothing;
   const SDL_Rect box = pixelBox(*changed, content);
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
-  if (!keepsPixels_ && !frame_ && targets_) frame_ = makeTarget();
   const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
-  std::optional<SDL_Rect> region;
-  if (keepsPixels_ || frame_) region = redrawBox(box, kept, content);  // else nothing keeps the rest
-  SDL_SetRenderTarget(renderer_, frame_);
+  std::optional<SDL_Rect> region = redrawBox(box, kept, content);
+  // A target that keeps no pixels draws a small change into the kept frame (made whole first
+  // if it is not up to date), and a large one straight onto itself: copying the frame at
+  // every present would cost a moving screen a whole-window quad a frame.
+  SDL_Texture* into = nullptr;
+  if (!keepsPixels_ && region) {
+    if (!frame_ && targets_) frame_ = makeTarget();
+    if (!frame_) region.reset();
+    else if (!frameCurrent_) region.reset(), into = frame_;
+    else into = frame_;
+  }
+  frameCurrent_ = into != nullptr;
+  drawFrame(stage, content, into, region, kept);
+  return region ? Drawn::Box : Drawn::Whole;
+}
+
+// Draws the frame (or its region) on `into` (null: the renderer's own target): the underlay's
+// units copied, the rest drawn over them.
+void FrameCache::drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into,
+                           std::optional<SDL_Rect> region, std::size_t kept) {
+  SDL_SetRenderTarget(renderer_, into);
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   if (kept > 0) {
-    SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
     SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
     if (region) SDL_RenderFillRect(renderer_, &*region);
     else SDL_RenderClear(renderer_);
   }
   drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
   drawer_.endFrame();
   SDL_SetRenderTarget(renderer_, nullptr);
-  return region ? Drawn::Box : Drawn::Whole;
 }
 
 void FrameCache::present() {
-  if (!frame_) return;
+  if (!frameCurrent_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }

@@ -5,9 +5,9 @@
 // units at the bottom that stayed as they were (the background, the marks, the cards at rest
 // while others fly), so only what lies above them is drawn again. The pixels equal a whole
 // redraw's: the underlay holds exactly what drawing its units would leave on the target.
-// A target that does not keep its pixels between presents (OpenGL's back buffer) gets a kept
-// frame texture, copied whole at each present. Without render targets the frame is drawn
-// whole every time it changed.
+// A target that does not keep its pixels between presents (OpenGL's back buffer) draws a small
+// change into a kept frame texture, copied whole at the present; a frame that changed much is
+// drawn straight onto it. Without render targets the frame is drawn whole every time it changed.
 #include <SDL.h>
 
 #include <optional>
@@ -36,8 +36,8 @@ class FrameCache {
   void present();
   // The next update draws everything again (the window was exposed, the pictures changed).
   void forget();
-  // Whether the frame lives in a texture of its own (the target keeps no pixels).
-  bool keepsFrameTexture() const { return frame_ != nullptr; }
+  // Whether the last frame drawn lives in a texture of its own, for `present` to copy.
+  bool drewIntoFrameTexture() const { return frameCurrent_; }
 
  private:
   struct KeptUnit {
@@ -48,6 +48,8 @@ class FrameCache {
   std::optional<SDL_Rect> redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& content) const;
   std::size_t validUnderlay();
   std::size_t extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept);
+  void drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into, std::optional<SDL_Rect> region,
+                 std::size_t kept);
   SDL_Texture* makeTarget() const;
   void releaseTextures();
 
@@ -59,6 +61,7 @@ class FrameCache {
   int w_ = 0, h_ = 0;
   ScreenDamage damage_;
   SDL_Texture* frame_ = nullptr;     // the whole frame, where the target keeps no pixels
+  bool frameCurrent_ = false;        // `frame_` holds the last frame drawn
   SDL_Texture* underlay_ = nullptr;  // the units in `underlayUnits_`, drawn over black
   std::vector<KeptUnit> underlayUnits_;
 };

@@ -207,7 +207,7 @@ TEST_F(FadedGroup, IsDrawnAsAWholeSoItsChildrenDoNotShowThroughEachOther) {
   EXPECT_EQ(target.pixel(95, 80), 0xFF0000FFu) << "at full opacity the group is drawn child by child";
 }
 
-TEST(FrameCacheWithoutKeptPixels, AFrameTextureIsCopiedWholeAtEachPresentAndKeepsTheBox) {
+TEST(FrameCacheWithoutKeptPixels, DrawsSmallChangesIntoAKeptFrameAndLargeOnesStraightOntoTheTarget) {
   // a target that loses its pixels at every present, as OpenGL's back buffer does
   Target cached, whole;
   FrameCache cache{cached.renderer, *cached.drawer, false, SDL_PIXELFORMAT_ARGB8888};
@@ -220,14 +220,29 @@ TEST(FrameCacheWithoutKeptPixels, AFrameTextureIsCopiedWholeAtEachPresentAndKeep
   }
   ContentArea content;
   ASSERT_EQ(cache.update(*stage, content), FrameCache::Drawn::Whole);
-  EXPECT_TRUE(cache.keepsFrameTexture());
-  for (double width : {10.0, 20.0}) {
+  EXPECT_FALSE(cache.drewIntoFrameTexture()) << "the first frame goes straight onto the target";
+  struct Case {
+    double width, height;
+    FrameCache::Drawn drawn;
+    bool intoFrameTexture;
+    const char* what;
+  };
+  const Case cases[] = {
+      {10, 60, FrameCache::Drawn::Whole, true, "a small change: the kept frame is made whole first"},
+      {20, 60, FrameCache::Drawn::Box, true, "then only the box is drawn into it"},
+      {30, 50, FrameCache::Drawn::Box, true, "and again"},
+      {400, 400, FrameCache::Drawn::Whole, false, "a large change goes straight onto the target"},
+      {10, 10, FrameCache::Drawn::Whole, false, "and so does shrinking back from it"},
+      {12, 10, FrameCache::Drawn::Whole, true, "then a small change makes the kept frame whole again"},
+  };
+  for (const Case& c : cases) {
     SDL_FillRect(cached.surface, nullptr, 0xFF00FF00);  // the present before left garbage
-    stage->child(2)->setSize(width, 60);
-    EXPECT_EQ(cache.update(*stage, content), FrameCache::Drawn::Box);
+    stage->child(2)->setSize(c.width, c.height);
+    EXPECT_EQ(cache.update(*stage, content), c.drawn) << c.what;
+    EXPECT_EQ(cache.drewIntoFrameTexture(), c.intoFrameTexture) << c.what;
     cache.present();
     whole.drawer->draw(*stage, content);
-    EXPECT_EQ(firstDifference(cached, whole), "") << "width " << width;
+    EXPECT_EQ(firstDifference(cached, whole), "") << c.what;
   }
 }
 
