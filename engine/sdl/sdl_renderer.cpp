@@ -5,6 +5,7 @@
 #include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace eng {
@@ -28,9 +29,12 @@ bool hueVisible(const DisplayObject &o) {
   return o.hueEffect && std::fabs(o.hueAngle) >= 0.5;
 }
 
+// Tells drawers apart for the textures they leave on the objects they draw.
+std::atomic<unsigned> drawersMade{0};
+
 struct TextTexture {
   SDL_Texture *tex = nullptr;
-  SDL_Renderer *owner = nullptr; // a texture serves only the renderer that made it
+  unsigned owner = 0; // a texture serves only the drawer that made it
   std::string key;
   ~TextTexture() {
     if (tex)
@@ -70,7 +74,7 @@ std::vector<Point> circleOutline(double radius) {
 SdlRenderer::SdlRenderer(SDL_Renderer *renderer, std::string assetRoot,
                          const SdlTextEngine &text)
     : renderer_(renderer), pictures_(renderer, std::move(assetRoot)),
-      text_(text), layers_(renderer),
+      text_(text), id_(++drawersMade), layers_(renderer),
       layersDrawn_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 SdlRenderer::~SdlRenderer() = default;
@@ -188,10 +192,10 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
                     std::to_string(int(t.style().align)) + '\x1f' +
                     std::to_string(scale_);
   auto cache = std::static_pointer_cast<TextTexture>(t.renderCache);
-  if (!cache || cache->key != key || cache->owner != renderer_) {
+  if (!cache || cache->key != key || cache->owner != id_) {
     cache = std::make_shared<TextTexture>();
     cache->key = key;
-    cache->owner = renderer_;
+    cache->owner = id_;
     if (SDL_Surface *s = text_.render(t.text(), t.style(), scale_)) {
       cache->tex = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);

@@ -35,9 +35,9 @@ public:
   void draw(const Group &stage, const ContentArea &content,
             std::optional<SDL_Rect> region = std::nullopt);
   // Draws only the drawing units [from, to) (in ScreenDamage's order) over
-  // what the target shows, within `region` when there is one.
-  // With the units of the stage as ScreenDamage saw them, a faded layer that
-  // stayed as it was is laid again from its texture.
+  // what the target shows, within `region` when there is one. Given the units
+  // as ScreenDamage saw them, a faded layer that stayed as it was is laid again
+  // from its texture.
   static constexpr std::size_t kAllUnits = static_cast<std::size_t>(-1);
   void drawUnits(const Group &stage, const ContentArea &content,
                  std::optional<SDL_Rect> region, std::size_t from,
@@ -78,6 +78,7 @@ private:
   SDL_Renderer *renderer_;
   PictureCache pictures_;
   const SdlTextEngine &text_;
+  const unsigned id_;
   double scale_ = 1;
   std::optional<SDL_Rect> clip_;
   std::size_t nextUnit_ = 0, from_ = 0, to_ = kAllUnits;
