@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -108,7 +109,7 @@ std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const
   return platform;
 }
 
-void addDumpProviders(eng::Automation& automation, plenwick::App& app) {
+void addDumpProviders(eng::Automation& automation, plenwick::App& app, const eng::HttpClient& http) {
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
   automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
   automation.addDumpProvider("globals", [&] { return app.dumpGlobals(); });
@@ -119,6 +120,7 @@ void addDumpProviders(eng::Automation& automation, plenwick::App& app) {
   });
   for (const char* member : plenwick::AppContext::kScreenDumpNames)
     automation.addDumpProvider(member, [&app, member] { return app.context().screenDump(member); });
+  automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
 }
 
 // Ends the run: the app hears "quitting" (and writes what it holds), then the status says how
@@ -177,6 +179,50 @@ void addSolveCommand(eng::Automation& automation, eng::Runtime& runtime) {
                          }});
 }
 
+// The exit status of a run that ends before anything starts: a bad command line, --help,
+// --version, or a script that is a folder.
+std::optional<int> answerWithoutRunning(const plenwick::Result<plenwick::Options>& parsed) {
+  if (!parsed.ok()) {
+    std::cerr << "plenwick: " << parsed.error() << "\n";
+    return 2;
+  }
+  const plenwick::Options& opt = parsed.value();
+  if (opt.help) {
+    std::cout << plenwick::helpText();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << "plenwick " << PLENWICK_VERSION << "\n";
+    return 0;
+  }
+  if (!opt.script.empty() && fs::is_directory(opt.script)) {
+    std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+// The network: answers arrive once a frame on this thread; settle waits for them and for the
+// app's background jobs.
+void connectNetwork(eng::Platform& platform, eng::Runtime& runtime, eng::HttpClient& http, plenwick::App& app) {
+  platform.setNetworkHooks({[&http, &app] {
+                              auto& jobs = app.context().backgroundJobs;
+                              return http.inFlight() + (jobs ? jobs() : 0);
+                            },
+                            [&http] { http.poll(); }});
+  runtime.addQuittingListener([&http] { http.cancelAll(); });
+  app.context().http = &http;
+}
+
+// Ctrl+Q ends the run on every screen, as closing the window does.
+void addQuitKey(eng::Runtime& runtime) {
+  runtime.addKeyListener([&runtime](const eng::KeyEvent& e) {
+    if (e.keyName != "ctrl+q") return false;
+    if (e.phase == "up") runtime.requestQuit();
+    return true;
+  });
+}
+
 // Runs the script, the command input or the window until the run ends; returns the exit status.
 int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
   if (!opt.script.empty()) {
@@ -201,25 +247,9 @@ int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& pla
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  plenwick::ParseResult parsed = plenwick::parseOptions(args, desktopDefaults());
-  if (!parsed.error.empty()) {
-    std::cerr << "plenwick: " << parsed.error << "\n";
-    return 2;
-  }
-  plenwick::Options& opt = parsed.options;
-  if (opt.help) {
-    std::cout << plenwick::helpText();
-    return 0;
-  }
-  if (opt.version) {
-    std::cout << "plenwick " << PLENWICK_VERSION << "\n";
-    return 0;
-  }
-
-  if (!opt.script.empty() && fs::is_directory(opt.script)) {
-    std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
-    return 2;
-  }
+  plenwick::Result<plenwick::Options> parsed = plenwick::parseOptions(args, desktopDefaults());
+  if (const std::optional<int> status = answerWithoutRunning(parsed)) return *status;
+  plenwick::Options& opt = parsed.value();
   eng::installStopSignals();
 
   eng::Folders folders = appFolders(opt);
@@ -237,29 +267,15 @@ int main(int argc, char** argv) {
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);
 
-  // the network: answers arrive once a frame on this thread; settle waits for them
   eng::HttpClient http;
   plenwick::App app(runtime, preferences);
-  platform->setNetworkHooks({[&http, &app] {
-                               auto& jobs = app.context().backgroundJobs;
-                               return http.inFlight() + (jobs ? jobs() : 0);
-                             },
-                             [&http] { http.poll(); }});
-  runtime.addQuittingListener([&http] { http.cancelAll(); });
-
-  app.context().http = &http;
+  connectNetwork(*platform, runtime, http, app);
   app.setOnlineOptions({opt.serviceHost, opt.syncHost, opt.pushToken, opt.gamePlayer});
-  // Ctrl+Q ends the run on every screen, as closing the window does
-  runtime.addKeyListener([&runtime](const eng::KeyEvent& e) {
-    if (e.keyName != "ctrl+q") return false;
-    if (e.phase == "up") runtime.requestQuit();
-    return true;
-  });
+  addQuitKey(runtime);
   runtime.guarded([&] { app.start(); });
 
   eng::Automation automation(runtime, *platform);
-  addDumpProviders(automation, app);
-  automation.addDumpProvider("requests", [&http] { return eng::requestLogJson(http.requestLog()); });
+  addDumpProviders(automation, app, http);
   addSolveCommand(automation, runtime);
 
   return play(opt, runtime, *platform, automation);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/numbers.h"
 
@@ -179,9 +180,9 @@ std::string combinationProblem(const Options& o) {
 
 }  // namespace
 
-ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults) {
-  ParseResult r;
-  Options& o = r.options;
+Result<Options> parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults) {
+  using Parsed = Result<Options>;
+  Options o;
   o.device = defaults;
   const std::map<std::string, Setter> valued = valuedOptions(o);
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -193,22 +194,22 @@ ParseResult parseOptions(const std::vector<std::string>& args, const eng::Device
       inlineValue = true;
     }
     if (a == "--headless" || a == "--help" || a == "-h" || a == "--version") {
-      if (inlineValue) return {o, "option " + a + " takes no value"};
+      if (inlineValue) return Parsed::failure("option " + a + " takes no value");
       if (a == "--headless") o.headless = true;
       else if (a == "--version") o.version = true;
       else o.help = true;
       continue;
     }
     auto it = valued.find(a);
-    if (it == valued.end()) return {o, "unknown option '" + args[i] + "' (see --help)"};
+    if (it == valued.end()) return Parsed::failure("unknown option '" + args[i] + "' (see --help)");
     if (!inlineValue) {
-      if (i + 1 >= args.size()) return {o, "option " + a + " needs a value"};
+      if (i + 1 >= args.size()) return Parsed::failure("option " + a + " needs a value");
       value = args[++i];
     }
-    if (!it->second(value)) return {o, "bad value for " + a + ": '" + value + "'"};
+    if (!it->second(value)) return Parsed::failure("bad value for " + a + ": '" + value + "'");
   }
-  if (std::string problem = combinationProblem(o); !problem.empty()) return {o, problem};
-  return r;
+  if (std::string problem = combinationProblem(o); !problem.empty()) return Parsed::failure(problem);
+  return Parsed::success(std::move(o));
 }
 
 }  // namespace plenwick

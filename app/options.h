@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/core/device.h"
 
 namespace plenwick {
@@ -25,12 +26,8 @@ struct Options {
   std::optional<std::string> gamePlayer;  // the platform game service's signed-in player
 };
 
-struct ParseResult {
-  Options options;
-  std::string error;  // one line naming the bad option; empty when all is well
-};
-
-ParseResult parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults);
+// The options, or one line naming the bad option.
+Result<Options> parseOptions(const std::vector<std::string>& args, const eng::DeviceFacts& defaults);
 std::string helpText();
 
 }  // namespace plenwick

@@ -31,25 +31,53 @@ std::tuple<int, int, int> localDay(std::int64_t seconds) {
   return {tm.tm_year, tm.tm_mon, tm.tm_mday};
 }
 
+// What the app's services are made from: the device's folders, language and country, and a seed.
+AppServicesSetup appServicesSetup(AppContext& app) {
+  eng::Runtime& rt = app.rt;
+  AppServicesSetup setup;
+  setup.documents = rt.folders().documents;
+  setup.assets = rt.folders().assets;
+  setup.uiLanguage = rt.device().uiLanguage;
+  if (!rt.device().localeCountry.empty()) setup.country = rt.device().localeCountry;
+  setup.seed = static_cast<unsigned>(app.now());
+  return setup;
+}
+
 }  // namespace
 
 App::App(eng::Runtime& runtime, eng::Preferences& preferences) : preferences_(preferences), app_(runtime) {}
 App::~App() = default;
 
 void App::start() {
-  eng::Runtime& rt = app_.rt;
-  const eng::Folders& folders = rt.folders();
-
   // however the run ends, the screen showing writes what it still holds
-  rt.addQuittingListener([this] { stop(); });
+  app_.rt.addQuittingListener([this] { stop(); });
+  makeRootGroups();
+  setGlobals();
+  // the utility library, the local game database, the card art, the settings store with its
+  // defaults, the translation table and the sounds
+  makeAppServices(app_, appServicesSetup(app_));
+  // typefaces are fixed names
+  app_.fontsBase = FontsBase{};
+  makeDeckTable();
+  registerScenes();
+  startOnlineModules();
+  const std::filesystem::path documents = app_.rt.folders().documents;
+  gameService_ = std::make_unique<LocalGameService>(documents / "gameservice.json", app_.device_id,
+                                                    onlineOptions_.gamePlayer.value_or(""));
+  prepareGameServiceLogin();
+  fastResumeOrIntro();
+}
 
-  // the root group and, inside it, the intro group
-  app_.rootGroup = rt.newGroup();
+// The root group and, inside it, the intro group.
+void App::makeRootGroups() {
+  app_.rootGroup = app_.rt.newGroup();
   app_.rootGroup->name = "root";
-  introGroup_ = rt.newGroup(app_.rootGroup.get());
+  introGroup_ = app_.rt.newGroup(app_.rootGroup.get());
   introGroup_->name = "intro";
+}
 
-  // globals
+void App::setGlobals() {
+  eng::Runtime& rt = app_.rt;
   app_.graphicsX2 = rt.imageSuffix();
   app_.loggedIntoGC = false;
   app_.userID = 0;
@@ -59,32 +87,23 @@ void App::start() {
   rt.audio().setAmbient(true);
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
   app_.device_id_network = deriveDeviceId(rt.device(), buildSettings().networkDeviceIdKey);
+}
 
-  // the utility library, the local game database, the card art, the settings store with its
-  // defaults, the translation table and the sounds
-  AppServicesSetup setup;
-  setup.documents = folders.documents;
-  setup.assets = folders.assets;
-  setup.uiLanguage = rt.device().uiLanguage;
-  if (!rt.device().localeCountry.empty()) setup.country = rt.device().localeCountry;
-  setup.seed = static_cast<unsigned>(app_.now());
-  makeAppServices(app_, setup);
-
-  // typefaces are fixed names; the scenes
-  app_.fontsBase = FontsBase{};
-  // the deck table, named in the current language
+// The deck table, named in the current language.
+void App::makeDeckTable() {
   collectionSettings_ = std::make_unique<collection::CollectionSettings>(
       [this](const std::string& key) { return app_.text(key); });
   app_.deckSheetPrefix = [decks = collectionSettings_.get()](std::int64_t baseType) {
     return decks->sheetPrefixOf(baseType);
   };
-  registerScenes();
+}
 
-  // install registration (the identity requests follow once the player's values are read)
+// Install registration, then the player's service values, then the identity requests that
+// send them and the notification plan.
+void App::startOnlineModules() {
   online_ = std::make_unique<OnlineModules>(app_, preferences_, onlineOptions_);
   online_->registerInstall();
 
-  // the player's service values
   GameDatabase& db = *app_.db_storage;
   if (isInt(db.getSetting("selected_country")) && asInt(db.getSetting("selected_country")) == 0)
     db.setSetting("selected_country", app_.translation->countryLang());
@@ -92,12 +111,6 @@ void App::start() {
   app_.userID = asInt(db.getSetting("user_id"));
   online_->startIdentity();
   online_->scheduleNotificationPlan();
-
-  gameService_ = std::make_unique<LocalGameService>(std::filesystem::path(folders.documents) / "gameservice.json",
-                                                    app_.device_id, onlineOptions_.gamePlayer.value_or(""));
-  prepareGameServiceLogin();
-
-  fastResumeOrIntro();
 }
 
 void App::registerScenes() {

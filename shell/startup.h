@@ -31,7 +31,12 @@ class App {
   nlohmann::json dumpGlobals() const;
 
  private:
+  // the steps of start(), in their order
+  void makeRootGroups();
+  void setGlobals();
+  void makeDeckTable();
   void registerScenes();
+  void startOnlineModules();
   void prepareGameServiceLogin();
   void fastResumeOrIntro();
 

@@ -221,10 +221,8 @@ SettingsEntry backgroundEntry() {
       std::int64_t{1}, std::move(values), 2);
 }
 
-}  // namespace
-
-std::vector<SettingsGroup> groups() {
-  SettingsGroup common{
+SettingsGroup commonGroup() {
+  return {
       {"COMMON", "ОБЩИЕ", "一般", "공통", "普通", "COMUM"},
       {
           soundEntry(),
@@ -239,7 +237,10 @@ std::vector<SettingsGroup> groups() {
                       "lefthanded", 0),
       },
   };
-  SettingsGroup game{
+}
+
+SettingsGroup gameGroup() {
+  return {
       {"GAME", "ИГРА", "ゲーム", "게임", "游戏", "JOGO"},
       {
           columnsEntry(),
@@ -258,7 +259,10 @@ std::vector<SettingsGroup> groups() {
                       "winnable_deals", 0),
       },
   };
-  SettingsGroup appearance{
+}
+
+SettingsGroup appearanceGroup() {
+  return {
       {"APPEARANCE", "ОФОРМЛЕНИЕ", "デザイン", "화면", "外观", "APARÊNCIA"},
       {
           deckDesignEntry(),
@@ -275,7 +279,10 @@ std::vector<SettingsGroup> groups() {
                       "fullwidth", 0),
       },
   };
-  SettingsGroup support{
+}
+
+SettingsGroup supportGroup() {
+  return {
       {"SUPPORT", "ПОДДЕРЖКА", "サポート", "지원", "支持", "SUPORTE"},
       {
           supportEntry({"Contact support", "Написать в поддержку", "サポートに問い合わせる", "고객 지원 문의",
@@ -286,7 +293,12 @@ std::vector<SettingsGroup> groups() {
                        "rate", "rate"),
       },
   };
-  return {std::move(common), std::move(game), std::move(appearance), std::move(support)};
+}
+
+}  // namespace
+
+std::vector<SettingsGroup> groups() {
+  return {commonGroup(), gameGroup(), appearanceGroup(), supportGroup()};
 }
 
 SettingsPrefs screenColours() {

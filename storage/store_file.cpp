@@ -54,6 +54,16 @@ bool writable(eng::Database& memory) {
   return memory.exec("CREATE TABLE store_write_probe (x)") && memory.exec("DROP TABLE store_write_probe");
 }
 
+// A commit in write-ahead-log mode appends to the "-wal" file and needs no sync of its own: what
+// was committed survives the program being killed at any moment (only a power cut may lose the
+// last commits), and a save no longer waits for the disk. Where the log cannot be used (a
+// filesystem without shared memory) the store keeps SQLite's rollback journal and its full syncs.
+void useWriteAheadLog(eng::Database& db) {
+  const eng::DbRows mode = db.query("PRAGMA journal_mode = WAL");
+  if (!mode.empty() && !mode.front().empty() && mode.front().front() == eng::DbValue{"wal"})
+    db.exec("PRAGMA synchronous = NORMAL");
+}
+
 }  // namespace
 
 std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t unixSeconds) {
@@ -100,6 +110,9 @@ bool StoreFile::openFile() {
     damage_ = "it is a folder";
     return false;
   }
+  // Read before SQLite opens the file: closing another handle of it would drop the locks SQLite
+  // holds on it, and another process could then take the write-ahead log from under this one.
+  const bool newerFormat = onlyReadable(file_);
   db_ = eng::Database(file_);
   if (!db_.isOpen()) {
     failure_ = db_.lastError();
@@ -131,10 +144,11 @@ bool StoreFile::openFile() {
       }
     }
   }
-  if (onlyReadable(file_)) {
+  if (newerFormat) {
     damage_ = "its file format may be read but not written by this SQLite";
     return false;
   }
+  useWriteAheadLog(db_);
   for (const std::string& sql : layout_.createStatements) {
     if (!db_.exec(sql)) {
       (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();

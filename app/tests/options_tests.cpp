@@ -5,24 +5,24 @@
 namespace plenwick {
 namespace {
 
-ParseResult parse(std::vector<std::string> args) { return parseOptions(args, eng::DeviceFacts{}); }
+Result<Options> parse(std::vector<std::string> args) { return parseOptions(args, eng::DeviceFacts{}); }
 
 TEST(Options, DeviceFactsComeFromTheCommandLine) {
   auto r = parse({"--headless", "--script", "s.txt", "--size", "1920x1080", "--safe-area", "0,132,63,132",
                   "--platform", "ios", "--ui-language", "Русский", "--locale-country", "RU", "--now=1700000000",
                   "--device-id", "abc"});
-  ASSERT_EQ(r.error, "");
-  EXPECT_TRUE(r.options.headless);
-  EXPECT_EQ(r.options.script, "s.txt");
-  EXPECT_EQ(r.options.device.pixelWidth, 1920);
-  EXPECT_EQ(r.options.device.pixelHeight, 1080);
-  EXPECT_EQ(r.options.device.safeArea.left, 132);
-  EXPECT_EQ(r.options.device.safeArea.bottom, 63);
-  EXPECT_EQ(r.options.device.platform, "ios");
-  EXPECT_EQ(r.options.device.uiLanguage, "Русский");
-  EXPECT_EQ(r.options.device.localeCountry, "RU");
-  EXPECT_EQ(*r.options.now, 1700000000);
-  EXPECT_EQ(*r.options.deviceId, "abc");
+  ASSERT_EQ(r.error(), "");
+  EXPECT_TRUE(r.value().headless);
+  EXPECT_EQ(r.value().script, "s.txt");
+  EXPECT_EQ(r.value().device.pixelWidth, 1920);
+  EXPECT_EQ(r.value().device.pixelHeight, 1080);
+  EXPECT_EQ(r.value().device.safeArea.left, 132);
+  EXPECT_EQ(r.value().device.safeArea.bottom, 63);
+  EXPECT_EQ(r.value().device.platform, "ios");
+  EXPECT_EQ(r.value().device.uiLanguage, "Русский");
+  EXPECT_EQ(r.value().device.localeCountry, "RU");
+  EXPECT_EQ(*r.value().now, 1700000000);
+  EXPECT_EQ(*r.value().deviceId, "abc");
 }
 
 TEST(Options, BadOptionsGetOneLineNamingThem) {
@@ -52,24 +52,24 @@ TEST(Options, BadOptionsGetOneLineNamingThem) {
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
-    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error;
-    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    EXPECT_NE(r.error().find(c.mentions), std::string::npos) << c.args[0] << ": " << r.error();
+    EXPECT_EQ(r.error().find('\n'), std::string::npos);
   }
 }
 
 TEST(Options, ServiceHostsAndPushTokenAreKeptForTheRun) {
   auto r = parse({"--service", "http://127.0.0.1:8765", "--sync-service=https://sync.example:443",
                   "--push-token", "0123456789ab"});
-  ASSERT_EQ(r.error, "");
-  EXPECT_EQ(*r.options.serviceHost, "http://127.0.0.1:8765");
-  EXPECT_EQ(*r.options.syncHost, "https://sync.example:443");
-  EXPECT_EQ(*r.options.pushToken, "0123456789ab");
-  EXPECT_FALSE(parse({}).options.pushToken);
+  ASSERT_EQ(r.error(), "");
+  EXPECT_EQ(*r.value().serviceHost, "http://127.0.0.1:8765");
+  EXPECT_EQ(*r.value().syncHost, "https://sync.example:443");
+  EXPECT_EQ(*r.value().pushToken, "0123456789ab");
+  EXPECT_FALSE(parse({}).value().pushToken);
 }
 
 TEST(Options, InsetsThatLeaveSomeOfTheScreenAreAccepted) {
   auto r = parse({"--safe-area", "0,400,0,367", "--size", "768x1024"});
-  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.error(), "");
 }
 
 TEST(Options, HelpListsEveryOption) {

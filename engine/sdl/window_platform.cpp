@@ -179,8 +179,13 @@ void WindowPlatform::toggleFullScreen() {
   forceRedraw_ = true;
 }
 
+void WindowPlatform::touchAt(Phase phase, int px, int py) {
+  const Point p = toContent(px, py);
+  rt_->touch(phase, p.x, p.y);
+}
+
 // Returns true when an event reached the app (a press, a key, typing, a window change): the
-// screen is then drawn. A bare mouse move with no button down reaches nothing.
+// screen is then drawn. A bare mouse move, and any button but the left, reach nothing.
 bool WindowPlatform::pumpEvents() {
   // the system's text input (and an on-screen keyboard where there is one) only while a field is focused
   const bool typing = rt_->keyboard().hasFocus();
@@ -192,26 +197,16 @@ bool WindowPlatform::pumpEvents() {
     switch (e.type) {
       case SDL_QUIT: rt_->requestQuit(); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          mouseDown_ = true;
-          Point p = toContent(e.button.x, e.button.y);
-          rt_->touch(Phase::Began, p.x, p.y);
-        }
+      case SDL_MOUSEBUTTONUP: {
+        const auto b = e.button.button == SDL_BUTTON_LEFT ? MouseFinger::Button::Left : MouseFinger::Button::Other;
+        const auto phase = e.type == SDL_MOUSEBUTTONDOWN ? finger_.press(b) : finger_.release(b);
+        if (phase) touchAt(*phase, e.button.x, e.button.y);
+        reaches = phase.has_value();
         break;
+      }
       case SDL_MOUSEMOTION:
-        if (mouseDown_) {
-          Point p = toContent(e.motion.x, e.motion.y);
-          rt_->touch(Phase::Moved, p.x, p.y);
-        } else {
-          reaches = false;
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-          mouseDown_ = false;
-          Point p = toContent(e.button.x, e.button.y);
-          rt_->touch(Phase::Ended, p.x, p.y);
-        }
+        if (const auto phase = finger_.move()) touchAt(*phase, e.motion.x, e.motion.y);
+        else reaches = false;
         break;
       case SDL_TEXTINPUT: rt_->keyboard().typeText(e.text.text); break;
       case SDL_KEYDOWN: onKeyDown(e.key); break;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/platform.h"
+#include "engine/sdl/mouse_finger.h"
 #include "engine/sdl/platform_factory.h"
 #include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -41,6 +42,7 @@ class WindowPlatform : public Platform {
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
+  void touchAt(Phase phase, int px, int py);
 
   SdlSession session_;
   std::string error_;
@@ -50,7 +52,7 @@ class WindowPlatform : public Platform {
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<FrameCache> frames_;  // what was drawn, so that a frame draws only what changed
   bool forceRedraw_ = true;
-  bool mouseDown_ = false;
+  MouseFinger finger_;
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <queue>
+#include <utility>
 
 namespace plenwick::solver::detail {
 
@@ -104,66 +106,102 @@ int estimate(const Board& board) {
   return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 12 * emptyColumns;
 }
 
-SearchOutcome search(const Board& root, const SolveLimits& limits) {
-  SearchOutcome outcome;
-  if (root.isWon() || root.isSorted()) {
-    outcome.verdict = Verdict::winnable;
-    return outcome;
-  }
-  std::vector<Node> nodes;
-  StateTable table;
-  std::priority_queue<OpenEntry> open;
-  const Key rootKey = root.key();
-  nodes.push_back({rootKey, kNoParent, {}});
-  table.insert(0, hashKey(rootKey));
-  open.push({estimate(root), 0});
-  std::vector<BoardMove> moves;
-  // Moves from the root. Counting them in the priority a little keeps the search from sinking
-  // ever deeper into one hopeless line; it shortens the longest searches most.
-  std::vector<std::uint16_t> depths{0};
-  const auto finish = [&](Verdict verdict) {
-    outcome.verdict = verdict;
-    outcome.effort.statesStored = nodes.size();
-    outcome.effort.memoryBytes =
-        nodes.capacity() * sizeof(Node) + depths.capacity() * sizeof(std::uint16_t) + table.bytes() +
-        open.size() * sizeof(OpenEntry);
-    return outcome;
-  };
-  const int columns = root.columns;
-  const bool unlimited = root.unlimitedMove;
+namespace {
 
-  while (!open.empty()) {
-    const std::uint32_t current = open.top().node;
-    open.pop();
-    ++outcome.effort.statesExpanded;
-    if (limits.cancel && outcome.effort.statesExpanded % kCancelCheckEvery == 0 &&
-        limits.cancel->load(std::memory_order_relaxed)) {
-      outcome.cancelled = true;
-      break;
+// One search from a root: the states stored so far, their table and the open list, best first.
+class BestFirst {
+ public:
+  BestFirst(const Board& root, const SolveLimits& limits)
+      : limits_(limits), columns_(root.columns), unlimited_(root.unlimitedMove) {
+    const Key rootKey = root.key();
+    nodes_.push_back({rootKey, kNoParent, {}});
+    table_.insert(0, hashKey(rootKey));
+    open_.push({estimate(root), 0});
+  }
+
+  SearchOutcome run() {
+    while (!open_.empty()) {
+      const std::uint32_t current = open_.top().node;
+      open_.pop();
+      ++outcome_.effort.statesExpanded;
+      if (cancelRequested()) {
+        outcome_.cancelled = true;
+        break;
+      }
+      if (const std::optional<Verdict> end = expand(current)) return finish(*end);
     }
-    const Board board = Board::fromKey(nodes[current].key, columns, unlimited);
-    generateMoves(board, moves);
-    for (const BoardMove& move : moves) {
+    return finish(outcome_.cancelled ? Verdict::unknown : Verdict::notWinnable);
+  }
+
+ private:
+  // The flag is read only now and then: it is shared with the thread that may set it.
+  bool cancelRequested() const {
+    return limits_.cancel && outcome_.effort.statesExpanded % kCancelCheckEvery == 0 &&
+           limits_.cancel->load(std::memory_order_relaxed);
+  }
+
+  // Stores and opens each child of the node that was not seen before. The verdict when the
+  // search ends here: a win, or no room for another state.
+  std::optional<Verdict> expand(std::uint32_t current) {
+    const Board board = Board::fromKey(nodes_[current].key, columns_, unlimited_);
+    generateMoves(board, moves_);
+    for (const BoardMove& move : moves_) {
       Board child = board;
       child.apply(move);
       child.autoplay();
-      const StoredMove stored{move.card, move.dest, move.targetCard};
       const Key key = child.key();
       const std::uint64_t hash = hashKey(key);
-      if (table.find(key, hash, nodes) >= 0) continue;
-      if (nodes.size() >= limits.maxStates) return finish(Verdict::unknown);
-      const auto index = static_cast<std::uint32_t>(nodes.size());
-      nodes.push_back({key, current, stored});
-      depths.push_back(static_cast<std::uint16_t>(std::min(depths[current] + 1, 0xFFFF)));
-      table.insert(index, hash);
+      if (table_.find(key, hash, nodes_) >= 0) continue;
+      if (nodes_.size() >= limits_.maxStates) return Verdict::unknown;
+      const std::uint32_t index = store(key, hash, current, move);
       if (child.isWon() || child.isSorted()) {
-        outcome.path = pathTo(nodes, index);
-        return finish(Verdict::winnable);
+        outcome_.path = pathTo(nodes_, index);
+        return Verdict::winnable;
       }
-      open.push({estimate(child) + depths[index], index});
+      open_.push({estimate(child) + depths_[index], index});
     }
+    return std::nullopt;
   }
-  return finish(outcome.cancelled ? Verdict::unknown : Verdict::notWinnable);
+
+  // The new state's node number.
+  std::uint32_t store(const Key& key, std::uint64_t hash, std::uint32_t parent, const BoardMove& move) {
+    const auto index = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back({key, parent, StoredMove{move.card, move.dest, move.targetCard}});
+    depths_.push_back(static_cast<std::uint16_t>(std::min(depths_[parent] + 1, 0xFFFF)));
+    table_.insert(index, hash);
+    return index;
+  }
+
+  SearchOutcome finish(Verdict verdict) {
+    outcome_.verdict = verdict;
+    outcome_.effort.statesStored = nodes_.size();
+    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
+                                  table_.bytes() + open_.size() * sizeof(OpenEntry);
+    return std::move(outcome_);
+  }
+
+  const SolveLimits& limits_;
+  const int columns_;
+  const bool unlimited_;
+  SearchOutcome outcome_;
+  std::vector<Node> nodes_;
+  StateTable table_;
+  std::priority_queue<OpenEntry> open_;
+  std::vector<BoardMove> moves_;
+  // Moves from the root. Counting them in the priority a little keeps the search from sinking
+  // ever deeper into one hopeless line; it shortens the longest searches most.
+  std::vector<std::uint16_t> depths_{0};
+};
+
+}  // namespace
+
+SearchOutcome search(const Board& root, const SolveLimits& limits) {
+  if (root.isWon() || root.isSorted()) {
+    SearchOutcome outcome;
+    outcome.verdict = Verdict::winnable;
+    return outcome;
+  }
+  return BestFirst(root, limits).run();
 }
 
 }  // namespace plenwick::solver::detail

@@ -4,6 +4,8 @@
 #include "storage/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -161,6 +163,42 @@ TEST(StorageStoreFile, AFullFileGoesOnInMemoryFromWhatItHeld) {
   EXPECT_EQ(data.getSetting("user_id"), SettingValue{std::int64_t{12}}) << "carried into memory";
   EXPECT_EQ(data.allCards().size(), 100u) << "no award lost for this session";
   EXPECT_EQ(GameDatabase(dir.path()).getSetting("user_id"), SettingValue{std::int64_t{12}}) << "the file is intact";
+}
+
+// The game keeps its stores open while other programs (the settings tool, a test) open and close
+// the same files. Every change it saves must stay where the others read it: a program closing the
+// file must never take the store's write-ahead log away from the one still using it.
+TEST(StorageStoreFile, ChangesStayVisibleWhileAnotherProgramOpensAndClosesTheStore) {
+  TempDir dir;
+  SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{1});
+  int toChild[2], toParent[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(toParent), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The game: one store, open throughout, saving twice.
+    SettingsStore game(dir.path(), "English", catalogueOf({}));
+    char step = 0;
+    game.set("wins", std::int64_t{2});
+    (void)!write(toParent[1], "1", 1);
+    (void)!read(toChild[0], &step, 1);
+    game.set("wins", std::int64_t{3});
+    (void)!write(toParent[1], "2", 1);
+    (void)!read(toChild[0], &step, 1);
+    _exit(0);
+  }
+  char step = 0;
+  ASSERT_EQ(read(toParent[0], &step, 1), 1);
+  EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("wins"), SettingValue{std::int64_t{2}});
+  ASSERT_EQ(write(toChild[1], "go", 1), 1);
+  ASSERT_EQ(read(toParent[0], &step, 1), 1);
+  EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("wins"), SettingValue{std::int64_t{3}})
+      << "the second change, made after another program had opened and closed the file";
+  ASSERT_EQ(write(toChild[1], "go", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(StorageStoreFile, AsideNamesCarryTheTimeAndNeverReplaceAFile) {

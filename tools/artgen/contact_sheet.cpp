@@ -36,10 +36,8 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
   cairo_restore(cr);
 }
 
-}  // namespace
-
-void writeContactSheet(const ArtRegistry& registry, const std::filesystem::path& file,
-                       const ContactSheetOptions& options) {
+// The tiles for every sheet and picture the filter lets through, drawn on the jobs' threads.
+std::vector<Tile> renderTiles(const ArtRegistry& registry, const ContactSheetOptions& options) {
   auto wanted = [&](const std::string& name) { return matchesFilter(name, options.filter); };
   std::vector<Tile> tiles;
   std::vector<Job> jobs;
@@ -70,41 +68,59 @@ void writeContactSheet(const ArtRegistry& registry, const std::filesystem::path&
                        }});
   }
   runJobs(std::move(jobs), options.threads);
+  return tiles;
+}
 
-  // Flow the tiles into rows.
-  const double pageWidth = std::max(1600.0, 1600.0 * options.zoom);
-  const double gap = 14, labelH = 18;
-  struct Placed {
-    const Tile* tile;
-    double x, y, w, h;
-  };
+constexpr double kGap = 14, kLabelH = 18;
+
+struct Placed {
+  const Tile* tile;
+  double x, y, w, h;
+};
+
+struct Page {
+  double width = 0, height = 0;
   std::vector<Placed> placed;
-  double x = gap, y = gap, rowH = 0;
+};
+
+// Flows the tiles into rows.
+Page flowTiles(const std::vector<Tile>& tiles, const ContactSheetOptions& options) {
+  Page page;
+  page.width = std::max(1600.0, 1600.0 * options.zoom);
+  double x = kGap, y = kGap, rowH = 0;
   for (const Tile& tile : tiles) {
     const double pw = cairo_image_surface_get_width(tile.picture.get()) / static_cast<double>(options.scale);
     const double ph = cairo_image_surface_get_height(tile.picture.get()) / static_cast<double>(options.scale);
     const double fit = std::min({1.0, tile.boxW / pw, tile.boxH / ph}) * options.zoom;
-    const double w = std::min(pw * fit, pageWidth - 2 * gap), h = ph * w / pw;
+    const double w = std::min(pw * fit, page.width - 2 * kGap), h = ph * w / pw;
     const double cellW = std::max(w, 120.0);
-    if (x + cellW > pageWidth - gap && x > gap) {
-      x = gap;
-      y += rowH + labelH + gap;
+    if (x + cellW > page.width - kGap && x > kGap) {
+      x = kGap;
+      y += rowH + kLabelH + kGap;
       rowH = 0;
     }
-    placed.push_back(Placed{&tile, x, y, w, h});
-    x += cellW + gap;
+    page.placed.push_back(Placed{&tile, x, y, w, h});
+    x += cellW + kGap;
     rowH = std::max(rowH, h);
   }
-  const double pageHeight = y + rowH + labelH + gap;
+  page.height = y + rowH + kLabelH + kGap;
+  return page;
+}
 
-  Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pageWidth),
-                                          static_cast<int>(pageHeight)));
+}  // namespace
+
+void writeContactSheet(const ArtRegistry& registry, const std::filesystem::path& file,
+                       const ContactSheetOptions& options) {
+  const std::vector<Tile> tiles = renderTiles(registry, options);
+  const Page layout = flowTiles(tiles, options);
+  Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(layout.width),
+                                          static_cast<int>(layout.height)));
   cairo_t* cr = cairo_create(page.get());
   cairo_set_source_rgb(cr, 0.16, 0.17, 0.19);
   cairo_paint(cr);
   Fonts fonts;
   Paint p{cr, fonts, 1};
-  for (const Placed& pl : placed) {
+  for (const Placed& pl : layout.placed) {
     drawChecker(cr, pl.x, pl.y, pl.w, pl.h);
     cairo_save(cr);
     cairo_translate(cr, pl.x, pl.y);

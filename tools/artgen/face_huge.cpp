@@ -10,74 +10,86 @@ namespace {
 
 constexpr Rgb kRed = hex(0xD0021B);
 constexpr Rgb kBlack = hex(0x0B0B0C);
+constexpr Rgb kGold = hex(0xE2B23A);
+
+// A filled shape with a black outline.
+void fillStroke(cairo_t* cr, Rgb fill) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, kBlack);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
+
+// A crown of three points with jewels in the suit's colour.
+void kingCrown(cairo_t* cr, Rgb color) {
+  cairo_move_to(cr, -30, 14);
+  cairo_line_to(cr, -34, -18);
+  cairo_line_to(cr, -16, -4);
+  cairo_line_to(cr, 0, -26);
+  cairo_line_to(cr, 16, -4);
+  cairo_line_to(cr, 34, -18);
+  cairo_line_to(cr, 30, 14);
+  cairo_close_path(cr);
+  fillStroke(cr, kGold);
+  cairo_rectangle(cr, -31, 8, 62, 9);
+  fillStroke(cr, darken(kGold, 0.15));
+  for (auto [x, y] : {std::pair{-34.0, -18.0}, {0.0, -26.0}, {34.0, -18.0}}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, 3.5, 0, 2 * M_PI);
+    fillStroke(cr, color);
+  }
+}
+
+// A tiara with a jewel and a row of pearls.
+void queenTiara(cairo_t* cr, Rgb color) {
+  cairo_move_to(cr, -32, 14);
+  cairo_curve_to(cr, -28, -8, -12, -22, 0, -24);
+  cairo_curve_to(cr, 12, -22, 28, -8, 32, 14);
+  cairo_curve_to(cr, 14, 6, -14, 6, -32, 14);
+  cairo_close_path(cr);
+  fillStroke(cr, kGold);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, -6, 6, 0, 2 * M_PI);
+  fillStroke(cr, color);
+  for (double a = -1.1; a <= 1.11; a += 0.275) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 30 * std::sin(a), 12 - 32 * std::cos(a) * 0.85, 2, 0, 2 * M_PI);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    setColor(cr, kBlack);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+}
+
+// A helmet with a plume.
+void jackHelmet(cairo_t* cr, Rgb color) {
+  cairo_move_to(cr, 4, -20);
+  cairo_curve_to(cr, 18, -34, 34, -30, 38, -22);
+  cairo_curve_to(cr, 28, -24, 18, -20, 12, -12);
+  cairo_close_path(cr);
+  fillStroke(cr, color);
+  cairo_move_to(cr, -24, 16);
+  cairo_curve_to(cr, -26, -10, -12, -22, 2, -22);
+  cairo_curve_to(cr, 16, -22, 26, -10, 24, 16);
+  cairo_close_path(cr);
+  fillStroke(cr, hex(0xC9CDD2));
+  cairo_rectangle(cr, -20, -2, 40, 5);
+  fillStroke(cr, hex(0x3A3A3A));
+  cairo_rectangle(cr, -26, 12, 52, 6);
+  fillStroke(cr, kGold);
+}
 
 // The emblem of a court card: a crown for the king, a tiara for the queen, a plumed helmet for
 // the jack, over a plaque with the suit.
 void emblem(cairo_t* cr, int artRank, double cx, double cy, Rgb color) {
-  const Rgb gold = hex(0xE2B23A);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  auto fillStroke = [&](Rgb fill) {
-    setColor(cr, fill);
-    cairo_fill_preserve(cr);
-    setColor(cr, kBlack);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-  };
-  if (artRank == 13) {
-    cairo_move_to(cr, -30, 14);
-    cairo_line_to(cr, -34, -18);
-    cairo_line_to(cr, -16, -4);
-    cairo_line_to(cr, 0, -26);
-    cairo_line_to(cr, 16, -4);
-    cairo_line_to(cr, 34, -18);
-    cairo_line_to(cr, 30, 14);
-    cairo_close_path(cr);
-    fillStroke(gold);
-    cairo_rectangle(cr, -31, 8, 62, 9);
-    fillStroke(darken(gold, 0.15));
-    for (auto [x, y] : {std::pair{-34.0, -18.0}, {0.0, -26.0}, {34.0, -18.0}}) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x, y, 3.5, 0, 2 * M_PI);
-      fillStroke(color);
-    }
-  } else if (artRank == 12) {
-    cairo_move_to(cr, -32, 14);
-    cairo_curve_to(cr, -28, -8, -12, -22, 0, -24);
-    cairo_curve_to(cr, 12, -22, 28, -8, 32, 14);
-    cairo_curve_to(cr, 14, 6, -14, 6, -32, 14);
-    cairo_close_path(cr);
-    fillStroke(gold);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -6, 6, 0, 2 * M_PI);
-    fillStroke(color);
-    for (double a = -1.1; a <= 1.11; a += 0.275) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 30 * std::sin(a), 12 - 32 * std::cos(a) * 0.85, 2, 0, 2 * M_PI);
-      setColor(cr, hex(0xFFFFFF));
-      cairo_fill_preserve(cr);
-      setColor(cr, kBlack);
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
-    }
-  } else {
-    // Helmet with a plume.
-    cairo_move_to(cr, 4, -20);
-    cairo_curve_to(cr, 18, -34, 34, -30, 38, -22);
-    cairo_curve_to(cr, 28, -24, 18, -20, 12, -12);
-    cairo_close_path(cr);
-    fillStroke(color);
-    cairo_move_to(cr, -24, 16);
-    cairo_curve_to(cr, -26, -10, -12, -22, 2, -22);
-    cairo_curve_to(cr, 16, -22, 26, -10, 24, 16);
-    cairo_close_path(cr);
-    fillStroke(hex(0xC9CDD2));
-    cairo_rectangle(cr, -20, -2, 40, 5);
-    fillStroke(hex(0x3A3A3A));
-    cairo_rectangle(cr, -26, 12, 52, 6);
-    fillStroke(gold);
-  }
+  if (artRank == 13) kingCrown(cr, color);
+  else if (artRank == 12) queenTiara(cr, color);
+  else jackHelmet(cr, color);
   cairo_restore(cr);
 }
 

@@ -94,6 +94,78 @@ void galko(Paint& p, double w, double h) {
   cairo_stroke(cr);
 }
 
+// Spider solitaire: a fan of cards with a spade.
+void spiderIcon(cairo_t* cr, double cx, double cy) {
+  for (int i = -1; i <= 1; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx + i * 14, cy + 6);
+    cairo_rotate(cr, i * 0.25);
+    roundedRect(cr, -24, -36, 48, 72, 6);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x333333));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  drawSuit(cr, 4, cx + 14, cy + 6, 30, hex(0x1A1A1A));
+}
+
+// Mahjong tiles.
+void mahjongIcon(cairo_t* cr, double cx, double cy) {
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, cx - 40 + i * 26, cy - 26 + (i % 2) * 8, 28, 40, 5);
+    setColor(cr, hex(0xFFF8E7));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x2B5E4F));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - 26 + i * 26, cy - 6 + (i % 2) * 8, 7, 0, 2 * M_PI);
+    setColor(cr, i == 1 ? hex(0xC0392B) : hex(0x1F7A68));
+    cairo_fill(cr);
+  }
+}
+
+// A word game: letter tiles.
+void wordGameIcon(Paint& p, double cx, double cy) {
+  cairo_t* cr = p.cr;
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, cx - 48 + i * 33, cy - 16, 30, 32, 5);
+    setColor(cr, hex(0xF6E3B4));
+    cairo_fill(cr);
+    TextStyle ts{Font::SerifBold, 24, hex(0x3A2119), 1, Align::Center};
+    drawTextMiddle(p, ts, std::string(1, "WIN"[i]), cx - 33 + i * 33, cy);
+  }
+}
+
+// A pyramid of tiles.
+void pyramidIcon(cairo_t* cr, double cx, double cy) {
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; k <= row; ++k) {
+      const double x = cx - row * 11 + k * 22, y = cy - 36 + row * 22;
+      roundedRect(cr, x - 9, y - 9, 18, 18, 3);
+      setColor(cr, hex(0xFFFFFF));
+      cairo_fill_preserve(cr);
+      setColor(cr, hex(0x7A4A0E));
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+    }
+}
+
+// A gem puzzle.
+void gemPuzzleIcon(cairo_t* cr, double cx, double cy) {
+  polygonPath(cr, cx, cy, 38, 6);
+  setColor(cr, hex(0xE9E3FF));
+  cairo_fill(cr);
+  polygonPath(cr, cx, cy, 26, 6, M_PI / 6);
+  setColor(cr, hex(0xB39DDB));
+  cairo_fill(cr);
+  starPath(cr, cx + 18, cy - 20, 8, 3, 4);
+  setColor(cr, hex(0xFFFFFF));
+  cairo_fill(cr);
+}
+
 // Five built-in showcase icons: other games of the maker.
 void gameIcon(Paint& p, double w, double h, int n) {
   cairo_t* cr = p.cr;
@@ -103,67 +175,16 @@ void gameIcon(Paint& p, double w, double h, int n) {
   gloss(cr, 3, 3, w - 6, h - 6, 30, 0.25);
   const double cx = w / 2, cy = h / 2;
   switch (n) {
-    case 0:  // spider solitaire: a fan of cards with a spade
-      for (int i = -1; i <= 1; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, cx + i * 14, cy + 6);
-        cairo_rotate(cr, i * 0.25);
-        roundedRect(cr, -24, -36, 48, 72, 6);
-        setColor(cr, hex(0xFFFFFF));
-        cairo_fill_preserve(cr);
-        setColor(cr, hex(0x333333));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-      }
-      drawSuit(cr, 4, cx + 14, cy + 6, 30, hex(0x1A1A1A));
-      break;
-    case 1:  // mahjong tiles
-      for (int i = 0; i < 3; ++i) {
-        roundedRect(cr, cx - 40 + i * 26, cy - 26 + (i % 2) * 8, 28, 40, 5);
-        setColor(cr, hex(0xFFF8E7));
-        cairo_fill_preserve(cr);
-        setColor(cr, hex(0x2B5E4F));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx - 26 + i * 26, cy - 6 + (i % 2) * 8, 7, 0, 2 * M_PI);
-        setColor(cr, i == 1 ? hex(0xC0392B) : hex(0x1F7A68));
-        cairo_fill(cr);
-      }
-      break;
-    case 2:  // a word game: letter tiles
-      for (int i = 0; i < 3; ++i) {
-        roundedRect(cr, cx - 48 + i * 33, cy - 16, 30, 32, 5);
-        setColor(cr, hex(0xF6E3B4));
-        cairo_fill(cr);
-        TextStyle ts{Font::SerifBold, 24, hex(0x3A2119), 1, Align::Center};
-        drawTextMiddle(p, ts, std::string(1, "WIN"[i]), cx - 33 + i * 33, cy);
-      }
-      break;
-    case 3:  // pyramid
-      for (int row = 0; row < 4; ++row)
-        for (int k = 0; k <= row; ++k) {
-          const double x = cx - row * 11 + k * 22, y = cy - 36 + row * 22;
-          roundedRect(cr, x - 9, y - 9, 18, 18, 3);
-          setColor(cr, hex(0xFFFFFF));
-          cairo_fill_preserve(cr);
-          setColor(cr, hex(0x7A4A0E));
-          cairo_set_line_width(cr, 1.2);
-          cairo_stroke(cr);
-        }
-      break;
-    default:  // a gem puzzle
-      polygonPath(cr, cx, cy, 38, 6);
-      setColor(cr, hex(0xE9E3FF));
-      cairo_fill(cr);
-      polygonPath(cr, cx, cy, 26, 6, M_PI / 6);
-      setColor(cr, hex(0xB39DDB));
-      cairo_fill(cr);
-      starPath(cr, cx + 18, cy - 20, 8, 3, 4);
-      setColor(cr, hex(0xFFFFFF));
-      cairo_fill(cr);
-      break;
+    case 0:
+      return spiderIcon(cr, cx, cy);
+    case 1:
+      return mahjongIcon(cr, cx, cy);
+    case 2:
+      return wordGameIcon(p, cx, cy);
+    case 3:
+      return pyramidIcon(cr, cx, cy);
+    default:
+      return gemPuzzleIcon(cr, cx, cy);
   }
 }
 

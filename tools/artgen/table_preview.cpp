@@ -76,55 +76,69 @@ void writeCardStrip(const ArtRegistry& registry, const std::filesystem::path& fi
   writePng(page.get(), file);
 }
 
-void writeTablePreview(const ArtRegistry& registry, const std::filesystem::path& file, const TablePreview& t) {
-  Fonts fonts;
-  CardPainter painter(registry, fonts);
-  const double W = t.landscape ? 1365 : 768, H = t.landscape ? 768 : 1024;
-  const double cardScale = t.landscape ? 0.7 : 0.504, markScale = t.landscape ? 0.85 : 0.71 * 0.9;
-  Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(W), static_cast<int>(H)));
-  cairo_t* cr = cairo_create(page.get());
-  // The background covers the screen, anchored at its bottom centre.
-  Surface bg = painter.image("images/bg" + std::to_string(t.background));
-  const double bgScale = t.landscape ? 1.0 : H / 768.0;
-  place(cr, bg.get(), W / 2, H - 384 * bgScale, bgScale);
+namespace {
 
-  // The table's geometry as the game computes it for eight columns.
-  const double T = t.landscape ? 1174 : 768, shift = t.landscape ? 28 : 0;
-  const double x1 = W / 2 + T / 2 + shift - 60, step = T / 8.28;
-  const double stashY = t.landscape ? 97 : 91, columnY = t.landscape ? 290 : 268;
-  const char* marks[4] = {"-spades", "-clubs", "-diamonds", "-hearts"};
-  Random rnd(7);
-  for (int i = 0; i < 8; ++i) {
-    const double x = x1 - i * step;
-    Surface mark = painter.image(std::string("images/card-placeholder") + (i < 4 ? marks[i] : ""));
-    place(cr, mark.get(), x, stashY, markScale);
+// The screen and the table's geometry as the game computes it for eight columns.
+struct PreviewGeometry {
+  explicit PreviewGeometry(bool landscape) {
+    W = landscape ? 1365 : 768;
+    H = landscape ? 768 : 1024;
+    cardScale = landscape ? 0.7 : 0.504;
+    markScale = landscape ? 0.85 : 0.71 * 0.9;
+    const double T = landscape ? 1174 : 768, shift = landscape ? 28 : 0;
+    x1 = W / 2 + T / 2 + shift - 60;
+    step = T / 8.28;
+    stashY = landscape ? 97 : 91;
+    columnY = landscape ? 290 : 268;
   }
-  // Two foundations already started.
-  Surface ace = painter.card(cat::faceSequenceName(t.prefix, 4, 13));
-  place(cr, ace.get(), x1, stashY, markScale * 0.75);
-  Surface two = painter.card(cat::faceSequenceName(t.prefix, 1, 13));
-  place(cr, two.get(), x1 - 3 * step, stashY, markScale * 0.75);
+  double W, H;
+  double cardScale, markScale;
+  double x1, step;  // the rightmost pile's centre and the distance between piles
+  double stashY, columnY;
+};
 
+// The slot marks, with two foundations already started.
+void drawStashRow(cairo_t* cr, CardPainter& painter, const TablePreview& t, const PreviewGeometry& g) {
+  const char* marks[4] = {"-spades", "-clubs", "-diamonds", "-hearts"};
+  for (int i = 0; i < 8; ++i) {
+    const double x = g.x1 - i * g.step;
+    Surface mark = painter.image(std::string("images/card-placeholder") + (i < 4 ? marks[i] : ""));
+    place(cr, mark.get(), x, g.stashY, g.markScale);
+  }
+  Surface ace = painter.card(cat::faceSequenceName(t.prefix, 4, 13));
+  place(cr, ace.get(), g.x1, g.stashY, g.markScale * 0.75);
+  Surface two = painter.card(cat::faceSequenceName(t.prefix, 1, 13));
+  place(cr, two.get(), g.x1 - 3 * g.step, g.stashY, g.markScale * 0.75);
+}
+
+// Eight columns of slightly turned cards, a few closed at the bottom of each.
+void drawColumns(cairo_t* cr, CardPainter& painter, const TablePreview& t, const PreviewGeometry& g) {
+  Random rnd(7);
   Surface overlay1 = painter.image("images/cards/card-overlay1");
   Surface overlay2 = painter.image("images/cards/card-overlay2");
   Surface shadow = painter.image("images/card-shadow");
   const std::string back = "back" + std::to_string(t.back);
   for (int c = 0; c < 8; ++c) {
-    const double x = x1 - c * step;
+    const double x = g.x1 - c * g.step;
     const int cards = 5 + (c * 3) % 4;
     for (int k = 0; k < cards; ++k) {
       const bool closed = k < c % 3;
       const int suit = (c + k) % 4 + 1, rank = 12 - ((c * 5 + k * 3) % 13 + 13) % 13 + 1;
       Surface s = painter.card(closed ? back : cat::faceSequenceName(t.prefix, suit, std::clamp(rank, 1, 13)));
-      const double y = columnY + 38 * k;
+      const double y = g.columnY + 38 * k;
       const double angle = rnd.range(-1.5, 1.5) * M_PI / 180;
-      if (k == 0) place(cr, shadow.get(), x + 3, y + 8, cardScale, angle, CAIRO_OPERATOR_OVER, 0.5);
-      place(cr, s.get(), x, y, cardScale, angle);
-      if (t.overlay >= 1) place(cr, overlay1.get(), x, y, cardScale, angle, CAIRO_OPERATOR_MULTIPLY, 1);
-      if (t.overlay >= 2) place(cr, overlay2.get(), x, y, cardScale, angle, CAIRO_OPERATOR_MULTIPLY, 1);
+      const double scale = g.cardScale;
+      if (k == 0) place(cr, shadow.get(), x + 3, y + 8, scale, angle, CAIRO_OPERATOR_OVER, 0.5);
+      place(cr, s.get(), x, y, scale, angle);
+      if (t.overlay >= 1) place(cr, overlay1.get(), x, y, scale, angle, CAIRO_OPERATOR_MULTIPLY, 1);
+      if (t.overlay >= 2) place(cr, overlay2.get(), x, y, scale, angle, CAIRO_OPERATOR_MULTIPLY, 1);
     }
   }
-  // The game buttons and the counters.
+}
+
+// The game buttons and the counters.
+void drawControls(cairo_t* cr, CardPainter& painter, Fonts& fonts, const TablePreview& t, const PreviewGeometry& g) {
+  const double H = g.H;
   const char* buttons[4] = {"images/buttons/btn-menu", "images/buttons/btn-undo", "images/buttons/btn-replay",
                             "images/buttons/btn-new"};
   for (int k = 0; k < 4; ++k) {
@@ -136,12 +150,29 @@ void writeTablePreview(const ArtRegistry& registry, const std::filesystem::path&
   }
   Surface clock = painter.image("images/time");
   Surface score = painter.image("images/score");
-  const double ix = t.landscape ? 29 : W - 201, cy = t.landscape ? H - 43 : H - 54, sy = t.landscape ? H - 85 : H - 95;
+  const double ix = t.landscape ? 29 : g.W - 201, cy = t.landscape ? H - 43 : H - 54, sy = t.landscape ? H - 85 : H - 95;
   place(cr, clock.get(), ix + 15, cy, 1.5);
   place(cr, score.get(), ix + 15, sy, 1.5);
   Paint p{cr, fonts, 1};
   drawText(p, TextStyle{Font::SerifBold, 37, hex(0xFEE9AA), 1, Align::Left}, "03:27", ix + 37, cy + 13);
   drawText(p, TextStyle{Font::SerifBold, 37, hex(0xFEE9AA), 1, Align::Left}, "145", ix + 37, sy + 13);
+}
+
+}  // namespace
+
+void writeTablePreview(const ArtRegistry& registry, const std::filesystem::path& file, const TablePreview& t) {
+  Fonts fonts;
+  CardPainter painter(registry, fonts);
+  const PreviewGeometry g(t.landscape);
+  Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(g.W), static_cast<int>(g.H)));
+  cairo_t* cr = cairo_create(page.get());
+  // The background covers the screen, anchored at its bottom centre.
+  Surface bg = painter.image("images/bg" + std::to_string(t.background));
+  const double bgScale = t.landscape ? 1.0 : g.H / 768.0;
+  place(cr, bg.get(), g.W / 2, g.H - 384 * bgScale, bgScale);
+  drawStashRow(cr, painter, t, g);
+  drawColumns(cr, painter, t, g);
+  drawControls(cr, painter, fonts, t, g);
   cairo_destroy(cr);
   writePng(page.get(), file);
 }

@@ -17,14 +17,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto parsed = plenwick::settings_tool::parseArguments(std::vector<std::string>(argv + 2, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "plenwick-settings: " << parsed.error << "; nothing was stored\n";
+  if (!parsed.ok()) {
+    std::cerr << "plenwick-settings: " << parsed.error() << "; nothing was stored\n";
     return 2;
   }
   try {
     // an empty catalogue: no first-start defaults are written
     plenwick::SettingsStore store(argv[1], "English", plenwick::SettingsCatalogue{});
-    for (const auto& a : parsed.arguments) {
+    for (const auto& a : parsed.value()) {
       if (a.value) {
         store.set(a.key, *a.value);
         continue;

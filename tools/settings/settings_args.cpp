@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace plenwick::settings_tool {
 
@@ -17,33 +18,29 @@ bool looksInteger(const std::string& s) {
 
 }  // namespace
 
-ParsedArguments parseArguments(const std::vector<std::string>& args) {
-  ParsedArguments out;
+Result<std::vector<Argument>> parseArguments(const std::vector<std::string>& args) {
+  using Parsed = Result<std::vector<Argument>>;
+  std::vector<Argument> arguments;
   for (const std::string& arg : args) {
     const std::size_t eq = arg.find('=');
     Argument a;
     a.key = arg.substr(0, eq);
-    if (a.key.empty()) {
-      out.error = "\"" + arg + "\" names no key";
-      return out;
-    }
+    if (a.key.empty()) return Parsed::failure("\"" + arg + "\" names no key");
     if (eq != std::string::npos) {
       const std::string value = arg.substr(eq + 1);
       if (looksInteger(value)) {
         std::int64_t number = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (ec != std::errc() || end != value.data() + value.size()) {
-          out.error = a.key + ": " + value + " does not fit a 64-bit integer";
-          return out;
-        }
+        if (ec != std::errc() || end != value.data() + value.size())
+          return Parsed::failure(a.key + ": " + value + " does not fit a 64-bit integer");
         a.value = SettingValue(number);
       } else {
         a.value = SettingValue(value);
       }
     }
-    out.arguments.push_back(std::move(a));
+    arguments.push_back(std::move(a));
   }
-  return out;
+  return Parsed::success(std::move(arguments));
 }
 
 }  // namespace plenwick::settings_tool

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "base/setting_value.h"
 
 namespace plenwick::settings_tool {
@@ -14,11 +15,7 @@ struct Argument {
   std::optional<SettingValue> value;  // none: print the stored value
 };
 
-struct ParsedArguments {
-  std::vector<Argument> arguments;
-  std::string error;  // names the argument that is wrong; empty when all are usable
-};
-
-ParsedArguments parseArguments(const std::vector<std::string>& args);
+// The arguments, or the reason that names the first wrong one.
+Result<std::vector<Argument>> parseArguments(const std::vector<std::string>& args);
 
 }  // namespace plenwick::settings_tool

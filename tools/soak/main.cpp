@@ -1,7 +1,7 @@
 // plenwick-soak: starts the headless game again and again in one documents folder, plays a few
 // legal moves and kills it with SIGKILL at a random moment. Before each start both databases
 // must pass PRAGMA integrity_check; after it, a saved game must resume with its 52 cards, each
-// once. Prints the count of each outcome; exits 1 when any round failed.
+// once, and exactly as the last move the game had saved left it. Prints the count of each outcome; exits 1 when any round failed.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -119,30 +119,48 @@ bool startFromMenu(Game& game) {
   return false;
 }
 
+// The cards of each pile of a dumped table, by code: what a resumed game must show again.
+json piles(const json& tableDump) {
+  json out = json::array();
+  for (const char* kind : {"stack", "stash"})
+    for (const auto& pile : tableDump[kind]) {
+      json codes = json::array();
+      for (const auto& card : pile) codes.push_back(card["code"]);
+      out.push_back(codes);
+    }
+  return out;
+}
+
+enum class Played { Nothing, Move, NewDeal };
+
 // One legal move: a column's top card into an empty cell; with every cell taken, a new deal.
-bool playOneMove(Game& game) {
+Played playOneMove(Game& game) {
   auto dump = table(game);
-  if (!dump || !(*dump)["table"].is_object()) return false;
+  if (!dump || !(*dump)["table"].is_object()) return Played::Nothing;
   const json& t = (*dump)["table"];
   for (int cell = 4; cell < 8; ++cell) {
     if (!t["stash"][cell].empty()) continue;
     for (const auto& column : t["stack"]) {
       if (column.empty()) continue;
-      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200")) return false;
-      return game.send("wait 400").has_value();
+      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200"))
+        return Played::Nothing;
+      return game.send("wait 400") ? Played::Move : Played::Nothing;
     }
   }
   for (const auto& b : t["controls"]["buttons"]) {
     if (b["name"] == "new") {
-      if (!game.send("tap " + at(b))) return false;
-      return game.send("wait 4000").has_value();
+      if (!game.send("tap " + at(b))) return Played::Nothing;
+      return game.send("wait 4000") ? Played::NewDeal : Played::Nothing;
     }
   }
-  return false;
+  return Played::Nothing;
 }
 
 // One start: check the files, resume or start a game, play, and be killed at a random moment.
-std::string round(const std::string& binary, const fs::path& root, std::mt19937& random) {
+// `promised` is the table the game last answered after a move had been saved (the save waits
+// 100 ms; the move's command waits longer): the next start must resume exactly that table.
+std::string round(const std::string& binary, const fs::path& root, std::mt19937& random,
+                  std::optional<json>& promised) {
   for (const char* name : {"settings.db", "data.db"})
     if (!intact(root / "docs" / name)) return "integrity check failed";
 
@@ -161,7 +179,8 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
   if (!dump) return "no answer after the start";
   if ((*dump)["scene"] == "game") {
     if (!all52Once((*dump)["table"])) return "resumed without 52 cards once each";
-    outcome = "resumed";
+    if (promised && piles((*dump)["table"]) != *promised) return "a saved move was lost";
+    outcome = promised ? "resumed the last saved move's table" : "resumed";
   } else {
     if (hadSaved) return "a saved game was not resumed";
     outcome = "no saved game";
@@ -169,16 +188,27 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
     if (!startFromMenu(game)) return "the menu's start button did not answer";
   }
 
-  // From here on the game may die at any moment.
+  // From here on the game may die at any moment; one round in four it dies right after its last
+  // move was answered, so that round's table is surely checked at the next start.
+  const bool killAfterMoves = std::uniform_int_distribution<int>(0, 3)(random) == 0;
   std::uniform_int_distribution<int> delay(0, 600);
   const pid_t pid = game.pid();
-  std::thread killer([pid, ms = delay(random)] {
+  std::thread killer([pid, ms = killAfterMoves ? -1 : delay(random)] {
+    if (ms < 0) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     kill(pid, SIGKILL);
   });
   const int moves = std::uniform_int_distribution<int>(1, 4)(random);
-  for (int i = 0; i < moves && playOneMove(game); ++i) {
+  for (int i = 0; i < moves; ++i) {
+    promised.reset();  // while a move is under way, the table before it or after it may resume
+    const Played played = playOneMove(game);
+    if (played == Played::Nothing) break;
+    if (played == Played::NewDeal) continue;  // a deal without a move is not kept
+    const auto after = table(game);
+    if (!after) break;
+    promised = piles((*after)["table"]);
   }
+  if (killAfterMoves) kill(pid, SIGKILL);
   killer.join();
   return outcome;
 }
@@ -198,10 +228,11 @@ int main(int argc, char** argv) {
   std::mt19937 random(std::random_device{}());
   std::map<std::string, int> outcomes;
   int failures = 0;
+  std::optional<json> promised;
   for (int i = 1; i <= rounds; ++i) {
-    const std::string outcome = round(binary, root, random);
+    const std::string outcome = round(binary, root, random, promised);
     ++outcomes[outcome];
-    if (outcome != "resumed" && outcome != "no saved game") {
+    if (outcome.rfind("resumed", 0) != 0 && outcome != "no saved game") {
       ++failures;
       std::cerr << "round " << i << ": " << outcome << "\n";
     }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "game/model/saved_game.h"
 #include "game/solver/solver.h"
@@ -37,30 +38,32 @@ int highestColumnWithCards(const model::Table& table) {
 }
 
 // The position to solve, or the message that says why there is none.
-std::variant<solver::Position, std::string> loadPosition(const solve_tool::Options& options) {
+Result<solver::Position> loadPosition(const solve_tool::Options& options) {
+  using Loaded = Result<solver::Position>;
   solver::Position position;
   position.unlimitedMove = options.unlimitedMove;
   if (options.seed) {
     position.columns = options.columns.value_or(8);
     position.table = solver::dealtTable(*options.seed, position.columns);
-    return position;
+    return Loaded::success(std::move(position));
   }
   std::string text;
   if (options.input.empty() || options.input == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
     std::ifstream file(options.input, std::ios::binary);
-    if (!file) return "cannot read " + options.input;
+    if (!file) return Loaded::failure("cannot read " + options.input);
     text.assign(std::istreambuf_iterator<char>(file), {});
   }
   const std::optional<model::SavedGame> record = model::decodeSavedGame(text);
   if (!record) {
-    return "not a saved game: the record must be a JSON object with \"stack\" and \"stash\" (eight lists each), "
-           "\"deck\" and \"deckout\", naming each of the 52 cards once";
+    return Loaded::failure(
+        "not a saved game: the record must be a JSON object with \"stack\" and \"stash\" (eight lists each), "
+        "\"deck\" and \"deckout\", naming each of the 52 cards once");
   }
   position.table = model::tableFromRecord(*record);
   position.columns = options.columns.value_or(highestColumnWithCards(position.table));
-  return position;
+  return Loaded::success(std::move(position));
 }
 
 }  // namespace
@@ -68,21 +71,21 @@ std::variant<solver::Position, std::string> loadPosition(const solve_tool::Optio
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = solve_tool::parseOptions(args);
-  if (const auto* message = std::get_if<std::string>(&parsed)) {
-    std::cerr << "plenwick-solve: " << *message << "\n\n" << solve_tool::kUsage;
+  if (!parsed.ok()) {
+    std::cerr << "plenwick-solve: " << parsed.error() << "\n\n" << solve_tool::kUsage;
     return 2;
   }
-  const auto& options = std::get<solve_tool::Options>(parsed);
+  const solve_tool::Options& options = parsed.value();
   if (options.help) {
     std::cout << solve_tool::kUsage;
     return 0;
   }
   const auto loaded = loadPosition(options);
-  if (const auto* message = std::get_if<std::string>(&loaded)) {
-    std::cerr << "plenwick-solve: " << *message << '\n';
+  if (!loaded.ok()) {
+    std::cerr << "plenwick-solve: " << loaded.error() << '\n';
     return 2;
   }
-  const auto& position = std::get<solver::Position>(loaded);
+  const solver::Position& position = loaded.value();
   if (const auto problem = solver::positionProblem(position)) {
     std::cerr << "plenwick-solve: cannot solve this table: " << *problem << '\n';
     return 2;

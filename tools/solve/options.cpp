@@ -1,6 +1,7 @@
 #include "tools/solve/options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace plenwick::solve_tool {
 
@@ -34,7 +35,8 @@ std::optional<Number> numberOf(const std::string& text) {
 
 }  // namespace
 
-std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
+Result<Options> parseOptions(const std::vector<std::string>& args) {
+  using Parsed = Result<Options>;
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -46,31 +48,33 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else if (arg == "--seed" || arg == "--columns" || arg == "--cap") {
-      if (!hasValue) return arg + " needs a value";
+      if (!hasValue) return Parsed::failure(arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--seed") {
         options.seed = numberOf<std::uint32_t>(value);
-        if (!options.seed) return "--seed takes a whole number from 0 to 4294967295, not \"" + value + "\"";
+        if (!options.seed)
+          return Parsed::failure("--seed takes a whole number from 0 to 4294967295, not \"" + value + "\"");
       } else if (arg == "--columns") {
         options.columns = numberOf<int>(value);
         if (!options.columns || *options.columns < 5 || *options.columns > 8) {
-          return "--columns takes 5, 6, 7 or 8, not \"" + value + "\"";
+          return Parsed::failure("--columns takes 5, 6, 7 or 8, not \"" + value + "\"");
         }
       } else {
         const std::optional<std::size_t> cap = numberOf<std::size_t>(value);
-        if (!cap || *cap == 0) return "--cap takes a positive whole number, not \"" + value + "\"";
+        if (!cap || *cap == 0)
+          return Parsed::failure("--cap takes a positive whole number, not \"" + value + "\"");
         options.maxStates = *cap;
       }
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      return Parsed::failure("unknown option " + arg);
     } else if (!options.input.empty()) {
-      return "only one record may be given";
+      return Parsed::failure("only one record may be given");
     } else {
       options.input = arg;
     }
   }
-  if (options.seed && !options.input.empty()) return "give either --seed or a record, not both";
-  return options;
+  if (options.seed && !options.input.empty()) return Parsed::failure("give either --seed or a record, not both");
+  return Parsed::success(std::move(options));
 }
 
 }  // namespace plenwick::solve_tool

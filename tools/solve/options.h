@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace plenwick::solve_tool {
 
@@ -19,7 +20,7 @@ struct Options {
 };
 
 // The options, or the message that says what is wrong with the command line.
-std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args);
+Result<Options> parseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 

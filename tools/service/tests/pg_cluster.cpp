@@ -29,7 +29,11 @@ std::string whyNotText;
 PgCluster* PgCluster::shared() {
   static std::unique_ptr<PgCluster> cluster = [] {
     std::unique_ptr<PgCluster> c(new PgCluster());
-    if (!c->start(whyNotText)) c.reset();
+    const plenwick::Result<void> started = c->start();
+    if (!started.ok()) {
+      whyNotText = started.error();
+      c.reset();
+    }
     return c;
   }();
   return cluster.get();
@@ -37,44 +41,35 @@ PgCluster* PgCluster::shared() {
 
 const std::string& PgCluster::whyNot() { return whyNotText; }
 
-bool PgCluster::start(std::string& why) {
+plenwick::Result<void> PgCluster::start() {
+  using Started = plenwick::Result<void>;
   bin_ = findBin();
-  if (bin_.empty()) {
-    why = "no PostgreSQL server programs under /usr/lib/postgresql (scripts/setup installs postgresql)";
-    return false;
-  }
+  if (bin_.empty())
+    return Started::failure(
+        "no PostgreSQL server programs under /usr/lib/postgresql (scripts/setup installs postgresql)");
   std::string pattern = (std::filesystem::temp_directory_path() / "plenwick-pg-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    why = "cannot make a temporary folder";
-    return false;
-  }
+  if (!mkdtemp(pattern.data())) return Started::failure("cannot make a temporary folder");
   folder_ = pattern;
   if (geteuid() == 0) {
     passwd* pg = getpwnam("postgres");
-    if (!pg || chown(folder_.c_str(), pg->pw_uid, pg->pw_gid) != 0) {
-      why = "running as root and there is no postgres user to run the server";
-      return false;
-    }
+    if (!pg || chown(folder_.c_str(), pg->pw_uid, pg->pw_gid) != 0)
+      return Started::failure("running as root and there is no postgres user to run the server");
     runAs_ = "runuser -u postgres -- ";
   }
   // the server's user may not read the test's working folder
   runAs_ = "cd " + quote(folder_) + " && " + runAs_;
   std::string initdb = runAs_ + bin_ + "/initdb -D " + quote(folder_ + "/data") +
                        " -A trust -U postgres --no-sync -E UTF8 > " + quote(folder_ + "/initdb.log") + " 2>&1";
-  if (std::system(initdb.c_str()) != 0) {
-    why = "initdb failed (see " + folder_ + "/initdb.log)";
-    return false;
-  }
+  if (std::system(initdb.c_str()) != 0)
+    return Started::failure("initdb failed (see " + folder_ + "/initdb.log)");
   // no TCP at all: the socket in the private folder is the only way in
   std::string options = "-c listen_addresses='' -k " + folder_ + " -p 5432 -c fsync=off -c max_connections=200";
   std::string start = runAs_ + bin_ + "/pg_ctl -D " + quote(folder_ + "/data") + " -o " + quote(options) +
                       " -l " + quote(folder_ + "/server.log") + " -w -s start > /dev/null 2>&1";
-  if (std::system(start.c_str()) != 0) {
-    why = "the PostgreSQL server did not start (see " + folder_ + "/server.log)";
-    return false;
-  }
+  if (std::system(start.c_str()) != 0)
+    return Started::failure("the PostgreSQL server did not start (see " + folder_ + "/server.log)");
   running_ = true;
-  return true;
+  return Started::success();
 }
 
 PgCluster::~PgCluster() {

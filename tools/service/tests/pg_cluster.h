@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
+
 namespace service::testing {
 
 class PgCluster {
@@ -23,7 +25,7 @@ class PgCluster {
 
  private:
   PgCluster() = default;
-  bool start(std::string& why);
+  plenwick::Result<void> start();
 
   std::string folder_, bin_, runAs_;
   int databases_ = 0;

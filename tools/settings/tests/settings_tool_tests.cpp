@@ -28,18 +28,18 @@ TEST(SettingsToolArguments, DigitsStoreIntegersAndAnythingElseAText) {
                              ParseCase{"lang=ru", SettingValue{std::string("ru")}},
                              ParseCase{"code=12a", SettingValue{std::string("12a")}},
                              ParseCase{"lastGame=", SettingValue{std::string()}}, ParseCase{"columns", std::nullopt}}) {
-    const ParsedArguments p = parseArguments({c.arg});
-    ASSERT_EQ(p.error, "") << c.arg;
-    ASSERT_EQ(p.arguments.size(), 1u);
-    EXPECT_EQ(p.arguments[0].value, c.value) << c.arg;
+    const auto p = parseArguments({c.arg});
+    ASSERT_EQ(p.error(), "") << c.arg;
+    ASSERT_EQ(p.value().size(), 1u);
+    EXPECT_EQ(p.value()[0].value, c.value) << c.arg;
   }
 }
 
 TEST(SettingsToolArguments, AWrongArgumentIsNamedAndNothingIsKept) {
-  const ParsedArguments big = parseArguments({"columns=5", "deals=99999999999999999999", "wins=1"});
-  EXPECT_NE(big.error.find("deals"), std::string::npos) << big.error;
-  const ParsedArguments nameless = parseArguments({"=3"});
-  EXPECT_NE(nameless.error.find("=3"), std::string::npos) << nameless.error;
+  const auto big = parseArguments({"columns=5", "deals=99999999999999999999", "wins=1"});
+  EXPECT_NE(big.error().find("deals"), std::string::npos) << big.error();
+  const auto nameless = parseArguments({"=3"});
+  EXPECT_NE(nameless.error().find("=3"), std::string::npos) << nameless.error();
 }
 
 class SettingsToolRun : public ::testing::Test {

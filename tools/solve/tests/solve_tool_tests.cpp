@@ -19,8 +19,8 @@ namespace {
 
 TEST(SolveToolOptions, ReadsSeedColumnsCapAndARecord) {
   const auto seeded = parseOptions({"--seed", "42", "--columns", "6", "--cap", "500", "--unlimited-move", "--quiet"});
-  ASSERT_TRUE(std::holds_alternative<Options>(seeded));
-  const Options& options = std::get<Options>(seeded);
+  ASSERT_EQ(seeded.error(), "");
+  const Options& options = seeded.value();
   EXPECT_EQ(options.seed, 42u);
   EXPECT_EQ(options.columns, 6);
   EXPECT_EQ(options.maxStates, 500u);
@@ -28,9 +28,9 @@ TEST(SolveToolOptions, ReadsSeedColumnsCapAndARecord) {
   EXPECT_TRUE(options.quiet);
 
   const auto record = parseOptions({"game.json"});
-  ASSERT_TRUE(std::holds_alternative<Options>(record));
-  EXPECT_EQ(std::get<Options>(record).input, "game.json");
-  EXPECT_FALSE(std::get<Options>(record).seed.has_value());
+  ASSERT_EQ(record.error(), "");
+  EXPECT_EQ(record.value().input, "game.json");
+  EXPECT_FALSE(record.value().seed.has_value());
 }
 
 TEST(SolveToolOptions, BadCommandLinesSayWhatIsWrong) {
@@ -49,8 +49,8 @@ TEST(SolveToolOptions, BadCommandLinesSayWhatIsWrong) {
   };
   for (const auto& c : cases) {
     const auto parsed = parseOptions(c.args);
-    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.says;
-    EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos) << std::get<std::string>(parsed);
+    ASSERT_FALSE(parsed.ok()) << c.says;
+    EXPECT_NE(parsed.error().find(c.says), std::string::npos) << parsed.error();
   }
 }
 
