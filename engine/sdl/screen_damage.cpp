@@ -75,6 +75,14 @@ Bounds drawnBox(const DisplayObject& o) {
   return o.contentTransform().mapBox(b.xMin - reach, b.yMin - reach, b.xMax + reach, b.yMax + reach);
 }
 
+// A shape all black (fill and stroke) leaves black as it was at any opacity and in any blend.
+bool allBlack(const DisplayObject& o) {
+  const bool shape = o.kind() == Kind::Rect || o.kind() == Kind::RoundedRect || o.kind() == Kind::Circle ||
+                     o.kind() == Kind::Line;
+  const auto black = [](const Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; };
+  return shape && (!o.hasFill || black(o.fill)) && (o.strokeWidth <= 0 || black(o.strokeColor));
+}
+
 void grow(std::optional<Bounds>& into, const Bounds& b) {
   if (!into) {
     into = b;
@@ -117,6 +125,14 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
   // the stage itself is drawn as a plain list of its children
   unsigned long long place = 0;
   for (const auto& c : root.children()) visit(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
+  // black shapes at the very bottom (an intro's backdrop) draw over the black a frame starts
+  // from: however they change, nothing shows
+  constexpr unsigned long long kBlank = 0x42;
+  for (Unit& u : now) {
+    if (!allBlack(*u.object)) break;
+    u.state = u.content = kBlank;
+    u.blank = true;
+  }
   Hasher below{seed};
   for (Unit& u : now) {
     u.below = below.h;

@@ -33,6 +33,7 @@ class ScreenDamage {
     Bounds box;
     unsigned long long content;  // the state without a faded layer's own opacity
     unsigned long long below;    // the states of every unit under this one
+    bool blank = false;          // it draws black on the black a frame starts from: nothing shows
   };
   // Forgets the last look: the next `look` knows nothing to compare with.
   void forget() { primed_ = false; }

@@ -231,6 +231,8 @@ void SdlRenderer::drawNode(const DisplayObject &o, const Affine &parent,
     unit_ = units_ && index < units_->size() && (*units_)[index].object == &o
                 ? &(*units_)[index]
                 : nullptr;
+    if (unit_ && unit_->blank)
+      return;
   } else if (!withinUnit_ && nextUnit_ >= to_) {
     return;
   }

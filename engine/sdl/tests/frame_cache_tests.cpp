@@ -165,6 +165,8 @@ TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
       [&] { table->alpha = 0.5, cards[0]->x = 120; },                  // and its content
       [&] { panel->alpha = 0.5, masked->alpha = 0.3; },                // layers within a layer
       [&] { table->alpha = 0.4; },
+      [&] { stage->insertAt(0, std::make_shared<Circle>(30)), stage->child(0)->fill = {0, 0, 0, 1}; },
+      [&] { stage->child(0)->alpha = 0.5, stage->child(0)->x = 60; },  // black at the bottom: nothing shows
   };
   int step = 0;
   for (const auto& change : frames) {

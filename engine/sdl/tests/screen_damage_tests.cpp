@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/sdl/screen_damage.h"
@@ -104,6 +105,33 @@ TEST_F(StillScreen, AMaskedOrFadedGroupIsOneUnitWhoseContentIgnoresItsOwnOpacity
   ASSERT_EQ(damage.units().size(), 1u) << "masked";
   table->mask->x = 120;
   EXPECT_TRUE(damage.look(*root)) << "the mask moved";
+}
+
+TEST_F(StillScreen, BlackShapesAtTheBottomChangeNothingWhateverTheyDo) {
+  auto backdrop = std::make_shared<Rect>(1000, 1000);
+  backdrop->fill = {0, 0, 0, 0.2f};
+  root->insertAt(0, backdrop);
+  damage.look(*root);
+  struct Case {
+    std::function<void()> change;
+    bool shows;
+    const char* what;
+  };
+  const Case cases[] = {
+      {[&] { backdrop->alpha = 0.6; }, false, "its opacity"},
+      {[&] { backdrop->x = 300, backdrop->blend = Blend::Add; }, false, "its place and blend"},
+      {[&] { backdrop->strokeWidth = 4; }, false, "a black stroke"},
+      {[&] { backdrop->strokeColor = {1, 1, 1, 1}; }, true, "a white stroke"},
+      {[&] { backdrop->strokeWidth = 0, backdrop->fill = {0.1f, 0, 0, 1}; }, true, "a colour"},
+      {[&] { backdrop->fill = {0, 0, 0, 1}; }, true, "black again"},
+      {[&] { backdrop->alpha = 0.3; }, false, "then its opacity once more"},
+      {[&] { backdrop->toFront(); }, true, "over the table"},
+      {[&] { backdrop->alpha = 0.9; }, true, "where black covers colours"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(damage.look(*root).has_value(), c.shows) << c.what;
+  }
 }
 
 }  // namespace
