@@ -2,8 +2,10 @@
 
 #include "engine/core/mask_strips.h"
 #include "engine/sdl/colour_ops.h"
+#include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace eng {
@@ -27,8 +29,12 @@ bool hueVisible(const DisplayObject &o) {
   return o.hueEffect && std::fabs(o.hueAngle) >= 0.5;
 }
 
+// Tells drawers apart for the textures they leave on the objects they draw.
+std::atomic<unsigned> drawersMade{0};
+
 struct TextTexture {
   SDL_Texture *tex = nullptr;
+  unsigned owner = 0; // a texture serves only the drawer that made it
   std::string key;
   ~TextTexture() {
     if (tex)
@@ -68,25 +74,41 @@ std::vector<Point> circleOutline(double radius) {
 SdlRenderer::SdlRenderer(SDL_Renderer *renderer, std::string assetRoot,
                          const SdlTextEngine &text)
     : renderer_(renderer), pictures_(renderer, std::move(assetRoot)),
-      text_(text) {}
+      text_(text), id_(++drawersMade), layers_(renderer),
+      layersDrawn_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::draw(const Group &stage, const ContentArea &content,
                        std::optional<SDL_Rect> region) {
-  scale_ = content.scale;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  clip_ = region;
   SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   if (region)
     SDL_RenderFillRect(renderer_,
                        &*region); // a clear would take the whole target
   else
     SDL_RenderClear(renderer_);
+  drawUnits(stage, content, region, 0, kAllUnits);
+}
+
+void SdlRenderer::drawUnits(const Group &stage, const ContentArea &content,
+                            std::optional<SDL_Rect> region, std::size_t from,
+                            std::size_t to,
+                            const std::vector<ScreenDamage::Unit> *units) {
+  units_ = units;
+  scale_ = content.scale;
+  clip_ = region;
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+  nextUnit_ = 0;
+  from_ = from;
+  to_ = to;
   Affine toPixels = Affine::scale(content.scale, content.scale) *
                     Affine::translate(-content.originX, -content.originY);
-  for (const auto &child : stage.children())
+  for (const auto &child : stage.children()) {
+    if (nextUnit_ >= to_)
+      break;
     drawNode(*child, toPixels, 1.0f);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -170,9 +192,10 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
                     std::to_string(int(t.style().align)) + '\x1f' +
                     std::to_string(scale_);
   auto cache = std::static_pointer_cast<TextTexture>(t.renderCache);
-  if (!cache || cache->key != key) {
+  if (!cache || cache->key != key || cache->owner != id_) {
     cache = std::make_shared<TextTexture>();
     cache->key = key;
+    cache->owner = id_;
     if (SDL_Surface *s = text_.render(t.text(), t.style(), scale_)) {
       cache->tex = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
@@ -195,8 +218,32 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
 
 void SdlRenderer::drawNode(const DisplayObject &o, const Affine &parent,
                            float parentAlpha) {
-  if (!o.isVisible || o.alpha <= 0)
+  if (!drawsSomething(o))
     return;
+  // only the units in [from_, to_) are drawn; the objects inside a unit that
+  // is a group are drawn with it
+  const bool unit = !withinUnit_ && (!o.isGroup() ||
+                                     isOneUnit(static_cast<const Group &>(o)));
+  if (unit) {
+    const std::size_t index = nextUnit_++;
+    if (index < from_ || index >= to_)
+      return;
+    unit_ = units_ && index < units_->size() && (*units_)[index].object == &o
+                ? &(*units_)[index]
+                : nullptr;
+    if (unit_ && unit_->blank)
+      return;
+  } else if (!withinUnit_ && nextUnit_ >= to_) {
+    return;
+  }
+  const bool wasWithin = withinUnit_;
+  withinUnit_ = withinUnit_ || (unit && o.isGroup());
+  drawObject(o, parent, parentAlpha);
+  withinUnit_ = wasWithin;
+}
+
+void SdlRenderer::drawObject(const DisplayObject &o, const Affine &parent,
+                             float parentAlpha) {
   const float alpha = parentAlpha * static_cast<float>(o.alpha);
   const Affine m = parent * o.localTransform();
   const Color fill =
@@ -208,7 +255,10 @@ void SdlRenderer::drawNode(const DisplayObject &o, const Affine &parent,
   switch (o.kind()) {
   case Kind::Group:
   case Kind::Container:
-    drawGroup(static_cast<const Group &>(o), m, alpha);
+    if (layersDrawn_ && isFadedLayer(static_cast<const Group &>(o)))
+      drawLayer(static_cast<const Group &>(o), m, alpha);
+    else
+      drawGroup(static_cast<const Group &>(o), m, alpha);
     return;
   case Kind::Image:
   case Kind::Sprite:
@@ -242,8 +292,10 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
         both = SDL_Rect{0, 0, 0, 0};
       r = both;
     }
-    if (r.w <= 0 || r.h <= 0)
+    if (r.w <= 0 || r.h <= 0) {
+      skipUnits(g); // nothing of it shows, but its units keep their turns
       return;
+    }
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
   }
@@ -256,6 +308,67 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   }
+}
+
+void SdlRenderer::skipUnits(const Group &g) {
+  if (withinUnit_)
+    return;
+  for (const auto &child : g.children()) {
+    if (!drawsSomething(*child))
+      continue;
+    if (child->isGroup() && !isOneUnit(static_cast<const Group &>(*child)))
+      skipUnits(static_cast<const Group &>(*child));
+    else
+      ++nextUnit_;
+  }
+}
+
+// A faded group: what lies under its box with its children drawn over at full
+// opacity, laid on the frame at the group's opacity. A top unit that stayed as
+// it was, over what stayed as it was, is laid again from its texture.
+void SdlRenderer::drawLayer(const Group &g, const Affine &m, float alpha) {
+  constexpr int kMarginPixels = 2; // antialiased edges past the children's box
+  const Bounds b = g.localBox();
+  const Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
+  SDL_Rect box{int(std::floor(px.xMin)) - kMarginPixels,
+               int(std::floor(px.yMin)) - kMarginPixels,
+               int(std::ceil(px.xMax) - std::floor(px.xMin)) + 2 * kMarginPixels,
+               int(std::ceil(px.yMax) - std::floor(px.yMin)) + 2 * kMarginPixels};
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_Texture *target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+  else
+    SDL_GetRendererOutputSize(renderer_, &bounds.w, &bounds.h);
+  if (!SDL_IntersectRect(&box, &bounds, &box))
+    return;
+  const bool known = unit_ && unit_->object == &g;
+  const LayerCache::Key key{known ? unit_->content : 0,
+                            known ? unit_->below : 0, box};
+  SDL_Rect inClip = box;
+  const bool whole =
+      !clip_ || (SDL_IntersectRect(&box, &*clip_, &inClip) &&
+                 SDL_RectEquals(&inClip, &box));
+  SDL_Texture *layer = known ? layers_.kept(&g, key) : nullptr;
+  if (!layer) {
+    // what lies outside the clip is not drawn yet: such a texture serves once
+    SDL_Texture *target = SDL_GetRenderTarget(renderer_);
+    layer = layers_.start(&g, key, known && whole);
+    if (!layer) {
+      drawGroup(g, m, alpha);
+      return;
+    }
+    const std::optional<SDL_Rect> outer = clip_;
+    SDL_SetRenderTarget(renderer_, layer);
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawGroup(g, Affine::translate(-box.x, -box.y) * m, 1.0f);
+    SDL_SetRenderTarget(renderer_, target);
+    clip_ = outer;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  }
+  SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(layer, colourByte(alpha));
+  SDL_RenderCopy(renderer_, layer, nullptr, &box);
 }
 
 // An image (a whole file or a sheet's frame) or a sprite's current frame.
