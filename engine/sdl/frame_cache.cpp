@@ -156,7 +156,6 @@ void FrameCache::drawFrame(const Group& stage, const ContentArea& content, SDL_T
     else SDL_RenderClear(renderer_);
   }
   drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
-  drawer_.endFrame();
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 

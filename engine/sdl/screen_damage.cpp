@@ -47,12 +47,11 @@ void kindState(const DisplayObject& o, Hasher& hs) {
   }
 }
 
-// The object's own state, seeded with what it inherits (its group's state and its place there);
-// `opacity` stands for its alpha (a faded layer's content is the same at any opacity).
-unsigned long long ownState(const DisplayObject& o, unsigned long long inherited, double opacity) {
+// The object's own state, seeded with what it inherits (its group's state and its place there).
+unsigned long long ownState(const DisplayObject& o, unsigned long long inherited) {
   Hasher hs{inherited};
   hs.num(static_cast<int>(o.kind()));
-  for (double v : {o.x, o.y, o.xScale, o.yScale, o.rotation, opacity, o.anchorX, o.anchorY, o.hueAngle,
+  for (double v : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.hueAngle,
                    double(o.hueEffect), double(o.fill.r), double(o.fill.g), double(o.fill.b), double(o.fill.a),
                    double(o.strokeColor.r), double(o.strokeColor.g), double(o.strokeColor.b), double(o.strokeColor.a),
                    o.strokeWidth, double(o.blend), double(o.hasFill)})
@@ -96,27 +95,22 @@ void grow(std::optional<Bounds>& into, const Bounds& b) {
 
 void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) const {
   if (!drawsSomething(o)) return;
-  const unsigned long long state = ownState(o, inherited, o.alpha);
+  const unsigned long long state = ownState(o, inherited);
   if (!o.isGroup()) {
-    out.push_back(Unit{&o, state, drawnBox(o), state, 0});
+    out.push_back(Unit{&o, state, drawnBox(o)});
     return;
   }
-  // a group's state (its transform, opacity, clip) and each child's place pass to the child; a
-  // faded layer's children are drawn in it at full opacity
+  // a group's state (its transform, opacity, clip) and each child's place pass to the child
   const auto& g = static_cast<const Group&>(o);
-  const unsigned long long passed = isFadedLayer(g) ? ownState(o, inherited, 1) : state;
   const std::size_t first = out.size();
   unsigned long long place = 0;
-  for (const auto& c : g.children()) visit(*c, passed ^ (++place * kSpread), out);
+  for (const auto& c : g.children()) visit(*c, state ^ (++place * kSpread), out);
   if (!isOneUnit(g)) return;
   // one unit: its children's states folded into its own
-  Hasher folded{state}, content{passed};
-  for (std::size_t i = first; i < out.size(); ++i) {
-    folded.bytes(&out[i].state, sizeof out[i].state);
-    content.bytes(&out[i].state, sizeof out[i].state);
-  }
+  Hasher folded{state};
+  for (std::size_t i = first; i < out.size(); ++i) folded.bytes(&out[i].state, sizeof out[i].state);
   out.resize(first);
-  out.push_back(Unit{&o, folded.h, drawnBox(o), content.h, 0});
+  out.push_back(Unit{&o, folded.h, drawnBox(o)});
 }
 
 std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long seed) {
@@ -130,13 +124,8 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
   constexpr unsigned long long kBlank = 0x42;
   for (Unit& u : now) {
     if (!allBlack(*u.object)) break;
-    u.state = u.content = kBlank;
+    u.state = kBlank;
     u.blank = true;
-  }
-  Hasher below{seed};
-  for (Unit& u : now) {
-    u.below = below.h;
-    below.bytes(&u.state, sizeof u.state);
   }
   std::optional<Bounds> damage;
   still_ = 0;

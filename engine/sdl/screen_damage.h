@@ -1,8 +1,7 @@
 #pragma once
 // What changed on the screen between two looks. The tree is seen as its drawing units in the
 // order they are drawn: every drawn object that is not a group, and a masked group as one unit
-// (its children are drawn once per strip of the mask) or a faded layer (a group drawn through a
-// texture of its own). Each unit's state (its own properties,
+// (its children are drawn once per strip of the mask). Each unit's state (its own properties,
 // its place in the tree and everything it inherits) is fingerprinted with its box on screen.
 // Two answers come of comparing with the last look: the box of the units that changed, came
 // or went (a still screen is redrawn only there: the clock's text, not the whole table), and
@@ -19,11 +18,9 @@ namespace eng {
 
 // Whether the renderer draws the object at all; the walk of the units and the drawing agree on it.
 inline bool drawsSomething(const DisplayObject& o) { return o.isVisible && o.alpha > 0; }
-// A group whose opacity applies to it as a whole: its children are drawn into a layer of their
-// own, which is laid on the frame at the group's opacity.
-inline bool isFadedLayer(const Group& g) { return g.alpha < 1; }
-// A group drawn as one unit rather than child by child.
-inline bool isOneUnit(const Group& g) { return g.mask.has_value() || isFadedLayer(g); }
+// A group drawn as one unit rather than child by child. A group's opacity is not one: it fades
+// each child on its own, as the display tree's alpha always has.
+inline bool isOneUnit(const Group& g) { return g.mask.has_value(); }
 
 class ScreenDamage {
  public:
@@ -31,8 +28,6 @@ class ScreenDamage {
     const DisplayObject* object;
     unsigned long long state;
     Bounds box;
-    unsigned long long content;  // the state without a faded layer's own opacity
-    unsigned long long below;    // the states of every unit under this one
     bool blank = false;          // it draws black on the black a frame starts from: nothing shows
   };
   // Forgets the last look: the next `look` knows nothing to compare with.

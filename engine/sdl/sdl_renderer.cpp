@@ -74,8 +74,7 @@ std::vector<Point> circleOutline(double radius) {
 SdlRenderer::SdlRenderer(SDL_Renderer *renderer, std::string assetRoot,
                          const SdlTextEngine &text)
     : renderer_(renderer), pictures_(renderer, std::move(assetRoot)),
-      text_(text), id_(++drawersMade), layers_(renderer),
-      layersDrawn_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+      text_(text), id_(++drawersMade) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -255,10 +254,7 @@ void SdlRenderer::drawObject(const DisplayObject &o, const Affine &parent,
   switch (o.kind()) {
   case Kind::Group:
   case Kind::Container:
-    if (layersDrawn_ && isFadedLayer(static_cast<const Group &>(o)))
-      drawLayer(static_cast<const Group &>(o), m, alpha);
-    else
-      drawGroup(static_cast<const Group &>(o), m, alpha);
+    drawGroup(static_cast<const Group &>(o), m, alpha);
     return;
   case Kind::Image:
   case Kind::Sprite:
@@ -321,54 +317,6 @@ void SdlRenderer::skipUnits(const Group &g) {
     else
       ++nextUnit_;
   }
-}
-
-// A faded group: what lies under its box with its children drawn over at full
-// opacity, laid on the frame at the group's opacity. A top unit that stayed as
-// it was, over what stayed as it was, is laid again from its texture.
-void SdlRenderer::drawLayer(const Group &g, const Affine &m, float alpha) {
-  constexpr int kMarginPixels = 2; // antialiased edges past the children's box
-  const Bounds b = g.localBox();
-  const Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
-  SDL_Rect box{int(std::floor(px.xMin)) - kMarginPixels,
-               int(std::floor(px.yMin)) - kMarginPixels,
-               int(std::ceil(px.xMax) - std::floor(px.xMin)) + 2 * kMarginPixels,
-               int(std::ceil(px.yMax) - std::floor(px.yMin)) + 2 * kMarginPixels};
-  SDL_Rect bounds{0, 0, 0, 0};
-  if (SDL_Texture *target = SDL_GetRenderTarget(renderer_))
-    SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
-  else
-    SDL_GetRendererOutputSize(renderer_, &bounds.w, &bounds.h);
-  if (!SDL_IntersectRect(&box, &bounds, &box))
-    return;
-  const bool known = unit_ && unit_->object == &g;
-  const LayerCache::Key key{known ? unit_->content : 0,
-                            known ? unit_->below : 0, box};
-  SDL_Rect inClip = box;
-  const bool whole =
-      !clip_ || (SDL_IntersectRect(&box, &*clip_, &inClip) &&
-                 SDL_RectEquals(&inClip, &box));
-  SDL_Texture *layer = known ? layers_.kept(&g, key) : nullptr;
-  if (!layer) {
-    // what lies outside the clip is not drawn yet: such a texture serves once
-    SDL_Texture *target = SDL_GetRenderTarget(renderer_);
-    layer = layers_.start(&g, key, known && whole);
-    if (!layer) {
-      drawGroup(g, m, alpha);
-      return;
-    }
-    const std::optional<SDL_Rect> outer = clip_;
-    SDL_SetRenderTarget(renderer_, layer);
-    clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    drawGroup(g, Affine::translate(-box.x, -box.y) * m, 1.0f);
-    SDL_SetRenderTarget(renderer_, target);
-    clip_ = outer;
-    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-  }
-  SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(layer, colourByte(alpha));
-  SDL_RenderCopy(renderer_, layer, nullptr, &box);
 }
 
 // An image (a whole file or a sheet's frame) or a sprite's current frame.

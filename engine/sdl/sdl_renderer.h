@@ -10,7 +10,6 @@
 
 #include "engine/core/device.h"
 #include "engine/core/display.h"
-#include "engine/sdl/layer_cache.h"
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_text_engine.h"
@@ -36,15 +35,12 @@ public:
             std::optional<SDL_Rect> region = std::nullopt);
   // Draws only the drawing units [from, to) (in ScreenDamage's order) over
   // what the target shows, within `region` when there is one. Given the units
-  // as ScreenDamage saw them, a faded layer that stayed as it was is laid again
-  // from its texture.
+  // as ScreenDamage saw them, those that draw nothing that shows are passed over.
   static constexpr std::size_t kAllUnits = static_cast<std::size_t>(-1);
   void drawUnits(const Group &stage, const ContentArea &content,
                  std::optional<SDL_Rect> region, std::size_t from,
                  std::size_t to,
                  const std::vector<ScreenDamage::Unit> *units = nullptr);
-  // A frame is done: the textures of layers it did not draw are let go.
-  void endFrame() { layers_.endFrame(); }
   // A scene has ended: pictures that nothing drew since the scene before it
   // ended are let go (a picture the next scene draws again is read again then).
   // Returns how many went.
@@ -57,7 +53,6 @@ private:
   void drawObject(const DisplayObject &o, const Affine &parent,
                   float parentAlpha);
   void drawGroup(const Group &g, const Affine &m, float alpha);
-  void drawLayer(const Group &g, const Affine &m, float alpha);
   // Counts the units of a group that is not drawn, as if it were.
   void skipUnits(const Group &g);
   void drawPicture(const DisplayObject &o, const Affine &m, SDL_Color c);
@@ -85,8 +80,6 @@ private:
   bool withinUnit_ = false; // drawing the children of a group that is one unit
   const std::vector<ScreenDamage::Unit> *units_ = nullptr;
   const ScreenDamage::Unit *unit_ = nullptr; // the unit being drawn, when known
-  LayerCache layers_;
-  bool layersDrawn_; // the renderer can draw into textures
 };
 
 } // namespace eng

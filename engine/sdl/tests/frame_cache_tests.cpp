@@ -198,11 +198,11 @@ struct FadedGroup : ::testing::Test {
   }
 };
 
-TEST_F(FadedGroup, IsDrawnAsAWholeSoItsChildrenDoNotShowThroughEachOther) {
+TEST_F(FadedGroup, FadesEachChildOnItsOwnSoTheyShowThroughEachOther) {
   target.drawer->draw(*stage, content);
   const Uint32 topAlone = target.pixel(130, 80), overlap = target.pixel(95, 80), bottomAlone = target.pixel(60, 80);
-  EXPECT_EQ(overlap, topAlone) << "the red square under the blue one shows through";
-  EXPECT_NE(bottomAlone, topAlone);
+  EXPECT_NE(overlap, topAlone) << "the red square under the blue one shows through it";
+  EXPECT_NE(overlap, bottomAlone);
   EXPECT_NE(topAlone, target.pixel(5, 5)) << "the group is drawn at all";
   group->alpha = 1;
   target.drawer->draw(*stage, content);

@@ -82,23 +82,12 @@ TEST_F(StillScreen, TheStillUnitsAreThoseBelowTheFirstThatChanged) {
   EXPECT_EQ(damage.stillUnits(), 2u) << "nothing changed";
 }
 
-TEST_F(StillScreen, AMaskedOrFadedGroupIsOneUnitWhoseContentIgnoresItsOwnOpacity) {
-  const auto unitOf = [&](const DisplayObject* o) -> const ScreenDamage::Unit* {
-    for (const auto& u : damage.units())
-      if (u.object == o) return &u;
-    return nullptr;
-  };
+TEST_F(StillScreen, AMaskedGroupIsOneUnitAFadedOneIsItsChildren) {
   table->alpha = 0.5;
   damage.look(*root);
-  ASSERT_EQ(damage.units().size(), 1u);
-  const ScreenDamage::Unit faded = *unitOf(table.get());
+  EXPECT_EQ(damage.units().size(), 2u) << "a group's opacity fades each child on its own";
   table->alpha = 0.25;
-  expectBox(50, 50, 450, 150, "the fade shows where the group draws");
-  EXPECT_NE(unitOf(table.get())->state, faded.state);
-  EXPECT_EQ(unitOf(table.get())->content, faded.content) << "the same picture at another opacity";
-  right->x = 410;
-  damage.look(*root);
-  EXPECT_NE(unitOf(table.get())->content, faded.content) << "a child moved inside it";
+  expectBox(50, 50, 450, 150, "the fade shows where the group's children draw");
   table->alpha = 1;
   table->mask = Mask{"", 100, 100, 100, 100};
   damage.look(*root);
