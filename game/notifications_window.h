@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
 
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
@@ -39,7 +39,7 @@ class Popups {
   std::shared_ptr<eng::DisplayObject> greenButton() const { return green_.lock(); }
   std::shared_ptr<eng::DisplayObject> closeButton() const { return close_.lock(); }
   // Whether the window is open, its opacity, whether its dark layer still swallows touches.
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   void buildSuits(eng::Group& w, double cx, double cy);

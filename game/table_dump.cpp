@@ -65,7 +65,7 @@ nlohmann::json dumpTable(const TableDumpSources& s) {
   j["columns"] = s.session.options().columns;
   j["resumed"] = s.session.isResumed();
   j["controls"] = s.controls.dump();
-  j["victory"] = s.victory.dump();
+  j["victory"] = eng::toJson(s.victory.dump());
   j["solver"] = s.assist.dump();
   j["animationsIdle"] = s.animationsIdle ? s.animationsIdle() : true;
   return j;

@@ -40,6 +40,13 @@ class DumpValue {
 
   static DumpValue object();
   static DumpValue array();
+  // An array of each item of a container, in its order.
+  template <class Range>
+  static DumpValue arrayOf(const Range& items) {
+    DumpValue list = array();
+    for (const auto& item : items) list.push(item);
+    return list;
+  }
 
   // Sets a member (a null value becomes an object first); chainable on a named value and on a temporary.
   DumpValue& set(std::string_view key, DumpValue value) &;

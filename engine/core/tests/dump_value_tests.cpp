@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,8 @@ TEST(DumpValue, PrintsEachKindOfValueAsTheJsonOfThatKind) {
       {"quote and newline escaped", "a\"b\nc", "\"a\\\"b\\nc\""},
       {"empty object", DumpValue::object(), "{}"},
       {"empty array", DumpValue::array(), "[]"},
+      {"array of a container", DumpValue::arrayOf(std::vector<int>{3, 1, 2}), "[3,1,2]"},
+      {"array of an empty container", DumpValue::arrayOf(std::vector<double>{}), "[]"},
       {"an existing JSON value", nlohmann::json{{"x", 1}}, "{\"x\":1}"},
   };
   for (const auto& c : cases) EXPECT_EQ(printed(c.value), c.text) << c.what;
