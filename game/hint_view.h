@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
 
 #include "app_services/app_context.h"
 #include "game/solver/solver.h"
@@ -24,7 +24,7 @@ class HintView {
   void clear();
   bool shown() const { return move_.has_value() || !message_.empty(); }
   // {"shown", "card", "to", "message"}
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   std::vector<int> runOf(const solver::SolverMove& move) const;

@@ -66,7 +66,7 @@ nlohmann::json dumpTable(const TableDumpSources& s) {
   j["resumed"] = s.session.isResumed();
   j["controls"] = s.controls.dump();
   j["victory"] = eng::toJson(s.victory.dump());
-  j["solver"] = s.assist.dump();
+  j["solver"] = eng::toJson(s.assist.dump());
   j["animationsIdle"] = s.animationsIdle ? s.animationsIdle() : true;
   return j;
 }
