@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
 
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
@@ -83,7 +83,7 @@ class GameControls {
   std::shared_ptr<eng::Text> scoreLabel() const { return scoreLabel_; }
 
   // The buttons (name, x, y, scale, locked), the icons and the texts (text, x, y, scale, visible).
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   bool onButtonTouch(Control c, eng::TouchEvent& e);

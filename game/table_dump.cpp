@@ -43,7 +43,7 @@ nlohmann::json dumpTable(const TableDumpSources& s) {
   nlohmann::json stack = nlohmann::json::array(), stash = nlohmann::json::array();
   for (int i = 1; i <= model::kColumnCount; ++i) stack.push_back(pileJson(s, model::column(i)));
   for (int i = 1; i <= model::kStashSlotCount; ++i) stash.push_back(pileJson(s, model::stashSlot(i)));
-  nlohmann::json j = s.table.dumpMarks();
+  nlohmann::json j = eng::toJson(s.table.dumpMarks());
   j["stack"] = std::move(stack);
   j["stash"] = std::move(stash);
   j["deck"] = pileJson(s, model::deckPile());
@@ -60,11 +60,11 @@ nlohmann::json dumpTable(const TableDumpSources& s) {
   j["handsFree"] = s.drag.dragging() ? 0 : 1;
   j["warnActive"] = s.warning.active() ? 1 : 0;
   j["warnShown"] = s.warning.shown();
-  j["shadow"] = s.drag.dumpShadow();
+  j["shadow"] = eng::toJson(s.drag.dumpShadow());
   j["fireworksActive"] = s.session.fireworksActive() ? 1 : 0;
   j["columns"] = s.session.options().columns;
   j["resumed"] = s.session.isResumed();
-  j["controls"] = s.controls.dump();
+  j["controls"] = eng::toJson(s.controls.dump());
   j["victory"] = eng::toJson(s.victory.dump());
   j["solver"] = eng::toJson(s.assist.dump());
   j["animationsIdle"] = s.animationsIdle ? s.animationsIdle() : true;
