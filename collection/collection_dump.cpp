@@ -111,8 +111,8 @@ void Overview::dumpDeckView(nlohmann::json& j) const {
   j["enlargedArrows"] = overlayArrows;
 }
 
-std::function<nlohmann::json()> Overview::dumper() const {
-  return [this] { return dump(); };
+std::function<eng::DumpValue()> Overview::dumper() const {
+  return [this] { return eng::DumpValue(dump()); };
 }
 
 }  // namespace plenwick::collection

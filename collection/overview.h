@@ -69,7 +69,7 @@ class Overview : public eng::Scene {
 
   nlohmann::json dump() const;
   // dump() as the app context's screen dumps hold it.
-  std::function<nlohmann::json()> dumper() const;
+  std::function<eng::DumpValue()> dumper() const;
 
  private:
   // collection_dump.cpp: the parts of the dump

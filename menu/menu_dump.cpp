@@ -41,8 +41,8 @@ nlohmann::json dumpMenu(const MenuDumpInput& in) {
           {"storageNotice", in.storageNotice}};
 }
 
-std::function<nlohmann::json()> menuDumper(std::function<MenuDumpInput()> input) {
-  return [input = std::move(input)] { return dumpMenu(input()); };
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input) {
+  return [input = std::move(input)] { return eng::DumpValue(dumpMenu(input())); };
 }
 
 }  // namespace plenwick

@@ -25,6 +25,6 @@ struct MenuDumpInput {
 
 nlohmann::json dumpMenu(const MenuDumpInput& in);
 // The dump as the app context's screen dumps hold it, over the input read afresh at each dump.
-std::function<nlohmann::json()> menuDumper(std::function<MenuDumpInput()> input);
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input);
 
 }  // namespace plenwick

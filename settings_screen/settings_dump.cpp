@@ -58,8 +58,8 @@ nlohmann::json settingsDump(const SettingsScreen::View& view) {
   return j;
 }
 
-std::function<nlohmann::json()> settingsDumper(const SettingsScreen& screen) {
-  return [&screen] { return settingsDump(screen.view()); };
+std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen) {
+  return [&screen] { return eng::DumpValue(settingsDump(screen.view())); };
 }
 
 }  // namespace plenwick

@@ -90,6 +90,6 @@ class SettingsScreen {
 
 nlohmann::json settingsDump(const SettingsScreen::View& view);
 // The dump as the app context's screen dumps hold it: the screen's view read afresh at each dump.
-std::function<nlohmann::json()> settingsDumper(const SettingsScreen& screen);
+std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen);
 
 }  // namespace plenwick
