@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
 
 #include "base/setting_value.h"
 #include "engine/core/display.h"
@@ -41,7 +41,7 @@ class MenuPanels {
   void forget();
 
   // The open panel: kind ("about" or "statistics"), its buttons and, for statistics, the values shown.
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   // A dim layer that swallows touches and the window picture in the centre; returns the panel.
