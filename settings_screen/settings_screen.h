@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
 
 #include "app_services/app_context.h"
 #include "engine/core/scroll_view.h"
@@ -88,7 +88,7 @@ class SettingsScreen {
   std::optional<std::size_t> pressed_;  // the row a touch began on, in the shown page
 };
 
-nlohmann::json settingsDump(const SettingsScreen::View& view);
+eng::DumpValue settingsDump(const SettingsScreen::View& view);
 // The dump as the app context's screen dumps hold it: the screen's view read afresh at each dump.
 std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen);
 
