@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/dump_value.h"
-
 #include "app_services/card_art.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
 #include "card_art/deck_design.h"
+#include "engine/core/dump_value.h"
 
 namespace eng {
 class Runtime;

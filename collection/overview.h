@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dump_value.h"
-
 #include "collection/award.h"
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"

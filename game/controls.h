@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dump_value.h"
-
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/core/dump_value.h"
-
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "game/model/game_session.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/dump_value.h"
-
 #include "game/game_solver.h"
 #include "game/hint_view.h"
 

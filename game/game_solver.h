@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/dump_value.h"
-
 #include "game/model/deal.h"
 #include "game/solver/solver.h"
 

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/dump_value.h"
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "game/solver/solver.h"
 #include "game/table_view.h"
 

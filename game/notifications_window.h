@@ -4,10 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/dump_value.h"
-
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/dump_value.h"
-
 #include "engine/core/runtime.h"
 #include "game/card_view.h"
 #include "game/model/deal.h"

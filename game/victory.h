@@ -8,9 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/dump_value.h"
-
 #include "engine/core/display.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/timers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"

@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/dump_value.h"
-
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 

@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/dump_value.h"
-
 #include "base/setting_value.h"
 #include "engine/core/display.h"
+#include "engine/core/dump_value.h"
 #include "menu/menu_button.h"
 #include "app_services/app_context.h"
 

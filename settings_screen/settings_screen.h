@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dump_value.h"
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/scroll_view.h"
 #include "settings_screen/locked_actions.h"
 #include "settings_screen/settings_rows.h"

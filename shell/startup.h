@@ -3,9 +3,8 @@
 // the intro followed by the main menu. It runs once per process.
 #include <memory>
 
-#include "engine/core/dump_value.h"
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "shell/online_modules.h"
 
 namespace eng {
