@@ -29,7 +29,7 @@ const std::string& AppContext::text(const std::string& key) const {
 
 nlohmann::json AppContext::screenDump(const std::string& member) const {
   auto it = screenDumps.find(member);
-  return it != screenDumps.end() && it->second ? it->second() : nlohmann::json(nullptr);
+  return it != screenDumps.end() && it->second ? eng::toJson(it->second()) : nlohmann::json(nullptr);
 }
 
 double AppContext::calculateAdaptivePosition(double min, double max) const {

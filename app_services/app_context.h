@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app_services/card_art.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
 #include "card_art/deck_design.h"
+#include "engine/core/dump_value.h"
 
 namespace eng {
 class Runtime;
@@ -78,7 +77,7 @@ struct AppContext {
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),
   // "menu", "settings", "collection". A screen sets its entry when built and clears it when left.
-  std::map<std::string, std::function<nlohmann::json()>> screenDumps;
+  std::map<std::string, std::function<eng::DumpValue()>> screenDumps;
   static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection"};
   // The screen's dump under that member, or null when no such screen is showing.
   nlohmann::json screenDump(const std::string& member) const;

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "collection/award.h"
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -67,15 +66,15 @@ class Overview : public eng::Scene {
   // ---- navigation (navigation.cpp)
   void drawNavigation();
 
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
   // dump() as the app context's screen dumps hold it.
-  std::function<nlohmann::json()> dumper() const;
+  std::function<eng::DumpValue()> dumper() const;
 
  private:
   // collection_dump.cpp: the parts of the dump
-  nlohmann::json dumpBlocks() const;
-  void dumpNavigation(nlohmann::json& j) const;
-  void dumpDeckView(nlohmann::json& j) const;
+  eng::DumpValue dumpBlocks() const;
+  void dumpNavigation(eng::DumpValue& j) const;
+  void dumpDeckView(eng::DumpValue& j) const;
   // overview.cpp
   void drawBackground();
   void fitBackground();

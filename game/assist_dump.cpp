@@ -4,8 +4,8 @@
 #include "game/hint_view.h"
 
 #include <string>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/dump_value.h"
 #include "game/model/card.h"
 #include "game/model/pile.h"
 #include "game/solver/solver.h"
@@ -20,30 +20,27 @@ std::string pileName(const model::PileRef& p) {
 
 }  // namespace
 
-nlohmann::json GameAssist::dump() const {
-  nlohmann::json j = solver_.dump();
-  j["hint"] = hint_.dump();
-  j["hintWanted"] = hintWanted_;
-  j["demo"] = demoRunning_ || demoWanted_;
-  return j;
+eng::DumpValue GameAssist::dump() const {
+  return solver_.dump()
+      .set("hint", hint_.dump())
+      .set("hintWanted", hintWanted_)
+      .set("demo", demoRunning_ || demoWanted_);
 }
 
-nlohmann::json GameSolver::dump() const {
-  nlohmann::json j;
-  j["checking"] = checking();
-  j["verdict"] = verdict_ ? nlohmann::json(solver::verdictText(*verdict_)) : nlohmann::json();
-  j["solutionLength"] = solution_.size();
-  j["stepsBackToWinnable"] = stepsBackToWinnable();
-  return j;
+eng::DumpValue GameSolver::dump() const {
+  return eng::DumpValue::object()
+      .set("checking", checking())
+      .set("verdict", verdict_ ? eng::DumpValue(solver::verdictText(*verdict_)) : eng::DumpValue())
+      .set("solutionLength", solution_.size())
+      .set("stepsBackToWinnable", stepsBackToWinnable());
 }
 
-nlohmann::json HintView::dump() const {
-  nlohmann::json j;
-  j["shown"] = shown();
-  j["card"] = move_ ? nlohmann::json(model::cardCode(model_.card(move_->cardIndex))) : nlohmann::json();
-  j["to"] = move_ ? nlohmann::json(pileName(move_->to)) : nlohmann::json();
-  j["message"] = message_;
-  return j;
+eng::DumpValue HintView::dump() const {
+  return eng::DumpValue::object()
+      .set("shown", shown())
+      .set("card", move_ ? eng::DumpValue(model::cardCode(model_.card(move_->cardIndex))) : eng::DumpValue())
+      .set("to", move_ ? eng::DumpValue(pileName(move_->to)) : eng::DumpValue())
+      .set("message", message_);
 }
 
 }  // namespace plenwick

@@ -9,8 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "game/model/deal.h"
 #include "game/solver/solver.h"
 
@@ -50,7 +49,7 @@ class GameSolver {
   // or the current one is not known to be lost.
   std::size_t stepsBackToWinnable() const;
 
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   std::unique_ptr<solver::BackgroundSolver> worker_;

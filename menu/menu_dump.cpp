@@ -2,46 +2,59 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "modules/tamberlo/object_extras.h"
 
 namespace plenwick {
 
-nlohmann::json dumpButton(const MenuButton& b) {
+std::optional<eng::DumpValue> dumpButton(const MenuButton& b) {
   auto pushed = b.pushed.lock();
   auto face = b.face.lock();
-  if (!pushed || !face || pushed->isRemoved()) return nullptr;
+  if (!pushed || !face || pushed->isRemoved()) return std::nullopt;
   const eng::Bounds box = pushed->contentBounds();
-  return {{"name", b.name}, {"x", (box.xMin + box.xMax) / 2}, {"y", (box.yMin + box.yMax) / 2}, {"locked", tamberlo::lockFlag(*face).value_or(false)}};
+  return eng::DumpValue::object()
+      .set("name", b.name)
+      .set("x", (box.xMin + box.xMax) / 2)
+      .set("y", (box.yMin + box.yMax) / 2)
+      .set("locked", tamberlo::lockFlag(*face).value_or(false));
 }
 
-nlohmann::json MenuPanels::dump() const {
+namespace {
+
+eng::DumpValue dumpButtons(const std::vector<MenuButton>& buttons) {
+  eng::DumpValue list = eng::DumpValue::array();
+  for (const auto& b : buttons)
+    if (auto d = dumpButton(b)) list.push(std::move(*d));
+  return list;
+}
+
+}  // namespace
+
+eng::DumpValue MenuPanels::dump() const {
   if (kind_.empty()) return nullptr;
-  nlohmann::json j{{"kind", kind_}, {"buttons", nlohmann::json::array()}};
-  for (const auto& b : buttons_)
-    if (auto d = dumpButton(b); !d.is_null()) j["buttons"].push_back(d);
+  eng::DumpValue j = eng::DumpValue::object().set("kind", kind_).set("buttons", dumpButtons(buttons_));
   if (kind_ == "statistics")
-    j["values"] = {{"deals", shown_.deals}, {"games", shown_.games}, {"wins", shown_.wins}, {"percent", shown_.percent}};
+    j.set("values", eng::DumpValue::object()
+                        .set("deals", shown_.deals)
+                        .set("games", shown_.games)
+                        .set("wins", shown_.wins)
+                        .set("percent", shown_.percent));
   return j;
 }
 
-nlohmann::json dumpMenu(const MenuDumpInput& in) {
-  nlohmann::json buttons = nlohmann::json::array();
-  for (const auto& b : in.buttons)
-    if (auto d = dumpButton(b); !d.is_null()) buttons.push_back(std::move(d));
-  return {{"buttons", std::move(buttons)},
-          {"panel", in.panels.dump()},
-          {"lang", in.lang},
-          {"textLanguage", in.textLanguage},
-          {"landscape", in.landscape},
-          {"settingsOpen", in.settingsOpen},
-          {"quitPending", in.quitPending},
-          {"quitRequested", in.quitRequested},
-          {"storageNotice", in.storageNotice}};
+eng::DumpValue dumpMenu(const MenuDumpInput& in) {
+  return eng::DumpValue::object()
+      .set("buttons", dumpButtons(in.buttons))
+      .set("panel", in.panels.dump())
+      .set("lang", in.lang)
+      .set("textLanguage", in.textLanguage)
+      .set("landscape", in.landscape)
+      .set("settingsOpen", in.settingsOpen)
+      .set("quitPending", in.quitPending)
+      .set("quitRequested", in.quitRequested)
+      .set("storageNotice", in.storageNotice);
 }
 
-std::function<nlohmann::json()> menuDumper(std::function<MenuDumpInput()> input) {
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input) {
   return [input = std::move(input)] { return dumpMenu(input()); };
 }
 

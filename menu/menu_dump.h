@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "menu/menu_button.h"
 #include "menu/panels.h"
 
@@ -23,8 +22,8 @@ struct MenuDumpInput {
   std::string storageNotice;  // shown while progress cannot be saved
 };
 
-nlohmann::json dumpMenu(const MenuDumpInput& in);
+eng::DumpValue dumpMenu(const MenuDumpInput& in);
 // The dump as the app context's screen dumps hold it, over the input read afresh at each dump.
-std::function<nlohmann::json()> menuDumper(std::function<MenuDumpInput()> input);
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input);
 
 }  // namespace plenwick

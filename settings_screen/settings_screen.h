@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/scroll_view.h"
 #include "settings_screen/locked_actions.h"
 #include "settings_screen/settings_rows.h"
@@ -88,8 +87,8 @@ class SettingsScreen {
   std::optional<std::size_t> pressed_;  // the row a touch began on, in the shown page
 };
 
-nlohmann::json settingsDump(const SettingsScreen::View& view);
+eng::DumpValue settingsDump(const SettingsScreen::View& view);
 // The dump as the app context's screen dumps hold it: the screen's view read afresh at each dump.
-std::function<nlohmann::json()> settingsDumper(const SettingsScreen& screen);
+std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen);
 
 }  // namespace plenwick

@@ -3,9 +3,8 @@
 // the intro followed by the main menu. It runs once per process.
 #include <memory>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "shell/online_modules.h"
 
 namespace eng {
@@ -35,7 +34,7 @@ class App {
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }
   // The globals as the automation's dump shows them.
-  nlohmann::json dumpGlobals() const;
+  eng::DumpValue dumpGlobals() const;
 
  private:
   // the steps of start(), in their order
