@@ -16,6 +16,8 @@ AppContext::AppContext(eng::Runtime& runtime) : rt(runtime), screen(ScreenFigure
 
 AppContext::~AppContext() { rt.removeListener(resizeListener_); }
 
+SettingsPort& AppContext::settings() const { return *settingsModule; }
+
 tamberlo::TimerRegistry& AppContext::timers() { return tamberlo->timers(); }
 
 std::int64_t AppContext::now() const { return rt.epochSeconds(); }
@@ -27,7 +29,7 @@ const std::string& AppContext::text(const std::string& key) const {
 
 nlohmann::json AppContext::screenDump(const std::string& member) const {
   auto it = screenDumps.find(member);
-  return it != screenDumps.end() && it->second ? it->second() : nlohmann::json(nullptr);
+  return it != screenDumps.end() && it->second ? eng::toJson(it->second()) : nlohmann::json(nullptr);
 }
 
 double AppContext::calculateAdaptivePosition(double min, double max) const {

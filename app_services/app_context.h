@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app_services/card_art.h"
 #include "app_services/screen_figures.h"
 #include "app_services/sounds.h"
 #include "card_art/deck_design.h"
+#include "engine/core/dump_value.h"
 
 namespace eng {
 class Runtime;
@@ -28,6 +27,7 @@ class Tamberlo;
 class TimerRegistry;
 }  // namespace tamberlo
 class GameDatabase;
+class SettingsPort;
 class SettingsStore;
 class Localisation;
 class Translation;
@@ -77,7 +77,7 @@ struct AppContext {
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),
   // "menu", "settings", "collection". A screen sets its entry when built and clears it when left.
-  std::map<std::string, std::function<nlohmann::json()>> screenDumps;
+  std::map<std::string, std::function<eng::DumpValue()>> screenDumps;
   static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection"};
   // The screen's dump under that member, or null when no such screen is showing.
   nlohmann::json screenDump(const std::string& member) const;
@@ -85,6 +85,8 @@ struct AppContext {
   // ---- helpers every screen uses
   // Timers that a screen cancels, all at once, when it is left.
   tamberlo::TimerRegistry& timers();
+  // The settings store as the screens read and write it (the store's own header stays out of theirs).
+  SettingsPort& settings() const;
   // Seconds since the Unix epoch on the app clock.
   std::int64_t now() const;
   // The text of a translation key in the current language.

@@ -1,7 +1,6 @@
 #pragma once
-// The platform's game service (achievements and leaderboards). On this desktop build a local
-// stand-in logs the player in at once and keeps what it is sent in a file of the documents folder.
-#include <filesystem>
+// The platform's game service (achievements and leaderboards); the desktop build's stand-in is
+// LocalGameService (local_game_service.h).
 #include <functional>
 #include <string>
 
@@ -18,22 +17,6 @@ class PlatformGameService : public model::GameServicePort {
  public:
   // Starts the service; `onPlayer` receives the local player once the player is known.
   virtual void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) = 0;
-};
-
-class LocalGameService : public PlatformGameService {
- public:
-  // The local player's id is made from the device id unless playerId names one.
-  LocalGameService(std::filesystem::path file, std::string deviceId, std::string playerId = "")
-      : file_(std::move(file)), deviceId_(std::move(deviceId)), playerId_(std::move(playerId)) {}
-  void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) override;
-  void submitScore(const std::string& leaderboard, std::int64_t value) override;
-  void unlockAchievement(const std::string& achievement) override;
-
- private:
-  void append(const std::string& kind, const std::string& name, std::int64_t value);
-  std::filesystem::path file_;
-  std::string deviceId_;
-  std::string playerId_;
 };
 
 }  // namespace plenwick

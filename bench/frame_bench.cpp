@@ -1,5 +1,7 @@
 // The cost of one frame of a busy table: 60 pictures (52 of them slightly turned cards), 10
-// texts and 52 running tweens at 1366 x 768 pixels, with the update alone and with drawing.
+// texts and 52 running tweens at 1366 x 768 pixels, with the update alone and with drawing; the
+// same table with only the top twelve cards moving (a run in flight over cards at rest); and
+// the still table drawn again with nothing changed or with one text changed.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -41,6 +43,7 @@ struct Table {
   std::unique_ptr<eng::Platform> platform;
   std::unique_ptr<eng::Runtime> rt;
   std::vector<std::shared_ptr<eng::Image>> cards;
+  std::vector<std::shared_ptr<eng::Text>> texts;
 
   Table() {
     eng::PlatformOptions o;
@@ -69,12 +72,12 @@ struct Table {
       cards.push_back(c);
     }
     for (int i = 0; i < 10; ++i)
-      rt->newText(nullptr, "Score 1234  Time 12:34", 200 + i * 100, 40 + i * 60, {"PTSerifBold", 22});
+      texts.push_back(rt->newText(nullptr, "Score 1234  Time 12:34", 200 + i * 100, 40 + i * 60, {"PTSerifBold", 22}));
   }
 
-  // Keeps 52 tweens running: each card sways between two places.
-  void keepTweensRunning() {
-    for (std::size_t i = 0; i < cards.size(); ++i)
+  // Keeps the top `moving` cards' tweens running: each sways between two places.
+  void keepTweensRunning(std::size_t moving = 52) {
+    for (std::size_t i = cards.size() - moving; i < cards.size(); ++i)
       if (rt->tweens().activeOn(cards[i].get()).empty())
         rt->tweens().to(cards[i], {{eng::Prop::X, cards[i]->x + ((i % 2) ? 30 : -30)}}, {.time = 1000});
   }
@@ -100,7 +103,7 @@ void BM_FrameUpdateOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdateOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void drawFrames(benchmark::State& state, const char* renderer) {
+void drawFrames(benchmark::State& state, const char* renderer, std::size_t moving = 52) {
   Table t;
   if (!t.platform->drawOffscreen(renderer)) {
     state.SkipWithError("this offscreen renderer is not available here");
@@ -108,7 +111,7 @@ void drawFrames(benchmark::State& state, const char* renderer) {
   }
   BudgetClock clock;
   for (auto _ : state) {
-    t.keepTweensRunning();
+    t.keepTweensRunning(moving);
     t.rt->step();
     t.platform->drawOffscreen(renderer);
   }
@@ -120,6 +123,36 @@ BENCHMARK(BM_FrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_FrameWithSoftwareDrawing(benchmark::State& state) { drawFrames(state, "software"); }
 BENCHMARK(BM_FrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TwelveMovingFrameWithOpenGLDrawing(benchmark::State& state) { drawFrames(state, "opengl", 12); }
+BENCHMARK(BM_TwelveMovingFrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TwelveMovingFrameWithSoftwareDrawing(benchmark::State& state) { drawFrames(state, "software", 12); }
+BENCHMARK(BM_TwelveMovingFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The still table drawn again on software: with nothing changed, or with one text changed
+// (a clock's tick), after a first whole frame.
+void redrawStill(benchmark::State& state, bool oneTextChanges) {
+  Table t;
+  if (!t.platform->drawOffscreen("software")) {
+    state.SkipWithError("the software renderer is not available here");
+    return;
+  }
+  int tick = 0;
+  BudgetClock clock;
+  for (auto _ : state) {
+    if (oneTextChanges) t.texts[4]->setText("Score 1234  Time 12:" + std::to_string(10 + ++tick % 50));
+    t.rt->step();
+    t.platform->drawOffscreen("software");
+  }
+  clock.report(state);
+}
+
+void BM_StillFrameNothingChanged(benchmark::State& state) { redrawStill(state, false); }
+BENCHMARK(BM_StillFrameNothingChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StillFrameOneTextChanged(benchmark::State& state) { redrawStill(state, true); }
+BENCHMARK(BM_StillFrameOneTextChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The game screen's heaviest moments at 1920 x 1080 pixels: a frame of the victory (every card
 // falling, fireworks going) and a frame of a 12-card run following the finger, each with the
-// update alone and with OpenGL drawing; and one drop that the table refuses, which is mostly
-// the re-evaluation pass over all 52 cards.
+// update alone and with OpenGL drawing (the run also with software drawing); one drop that the
+// table refuses, which is mostly the re-evaluation pass over all 52 cards; and the resting
+// table's clock tick drawn on software.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -235,6 +236,31 @@ BENCHMARK(BM_DragTwelveFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->UseRealT
 
 void BM_DragTwelveFrameWithOpenGLDrawing(benchmark::State& state) { dragFrames(state, "opengl"); }
 BENCHMARK(BM_DragTwelveFrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DragTwelveFrameWithSoftwareDrawing(benchmark::State& state) { dragFrames(state, "software"); }
+BENCHMARK(BM_DragTwelveFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The resting table, drawn on software once its clock has shown the next second: the frame of
+// a tick, with the frames between ticks left out.
+void BM_ClockTickWithSoftwareDrawing(benchmark::State& state) {
+  auto game = std::make_unique<Game>(record({indexOf(4, 12), indexOf(1, 11)}, {}));
+  game->run("wait 1500");
+  if (!game->platform->drawOffscreen("software")) {
+    state.SkipWithError("the software renderer is not available here");
+    return;
+  }
+  BudgetClock clock;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string before = game->table()["clock_text"].dump();
+    game->run("wait 1000");
+    if (game->table()["clock_text"].dump() == before) state.SkipWithError("the clock did not tick");
+    state.ResumeTiming();
+    clock.measure([&] { game->platform->drawOffscreen("software"); });
+  }
+  clock.report(state);
+}
+BENCHMARK(BM_ClockTickWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 // A top card picked up and put down where it lay: the drop examination finds no target and
 // the re-evaluation pass with movement runs over every pile.

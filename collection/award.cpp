@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "storage/game_database.h"
+
 namespace plenwick::collection {
 
 std::optional<Award> chooseAward(const CollectionSettings& decks,

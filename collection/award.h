@@ -3,9 +3,15 @@
 // of its cards (a duplicate) when it lacks none. The row is written before anything is shown.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "collection/deck_table.h"
-#include "storage/game_database.h"
+
+namespace plenwick {
+class GameDatabase;
+struct CollectionCard;
+}  // namespace plenwick
 
 namespace plenwick::collection {
 

@@ -2,6 +2,7 @@
 // when the deck is complete, three of its cards fanned out in the frame's window.
 #include "card_art/asset_list.h"
 #include "collection/overview.h"
+#include "storage/game_database.h"
 #include "modules/tamberlo/display_helpers.h"
 
 namespace plenwick::collection {
@@ -126,27 +127,6 @@ void Overview::showcase(eng::Group& holder, const DeckBlock& deck, ShowcaseSpots
     card->xScale = card->yScale = t::kShowcaseScale;
     spots[number] = {t::kShowcaseX[i], t::kShowcaseY[i], t::kShowcaseTurn[i], t::kShowcaseStartScale, i + 1};
   }
-}
-
-void Overview::openBlock(const std::shared_ptr<eng::Group>& block, int position) {
-  view_ = "opening";
-  block->toFront();
-  tamberlo::Layouts& layouts = app_.tamberlo->layouts();
-  for (const auto& other : blockGroups_) {
-    layouts.removeLayouts(other.get());
-    if (other != block) rt_.tweens().to(other, {{eng::Prop::Alpha, 0}}, {.time = t::kBlockFadeMs});
-  }
-  const ShowcaseSpots spots = spotsByPosition_[position];
-  rt_.tweens().to(block, {{eng::Prop::X, rt_.content().width / 2}, {eng::Prop::Y, rt_.content().height / 2}},
-                  {.time = t::kBlockToCentreMs, .onComplete = [this, position, spots](eng::DisplayObject& b) {
-                     auto self = b.shared_from_this();
-                     rt_.tweens().to(self, {{eng::Prop::Alpha, 0}},
-                                     {.time = t::kBlockFadeMs, .onComplete = [this](eng::DisplayObject&) {
-                                        for (const auto& g : blockGroups_) g->removeSelf();
-                                        blockGroups_.clear();
-                                      }});
-                     renderCards(position, spots);
-                   }});
 }
 
 }  // namespace plenwick::collection

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "collection/overview.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick::collection {
 
@@ -10,88 +11,113 @@ namespace {
 
 double r3(double v) { return std::round(v * 1000) / 1000; }
 
-nlohmann::json spotOf(const eng::DisplayObject& o) {
-  return {{"x", r3(o.x)}, {"y", r3(o.y)}, {"alpha", r3(o.alpha)}, {"scale", r3(o.xScale)}};
+eng::DumpValue spotOf(const eng::DisplayObject& o) {
+  return eng::DumpValue::object().set("x", r3(o.x)).set("y", r3(o.y)).set("alpha", r3(o.alpha)).set("scale", r3(o.xScale));
+}
+
+eng::DumpValue awardOf(const Award& award, const std::string& phase) {
+  return eng::DumpValue::object()
+      .set("type", award.type)
+      .set("card", award.card)
+      .set("deck", award.deckPosition + 1)
+      .set("duplicate", award.duplicate)
+      .set("phase", phase);
 }
 
 }  // namespace
 
-nlohmann::json Overview::dump() const {
-  nlohmann::json j;
-  j["view"] = view_ == "deck" ? "deck" : view_ == "blocks" ? "blocks" : "changing";
-  j["layout"] = layout();
-  j["pageSize"] = currentPageSize_;
-  j["pageStart"] = currentPageStart_;
-  j["page"] = currentPageStart_ / std::max(1, currentPageSize_) + 1;
-  nlohmann::json blocks = nlohmann::json::array();
+eng::DumpValue Overview::dump() const {
+  eng::DumpValue j = eng::DumpValue::object()
+                         .set("view", view_ == "deck" ? "deck" : view_ == "blocks" ? "blocks" : "changing")
+                         .set("layout", layout())
+                         .set("pageSize", currentPageSize_)
+                         .set("pageStart", currentPageStart_)
+                         .set("page", currentPageStart_ / std::max(1, currentPageSize_) + 1)
+                         .set("blocks", dumpBlocks())
+                         .set("total", totals_.total)
+                         .set("maximum", totals_.maximum);
+  dumpNavigation(j);
+  dumpDeckView(j);
+  j.set("award", award_ ? awardOf(*award_, awardPhase_) : eng::DumpValue(nullptr))
+      .set("animationsIdle", pendingTimers_ == 0 && rt_.tweens().activeCount() == 0);
+  return j;
+}
+
+// The blocks page: each block's place, deck, count, showcase cards and look.
+eng::DumpValue Overview::dumpBlocks() const {
+  eng::DumpValue blocks = eng::DumpValue::array();
   for (const auto& b : blockGroups_) {
     if (b->isRemoved()) continue;
-    nlohmann::json e = spotOf(*b);
+    eng::DumpValue e = spotOf(*b);
     const int position = std::stoi(b->name.substr(6));
-    e["position"] = position;
-    e["name"] = blocks_[position - 1].name;
-    e["type"] = blocks_[position - 1].base_type;
-    e["count"] = totals_.countOf(blocks_[position - 1]);
-    nlohmann::json showcase = nlohmann::json::array();
+    e.set("position", position)
+        .set("name", blocks_[position - 1].name)
+        .set("type", blocks_[position - 1].base_type)
+        .set("count", totals_.countOf(blocks_[position - 1]));
+    eng::DumpValue showcase = eng::DumpValue::array();
     if (auto spots = spotsByPosition_.find(position); spots != spotsByPosition_.end())
       for (const auto& [number, spot] : spots->second)
-        showcase.push_back({{"code", number}, {"x", spot.x}, {"y", spot.y}, {"layer", spot.layer}});
-    e["showcase"] = showcase;
+        showcase.push(eng::DumpValue::object().set("code", number).set("x", spot.x).set("y", spot.y).set("layer", spot.layer));
+    e.set("showcase", std::move(showcase));
     const auto& frame = *b->children().front();
-    e["complete"] = frame.dumpName().find("blk-green") != std::string::npos;
-    e["masked"] = b->numChildren() > 1 && b->child(1)->isGroup() &&
-                  static_cast<const eng::Group&>(*b->child(1)).mask.has_value();
-    blocks.push_back(e);
+    e.set("complete", frame.dumpName().find("blk-green") != std::string::npos)
+        .set("masked", b->numChildren() > 1 && b->child(1)->isGroup() &&
+                           static_cast<const eng::Group&>(*b->child(1)).mask.has_value());
+    blocks.push(std::move(e));
   }
-  j["blocks"] = blocks;
-  j["total"] = totals_.total;
-  j["maximum"] = totals_.maximum;
-  nlohmann::json arrows = nlohmann::json::array();
+  return blocks;
+}
+
+// The arrows and the close button.
+void Overview::dumpNavigation(eng::DumpValue& j) const {
+  eng::DumpValue arrows = eng::DumpValue::array();
   for (const Arrow& a : arrows_) {
-    nlohmann::json e = a.image ? spotOf(*a.image) : nlohmann::json::object();
-    e["active"] = a.active;
-    e["action"] = a.action;
-    e["target"] = a.target;
-    arrows.push_back(e);
+    eng::DumpValue e = a.image ? spotOf(*a.image) : eng::DumpValue::object();
+    arrows.push(std::move(e).set("active", a.active).set("action", a.action).set("target", a.target));
   }
-  j["arrows"] = arrows;
-  j["close"] = close_ ? spotOf(*close_) : nlohmann::json::object();
-  j["close"]["mode"] = closeMode_;
-  j["close"]["label"] = closeLabel_ ? closeLabel_->text() : "";
-  j["navigationAlpha"] = navigation_ ? r3(navigation_->alpha) : 0.0;
+  eng::DumpValue close = close_ ? spotOf(*close_) : eng::DumpValue::object();
+  close.set("mode", closeMode_).set("label", closeLabel_ ? closeLabel_->text() : "");
+  j.set("arrows", std::move(arrows))
+      .set("close", std::move(close))
+      .set("navigationAlpha", navigation_ ? r3(navigation_->alpha) : 0.0);
+}
+
+// The deck view: its deck, its cards, and the enlarged card's actions and arrows.
+void Overview::dumpDeckView(eng::DumpValue& j) const {
   if (deck_ > 0) {
     const DeckBlock& d = blocks_[deck_ - 1];
-    j["deck"] = {{"position", deck_}, {"name", d.name}, {"type", d.base_type}, {"progress", progress_.progress}};
+    j.set("deck", eng::DumpValue::object()
+                      .set("position", deck_)
+                      .set("name", d.name)
+                      .set("type", d.base_type)
+                      .set("progress", progress_.progress));
   } else {
-    j["deck"] = nullptr;
+    j.set("deck", nullptr);
   }
-  nlohmann::json cards = nlohmann::json::array();
+  eng::DumpValue cards = eng::DumpValue::array();
   for (const DeckCard& c : cards_) {
-    nlohmann::json e = spotOf(*c.group);
-    e["index"] = c.index;
-    e["code"] = c.number;
-    e["collected"] = c.collected;
-    e["count"] = c.count;
-    e["enlarged"] = c.enlarged;
-    e["from"] = {{"x", r3(c.fromX)}, {"y", r3(c.fromY)}, {"scale", r3(c.fromScale)}};
-    cards.push_back(e);
+    cards.push(spotOf(*c.group)
+                   .set("index", c.index)
+                   .set("code", c.number)
+                   .set("collected", c.collected)
+                   .set("count", c.count)
+                   .set("enlarged", c.enlarged)
+                   .set("from", eng::DumpValue::object()
+                                    .set("x", r3(c.fromX))
+                                    .set("y", r3(c.fromY))
+                                    .set("scale", r3(c.fromScale))));
   }
-  j["cards"] = cards;
-  nlohmann::json actions = nlohmann::json::array();
-  for (const auto& a : actions_) actions.push_back(spotOf(*a));
-  j["actions"] = actions;
-  nlohmann::json overlayArrows = nlohmann::json::array();
+  eng::DumpValue actions = eng::DumpValue::array();
+  for (const auto& a : actions_) actions.push(spotOf(*a));
+  eng::DumpValue overlayArrows = eng::DumpValue::array();
   if (enlarged_)
     for (const auto& a : overlayArrows_)
-      if (a) overlayArrows.push_back(spotOf(*a));
-  j["enlargedArrows"] = overlayArrows;
-  if (award_)
-    j["award"] = {{"type", award_->type}, {"card", award_->card}, {"deck", award_->deckPosition + 1},
-                  {"duplicate", award_->duplicate}, {"phase", awardPhase_}};
-  else
-    j["award"] = nullptr;
-  j["animationsIdle"] = pendingTimers_ == 0 && rt_.tweens().activeCount() == 0;
-  return j;
+      if (a) overlayArrows.push(spotOf(*a));
+  j.set("cards", std::move(cards)).set("actions", std::move(actions)).set("enlargedArrows", std::move(overlayArrows));
+}
+
+std::function<eng::DumpValue()> Overview::dumper() const {
+  return [this] { return dump(); };
 }
 
 }  // namespace plenwick::collection

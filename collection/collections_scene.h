@@ -2,11 +2,16 @@
 // The collections overview scene, "collections".
 #include <memory>
 
-#include "app_services/app_context.h"
-#include "collection/deck_table.h"
-#include "engine/core/scenes.h"
+namespace eng {
+class Scene;
+}
 
 namespace plenwick {
+
+struct AppContext;
+namespace collection {
+class CollectionSettings;
+}
 
 std::unique_ptr<eng::Scene> makeCollectionsScene(AppContext& app, const collection::CollectionSettings& decks);
 

@@ -1,5 +1,6 @@
-// The two arrows and the close button: pages of blocks in the blocks view, neighbouring decks
-// in the deck view; the close button leaves for the menu or goes back to the blocks.
+// Moving about the screen: a block opened into its deck view; the two arrows, pages of blocks in
+// the blocks view and neighbouring decks in the deck view; the close button, which leaves for the
+// menu or goes back to the blocks. A press on any of the screen's buttons runs through onPress.
 #include "collection/overview.h"
 #include "modules/tamberlo/display_helpers.h"
 
@@ -99,6 +100,44 @@ void Overview::onClose() {
   });
   for (Arrow& a : arrows_) a.action = "navigate", a.target = 0;
   applyPageRule();
+}
+
+void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action) {
+  tamberlo::setLocked(*object, false);
+  std::weak_ptr<eng::DisplayObject> weak = object;
+  object->addTouchListener([this, weak, action = std::move(action)](eng::TouchEvent& e) {
+    auto o = weak.lock();
+    if (!o) return true;
+    if (e.phase == eng::Phase::Ended && tamberlo::isUnlocked(*o)) {
+      tamberlo::setLocked(*o, true);
+      app_.tamberlo->push(o);
+      app_.sounds.soundClick();
+    } else if (e.phase == eng::Phase::Completed) {
+      action();
+    }
+    return true;
+  });
+}
+
+void Overview::openBlock(const std::shared_ptr<eng::Group>& block, int position) {
+  view_ = "opening";
+  block->toFront();
+  tamberlo::Layouts& layouts = app_.tamberlo->layouts();
+  for (const auto& other : blockGroups_) {
+    layouts.removeLayouts(other.get());
+    if (other != block) rt_.tweens().to(other, {{eng::Prop::Alpha, 0}}, {.time = t::kBlockFadeMs});
+  }
+  const ShowcaseSpots spots = spotsByPosition_[position];
+  rt_.tweens().to(block, {{eng::Prop::X, rt_.content().width / 2}, {eng::Prop::Y, rt_.content().height / 2}},
+                  {.time = t::kBlockToCentreMs, .onComplete = [this, position, spots](eng::DisplayObject& b) {
+                     auto self = b.shared_from_this();
+                     rt_.tweens().to(self, {{eng::Prop::Alpha, 0}},
+                                     {.time = t::kBlockFadeMs, .onComplete = [this](eng::DisplayObject&) {
+                                        for (const auto& g : blockGroups_) g->removeSelf();
+                                        blockGroups_.clear();
+                                      }});
+                     renderCards(position, spots);
+                   }});
 }
 
 }  // namespace plenwick::collection

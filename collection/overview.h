@@ -3,25 +3,23 @@
 // card, and the award's presentation, on one screen. Its parts are drawn by the functions
 // named after the screen's own words (renderBlocks, renderCards, drawNavigation, ...), each
 // in its own file.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "collection/award.h"
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "app_services/app_context.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::collection {
 
@@ -68,9 +66,15 @@ class Overview : public eng::Scene {
   // ---- navigation (navigation.cpp)
   void drawNavigation();
 
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
+  // dump() as the app context's screen dumps hold it.
+  std::function<eng::DumpValue()> dumper() const;
 
  private:
+  // collection_dump.cpp: the parts of the dump
+  eng::DumpValue dumpBlocks() const;
+  void dumpNavigation(eng::DumpValue& j) const;
+  void dumpDeckView(eng::DumpValue& j) const;
   // overview.cpp
   void drawBackground();
   void fitBackground();

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <set>
 
+#include "storage/game_database.h"
+
 namespace plenwick::collection {
 
 void logOnce(const std::string& message) { logFailureOnce("collection: " + message, message); }

@@ -3,10 +3,15 @@
 // the overall total. Rows that name no card of their deck are left out, with a line in the log.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "collection/deck_table.h"
-#include "storage/game_database.h"
+
+namespace plenwick {
+struct CollectionCard;
+struct CollectionKey;
+}  // namespace plenwick
 
 namespace plenwick::collection {
 

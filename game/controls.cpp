@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
@@ -72,9 +71,6 @@ const ControlsShape& shapeFor(const std::string& layoutName) {
   return kShapes[std::size(kShapes) - 1];
 }
 
-nlohmann::json spotJson(const eng::DisplayObject& o) {
-  return {{"x", o.x}, {"y", o.y}, {"scale", o.xScale}, {"visible", o.isVisible}};
-}
 
 }  // namespace
 
@@ -278,32 +274,6 @@ void GameControls::askThen(const std::string& messageKey, std::function<void()> 
   };
   *id = app_.rt.native().showAlert(std::move(alert));
   openAlerts_.push_back(*id);
-}
-
-nlohmann::json GameControls::dump() const {
-  nlohmann::json j = nlohmann::json::object();
-  nlohmann::json buttons = nlohmann::json::array();
-  for (const auto& b : buttons_) {
-    if (!b) continue;
-    buttons.push_back({{"name", b->name},
-                       {"x", b->x},
-                       {"y", b->y},
-                       {"scale", b->xScale},
-                       {"locked", tamberlo::lockFlag(*b).value_or(false)}});
-  }
-  j["buttons"] = buttons;
-  if (lostMark_) j["lostMark"] = spotJson(*lostMark_);
-  if (clockIcon_) j["clockIcon"] = spotJson(*clockIcon_);
-  if (scoreIcon_) j["scoreIcon"] = spotJson(*scoreIcon_);
-  if (clockLabel_) {
-    j["clock"] = spotJson(*clockLabel_);
-    j["clock"]["text"] = clockLabel_->text();
-  }
-  if (scoreLabel_) {
-    j["score"] = spotJson(*scoreLabel_);
-    j["score"]["text"] = scoreLabel_->text();
-  }
-  return j;
 }
 
 }  // namespace plenwick

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 
@@ -83,7 +82,7 @@ class GameControls {
   std::shared_ptr<eng::Text> scoreLabel() const { return scoreLabel_; }
 
   // The buttons (name, x, y, scale, locked), the icons and the texts (text, x, y, scale, visible).
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   bool onButtonTouch(Control c, eng::TouchEvent& e);

@@ -1,7 +1,6 @@
 #include "game/drag_controller.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "game/game_tuning.h"
 
@@ -128,11 +127,6 @@ void DragController::release() {
 void DragController::abandon() {
   movingTarget_.reset();
   handsFree_ = true;
-}
-
-nlohmann::json DragController::dumpShadow() const {
-  return {{"shown", shadow_->isVisible}, {"x", shadow_->x}, {"y", shadow_->y},
-          {"xScale", shadow_->xScale}, {"yScale", shadow_->yScale}};
 }
 
 }  // namespace plenwick

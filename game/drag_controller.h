@@ -5,8 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "game/model/game_session.h"
@@ -33,7 +32,7 @@ class DragController {
 
   bool dragging() const { return movingTarget_.has_value() && !handsFree_; }
   std::optional<int> movingTarget() const { return movingTarget_; }
-  nlohmann::json dumpShadow() const;
+  eng::DumpValue dumpShadow() const;
 
   // The cards lying on the card in its column, bottom to top (none outside a column).
   static std::vector<int> cardsOnTop(const model::Table& table, int cardIndex);

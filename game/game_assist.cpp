@@ -1,6 +1,5 @@
 #include "game/game_assist.h"
 
-#include <nlohmann/json.hpp>
 
 #include "game/game_tuning.h"
 
@@ -82,14 +81,6 @@ void GameAssist::offerUndoToWinnable() {
     for (std::size_t i = 0; i < steps && hooks_.undo(); ++i) {
     }
   });
-}
-
-nlohmann::json GameAssist::dump() const {
-  nlohmann::json j = solver_.dump();
-  j["hint"] = hint_.dump();
-  j["hintWanted"] = hintWanted_;
-  j["demo"] = demoRunning_ || demoWanted_;
-  return j;
 }
 
 }  // namespace plenwick

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "game/game_solver.h"
 #include "game/hint_view.h"
 
@@ -46,7 +45,7 @@ class GameAssist {
   void offerUndoToWinnable();
   void clearHint() { hint_.clear(); }
 
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   void onVerdict();

@@ -1,4 +1,5 @@
-// The game scene: building the screen, its timetable, the deal and the re-evaluation pass.
+// The game scene built: the session, the table, the controls and the listeners, and its timetable
+// (its parts are made and wired in game_scene_parts.cpp, the deal and the pass in game_scene_deal.cpp).
 #include "game/game_scene.h"
 
 #include <array>
@@ -9,14 +10,11 @@
 #include "game/table_layout.h"
 #include "game/table_look.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/settings_store.h"
 
 namespace plenwick::game_scene {
 
 namespace {
 
-using model::PileKind;
-using model::PileRef;
 namespace t = tuning;
 
 const std::vector<std::string> kSupportedLayouts = {"widescreen", "widescreen_vert", "ipad",    "ipad_vert",
@@ -32,10 +30,10 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.cur_app_state = 2;
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
   // and shuffles the deck
-  session_ = std::make_unique<model::GameSession>(*app_.settingsModule, static_cast<std::uint32_t>(app_.now()),
+  session_ = std::make_unique<model::GameSession>(app_.settings(), static_cast<std::uint32_t>(app_.now()),
                                                   [this] { warning_->show(session_->capacity()); });
   writes_ = std::make_unique<PendingWrites>(*session_, app_.timers());
-  SettingsPort& s = *app_.settingsModule;
+  SettingsPort& s = app_.settings();
   lefthanded_ = setting(s, "lefthanded") == 1;
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
@@ -73,49 +71,6 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   after(t::kDealDelay, [this] { startDeal(); });
 }
 
-void GameScene::buildLayers(eng::Group& view) {
-  for (auto* layer : {&bgLayer_, &marksLayer_, &pilesLayer_, &hintLayer_, &fallingLayer_, &controlsLayer_,
-                      &warnLayer_, &windowLayer_, &fireworksLayer_})
-    *layer = app_.tamberlo->display().newGroup(&view);
-  bgLayer_->name = "background";
-  pilesLayer_->name = "piles";
-  controlsLayer_->name = "controls";
-  warnLayer_->name = "warning";
-  hintLayer_->name = "hint";
-  table_ = std::make_unique<TableView>(app_.tamberlo->display(), app_.cardArt, session_->table(),
-                                       TableLayers{*bgLayer_, *marksLayer_, *pilesLayer_});
-  drag_ = std::make_unique<DragController>(rt_, *session_, *table_, *pilesLayer_,
-                                           [this](int cardIndex, bool accepted) { onReleased(cardIndex, accepted); });
-  warning_ = std::make_unique<WarningPanel>(app_, *warnLayer_);
-  controls_ = std::make_unique<GameControls>(
-      app_, *controlsLayer_,
-      ControlsActions{[this] { return session_->time(); }, [this] { leaveToMenu(); }, [this] { undo(); },
-                      [this] { restart(true); }, [this] { restart(false); }, [this] { assist_->requestHint(); },
-                      [this] { assist_->offerUndoToWinnable(); }});
-  assist_ = std::make_unique<GameAssist>(
-      app_, *table_, session_->table(), *hintLayer_,
-      AssistHooks{[this] {
-                    return solver::Position{session_->table(), session_->options().columns,
-                                            session_->options().unlimitedMove};
-                  },
-                  [this] { return session_->undoHistory().steps().size(); },
-                  [this](const solver::SolverMove& move) { return playMove(move); }, [this] { return undoStep(); },
-                  [this](const std::string& key, std::function<void()> action) { controls_->askThen(key, action); },
-                  [this](bool shown) { controls_->setLostMark(shown); },
-                  [this] { return !session_->fireworksActive() && !drag_->dragging(); },
-                  [this](double ms, std::function<void()> fn) { after(ms, std::move(fn)); }});
-  victory_ = std::make_unique<Victory>(
-      app_, *fallingLayer_, *windowLayer_, *fireworksLayer_,
-      VictoryHooks{[this](int cardIndex) -> eng::ObjectPtr { return table_->card(cardIndex).group(); },
-                   [this] {
-                     killRuntimesGame();
-                     victory_->clearParticles();
-                     app_.sounds.soundClick();
-                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", std::int64_t{1}}}});
-                   }},
-      static_cast<std::uint32_t>(app_.now()));
-}
-
 TableGrid GameScene::calculateGrid() {
   app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
   layoutName_ = app_.tamberlo->layouts().detectLayout();
@@ -146,110 +101,12 @@ void GameScene::buildControls() {
   controls_->setClockText(session_->clockText());
 }
 
-void GameScene::addListeners() {
-  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) {
-    if (e.phase == eng::Phase::Began) {
-      // the player takes over: the hint goes and the demo stops
-      assist_->clearHint();
-      assist_->stopDemo();
-    }
-    return drag_->onScreenTouch(e);
-  }));
-  listeners_.push_back(rt_.addEnterFrameListener([this](double) {
-    drag_->follow();
-    assist_->frame();
-    // a window that sleeps would collect the solver's answer only at the clock's next tick
-    if (assist_->solver().checking()) rt_.requestFrame();
-    if (session_->fireworksActive()) {
-      victory_->frame();
-      rt_.requestFrame();  // the rockets and the falling cards move every frame
-    }
-  }));
-  listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
-  listeners_.push_back(keyListener_);
-}
-
 void GameScene::after(double ms, std::function<void()> fn) {
   ++timetablePending_;
   app_.timers().performWithDelay(ms, [this, fn = std::move(fn)](const eng::TimerEvent&) {
     --timetablePending_;
     fn();
   });
-}
-
-// ---------------------------------------------------------------- the deal and the pass
-
-void GameScene::startDeal() {
-  app_.sounds.soundShuffle();
-  // a winnable deal is dealt when the search has found it by now; the deal waits for nothing
-  if (winnableDealsOnly_)
-    if (std::optional<std::vector<int>> deck = assist_->solver().takeDeal()) session_->replaceDeck(*deck);
-  std::vector<model::DealtCard> dealt = session_->deal();
-  if (session_->isResumed()) {
-    // every card straight to its pile's base position, face up; they fan out later
-    const model::Table& table = session_->table();
-    for (int i = 1; i <= model::kColumnCount; ++i)
-      table_->moveCards(table.pile(model::column(i)), model::column(i), {.toBase = true});
-    for (int i = 1; i <= model::kStashSlotCount; ++i)
-      table_->moveCards(table.pile(model::stashSlot(i)), model::stashSlot(i), {.toBase = true});
-    for (const PileRef& pile : {model::deckPile(), model::deckoutPile()})
-      table_->moveCards(table.pile(pile), pile, {.toBase = true});
-  } else {
-    // card k leaves the deck spot k × 10 ms after the deal began
-    for (std::size_t k = 0; k < dealt.size(); ++k)
-      table_->moveCards({dealt[k].cardIndex}, model::column(dealt[k].column),
-                        {.ms = t::kDealFlight,
-                         .easing = eng::Easing::Linear,
-                         .delay = static_cast<double>(k + 1) * t::kDealStagger,
-                         .toBase = true});
-  }
-  afterDeal();
-}
-
-void GameScene::afterDeal() {
-  realignCards(false);
-  tableChanged();
-  after(t::kMarksBack, [this] { table_->setColumnMarksShown(session_->options().columns, true); });
-  writes_->dealRecordDue();
-  after(t::kFanOut, [this] {
-    realignCards(true);
-    writes_->writeDealRecord();
-  });
-}
-
-void GameScene::realignCards(bool withMovement) {
-  // once won, the cards belong to the victory's physics
-  if (session_->fireworksActive()) return;
-  table_->layOutColumns(withMovement, moveMs_);
-  model::RealignResult result = session_->realignCards();
-  for (int index : result.exposed) table_->card(index).showFace(true);
-  if (result.pointsEarned) refreshScore();
-  for (const auto& column : result.pickUp.columns)
-    for (const auto& p : column) table_->card(p.cardIndex).setLook(p.look);
-  attachColumnHandlers(result.pickUp);
-  table_->layOutStash(withMovement);
-  for (int index : result.pickUp.stashTops) table_->card(index).canPick = !drag_->dragging();
-  if (result.won) startVictory();
-}
-
-void GameScene::attachColumnHandlers(const model::TablePickUp& pickUp) {
-  // a handler goes to whatever card stands at that place of that column when the timer fires
-  for (std::size_t col = 0; col < pickUp.columns.size(); ++col) {
-    for (std::size_t place = 0; place < pickUp.columns[col].size(); ++place) {
-      const model::CardPickUp& p = pickUp.columns[col][place];
-      if (!p.canDrag && !p.canDoubleTap) continue;
-      const PileRef column = model::column(static_cast<int>(col) + 1);
-      after(t::kHandlerDelay, [this, column, place, drag = p.canDrag, tap = p.canDoubleTap] {
-        if (drag_->dragging()) return;  // a drag began meanwhile: every other card stays without handlers
-        const std::vector<int>& pile = session_->table().pile(column);
-        if (place >= pile.size()) return;
-        CardView& c = table_->card(pile[place]);
-        c.canPick = drag;
-        c.canDoubleTap = tap;
-      });
-    }
-  }
 }
 
 }  // namespace plenwick::game_scene

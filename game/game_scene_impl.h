@@ -1,7 +1,8 @@
 #pragma once
-// The game scene's class, shared by its two source files: game_scene.cpp builds the screen and
-// runs its timetable and passes; game_scene_play.cpp plays the moves, leaving, turning and the
-// victory. Only these two files include it.
+// The game scene's class, shared by its source files: game_scene.cpp builds the screen and runs
+// its timetable; game_scene_parts.cpp makes and wires the parts; game_scene_deal.cpp deals and
+// runs the re-evaluation pass; game_scene_play.cpp plays the moves, leaving, turning and the
+// victory. Only these files include it.
 #include <functional>
 #include <memory>
 #include <string>

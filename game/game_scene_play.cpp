@@ -1,4 +1,6 @@
-// The game scene at play: moves, undo, the demo's moves, leaving, turning and the victory.
+// The game scene at play: the listeners of touches, frames, turns and keys, the moves, undo, the
+// demo's moves, leaving, turning and the victory.
+#include "app_services/platform_game_service.h"
 #include "engine/core/runtime.h"
 #include "game/game_scene_impl.h"
 #include "game/model/card.h"
@@ -13,6 +15,32 @@ using model::PileRef;
 namespace t = tuning;
 
 }  // namespace
+
+// ---------------------------------------------------------------- listeners
+
+void GameScene::addListeners() {
+  listeners_.push_back(rt_.addTouchListener([this](eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Began) {
+      // the player takes over: the hint goes and the demo stops
+      assist_->clearHint();
+      assist_->stopDemo();
+    }
+    return drag_->onScreenTouch(e);
+  }));
+  listeners_.push_back(rt_.addEnterFrameListener([this](double) {
+    drag_->follow();
+    assist_->frame();
+    // a window that sleeps would collect the solver's answer only at the clock's next tick
+    if (assist_->solver().checking()) rt_.requestFrame();
+    if (session_->fireworksActive()) {
+      victory_->frame();
+      rt_.requestFrame();  // the rockets and the falling cards move every frame
+    }
+  }));
+  listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
+  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+  listeners_.push_back(keyListener_);
+}
 
 // ---------------------------------------------------------------- moves
 

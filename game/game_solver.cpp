@@ -1,17 +1,26 @@
 #include "game/game_solver.h"
 
-#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "game/solver/background_solver.h"
 
 namespace plenwick {
 
+GameSolver::GameSolver() : worker_(std::make_unique<solver::BackgroundSolver>()) {}
+
+// The worker's thread is stopped and joined here.
+GameSolver::~GameSolver() = default;
+
+bool GameSolver::busy() const { return worker_->busy(); }
+
 void GameSolver::findDeal(const std::vector<int>& deck, const model::DealRandom& random, int columns,
                           bool unlimitedMove) {
-  dealTicket_ = worker_.findDeal(deck, random, columns, unlimitedMove);
+  dealTicket_ = worker_->findDeal(deck, random, columns, unlimitedMove);
 }
 
 std::optional<std::vector<int>> GameSolver::takeDeal() {
   poll();
-  if (dealTicket_ != 0 && !foundDeal_) worker_.cancel();
+  if (dealTicket_ != 0 && !foundDeal_) worker_->cancel();
   dealTicket_ = 0;
   return std::exchange(foundDeal_, std::nullopt);
 }
@@ -24,12 +33,12 @@ void GameSolver::positionChanged(solver::Position position, std::size_t depth) {
   verdict_.reset();
   solution_.clear();
   dealTicket_ = 0;  // a deal search still running is over: the cards are out
-  pendingCheck_ = worker_.check(std::move(position));
+  pendingCheck_ = worker_->check(std::move(position));
 }
 
 bool GameSolver::poll() {
   bool answered = false;
-  while (std::optional<solver::BackgroundAnswer> answer = worker_.poll()) {
+  while (std::optional<solver::BackgroundAnswer> answer = worker_->poll()) {
     if (answer->isDealSearch) {
       if (answer->ticket == dealTicket_ && answer->deal.won) foundDeal_ = answer->deal.deck;
       continue;
@@ -47,15 +56,6 @@ bool GameSolver::poll() {
 std::size_t GameSolver::stepsBackToWinnable() const {
   if (verdict_ != solver::Verdict::notWinnable || !lastWinnableDepth_ || *lastWinnableDepth_ >= depth_) return 0;
   return depth_ - *lastWinnableDepth_;
-}
-
-nlohmann::json GameSolver::dump() const {
-  nlohmann::json j;
-  j["checking"] = checking();
-  j["verdict"] = verdict_ ? nlohmann::json(solver::verdictText(*verdict_)) : nlohmann::json();
-  j["solutionLength"] = solution_.size();
-  j["stepsBackToWinnable"] = stepsBackToWinnable();
-  return j;
 }
 
 }  // namespace plenwick

@@ -3,18 +3,29 @@
 // screen is built, and after every change of the table a check whether it can still be won,
 // whose solution gives the hint and the demo's moves. Answers are collected once a frame; the
 // frame never waits for the worker.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/dump_value.h"
+#include "game/model/deal.h"
+#include "game/solver/solver.h"
 
-#include "game/solver/background_solver.h"
+namespace plenwick::solver {
+class BackgroundSolver;
+}
 
 namespace plenwick {
 
 class GameSolver {
  public:
+  GameSolver();
+  ~GameSolver();
+  GameSolver(const GameSolver&) = delete;
+  GameSolver& operator=(const GameSolver&) = delete;
+
   // Looks for a deal the solver wins, from this deck and the random source as it stands after
   // the deck's shuffle (one seed, one deal).
   void findDeal(const std::vector<int>& deck, const model::DealRandom& random, int columns, bool unlimitedMove);
@@ -29,7 +40,7 @@ class GameSolver {
 
   bool checking() const { return pendingCheck_ != 0; }
   // The worker is at a job (its answer is collected at the next frame).
-  bool busy() const { return worker_.busy(); }
+  bool busy() const;
   // The verdict of the table as it stands, once its check has answered.
   std::optional<solver::Verdict> verdict() const { return verdict_; }
   // The rest of a win from the current table; empty unless it is known to be winnable.
@@ -38,10 +49,10 @@ class GameSolver {
   // or the current one is not known to be lost.
   std::size_t stepsBackToWinnable() const;
 
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
-  solver::BackgroundSolver worker_;
+  std::unique_ptr<solver::BackgroundSolver> worker_;
   std::uint64_t dealTicket_ = 0;
   std::optional<std::vector<int>> foundDeal_;
   std::uint64_t pendingCheck_ = 0;

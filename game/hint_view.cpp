@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
 #include "game/drag_controller.h"
@@ -10,14 +9,6 @@
 #include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
-
-namespace {
-
-std::string pileName(const model::PileRef& p) {
-  return std::string(model::positionText(p.kind)) + " " + std::to_string(p.index);
-}
-
-}  // namespace
 
 std::vector<int> HintView::runOf(const solver::SolverMove& move) const {
   std::vector<int> run = {move.cardIndex};
@@ -103,15 +94,6 @@ void HintView::clear() {
     app_.tamberlo->display().remove(group_);
     group_.reset();
   }
-}
-
-nlohmann::json HintView::dump() const {
-  nlohmann::json j;
-  j["shown"] = shown();
-  j["card"] = move_ ? nlohmann::json(model::cardCode(model_.card(move_->cardIndex))) : nlohmann::json();
-  j["to"] = move_ ? nlohmann::json(pileName(move_->to)) : nlohmann::json();
-  j["message"] = message_;
-  return j;
 }
 
 }  // namespace plenwick

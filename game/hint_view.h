@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "game/solver/solver.h"
 #include "game/table_view.h"
 
@@ -24,7 +23,7 @@ class HintView {
   void clear();
   bool shown() const { return move_.has_value() || !message_.empty(); }
   // {"shown", "card", "to", "message"}
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   std::vector<int> runOf(const solver::SolverMove& move) const;

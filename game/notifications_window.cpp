@@ -1,7 +1,6 @@
 #include "game/notifications_window.h"
 
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
@@ -208,13 +207,6 @@ void Popups::fadeOutAndRemove() {
   fade.time = kFadeMs;
   fade.onComplete = [](eng::DisplayObject& o) { o.removeSelf(); };
   app_.rt.tweens().to(w, {{eng::Prop::Alpha, 0}}, std::move(fade));
-}
-
-nlohmann::json Popups::dump() const {
-  auto w = window();
-  if (!w) return {{"open", false}};
-  auto dark = dark_.lock();
-  return {{"open", true}, {"alpha", w->alpha}, {"swallowsTouches", dark && !dark->isRemoved()}};
 }
 
 }  // namespace plenwick

@@ -4,10 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 
@@ -39,7 +38,7 @@ class Popups {
   std::shared_ptr<eng::DisplayObject> greenButton() const { return green_.lock(); }
   std::shared_ptr<eng::DisplayObject> closeButton() const { return close_.lock(); }
   // Whether the window is open, its opacity, whether its dark layer still swallows touches.
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   void buildSuits(eng::Group& w, double cx, double cy);

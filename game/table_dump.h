@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "game/controls.h"
 #include "game/drag_controller.h"
 #include "game/game_assist.h"
@@ -32,8 +31,8 @@ struct TableDumpSources {
   std::function<bool()> animationsIdle;
 };
 
-nlohmann::json dumpTable(const TableDumpSources& s);
+eng::DumpValue dumpTable(const TableDumpSources& s);
 // The dump as the app context's screen dumps hold it.
-std::function<nlohmann::json()> tableDumper(TableDumpSources s);
+std::function<eng::DumpValue()> tableDumper(TableDumpSources s);
 
 }  // namespace plenwick

@@ -1,6 +1,5 @@
 #include "game/table_view.h"
 
-#include <nlohmann/json.hpp>
 
 #include "card_art/card_sequences.h"
 
@@ -254,19 +253,6 @@ bool TableView::cardsAtRest() const {
   for (const auto& c : cards_)
     if (!rt_.tweens().activeOn(c->group().get()).empty()) return false;
   return true;
-}
-
-nlohmann::json TableView::dumpMarks() const {
-  nlohmann::json columnMarks = nlohmann::json::array(), slotMarks = nlohmann::json::array();
-  auto mark = [](const eng::DisplayObject& m) {
-    return nlohmann::json{{"x", m.x}, {"y", m.y}, {"scale", m.xScale}, {"visible", m.isVisible}};
-  };
-  for (const auto& m : columnMarks_) columnMarks.push_back(mark(*m));
-  for (const auto& m : slotMarks_) slotMarks.push_back(mark(*m));
-  return {{"columnMarks", std::move(columnMarks)},
-          {"slotMarks", std::move(slotMarks)},
-          {"deckSpot", {{"x", grid_.deckSpot.x}, {"y", grid_.deckSpot.y}}},
-          {"scales", {{"card", grid_.scales.card}, {"mark", grid_.scales.mark}, {"stashCard", grid_.scales.stashCard}}}};
 }
 
 }  // namespace plenwick

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/dump_value.h"
 #include "engine/core/runtime.h"
 #include "game/card_view.h"
 #include "game/model/deal.h"
@@ -91,7 +90,7 @@ class TableView {
   // No card is gliding or flying.
   bool cardsAtRest() const;
 
-  nlohmann::json dumpMarks() const;  // "columnMarks", "slotMarks", "deckSpot" and "scales"
+  eng::DumpValue dumpMarks() const;  // "columnMarks", "slotMarks", "deckSpot" and "scales"
 
  private:
   static std::size_t slotOf(int cardIndex) { return static_cast<std::size_t>(cardIndex - 1); }

@@ -8,9 +8,8 @@
 #include <random>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/display.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/timers.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_world.h"
@@ -52,7 +51,7 @@ class Victory {
   void clearParticles();
   // After a turn of the device: the window's parts move to the new horizontal centre.
   void recentre();
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
   // The cards of foundations 1..4 that have not flown yet, bottom to top.
   const Foundations& cardsLeft() const { return foundations_; }
 

@@ -48,12 +48,4 @@ void fitWidth(eng::Text& text, double maxWidth) {
   if (w > maxWidth && w > 0) text.xScale = text.yScale = maxWidth / w;
 }
 
-nlohmann::json dumpButton(const MenuButton& b) {
-  auto pushed = b.pushed.lock();
-  auto face = b.face.lock();
-  if (!pushed || !face || pushed->isRemoved()) return nullptr;
-  const eng::Bounds box = pushed->contentBounds();
-  return {{"name", b.name}, {"x", (box.xMin + box.xMax) / 2}, {"y", (box.yMin + box.yMax) / 2}, {"locked", tamberlo::lockFlag(*face).value_or(false)}};
-}
-
 }  // namespace plenwick

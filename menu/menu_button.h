@@ -4,12 +4,12 @@
 // the action runs when the feedback completes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/display.h"
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 
 namespace plenwick {
 
@@ -32,7 +32,7 @@ MenuButton makeLabelledButton(AppContext& app, eng::Group& parent, const std::st
 // Scales a text down, never up, so that it is at most `maxWidth` wide.
 void fitWidth(eng::Text& text, double maxWidth);
 
-// name, x, y (its centre in content units) and locked; null when the button is gone.
-nlohmann::json dumpButton(const MenuButton& b);
+// name, x, y (its centre in content units) and locked; nothing when the button is gone.
+std::optional<eng::DumpValue> dumpButton(const MenuButton& b);
 
 }  // namespace plenwick

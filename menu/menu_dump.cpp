@@ -1,20 +1,61 @@
 #include "menu/menu_dump.h"
 
+#include <utility>
+
+#include "modules/tamberlo/object_extras.h"
+
 namespace plenwick {
 
-nlohmann::json dumpMenu(const MenuDumpInput& in) {
-  nlohmann::json buttons = nlohmann::json::array();
-  for (const auto& b : in.buttons)
-    if (auto d = dumpButton(b); !d.is_null()) buttons.push_back(std::move(d));
-  return {{"buttons", std::move(buttons)},
-          {"panel", in.panels.dump()},
-          {"lang", in.lang},
-          {"textLanguage", in.textLanguage},
-          {"landscape", in.landscape},
-          {"settingsOpen", in.settingsOpen},
-          {"quitPending", in.quitPending},
-          {"quitRequested", in.quitRequested},
-          {"storageNotice", in.storageNotice}};
+std::optional<eng::DumpValue> dumpButton(const MenuButton& b) {
+  auto pushed = b.pushed.lock();
+  auto face = b.face.lock();
+  if (!pushed || !face || pushed->isRemoved()) return std::nullopt;
+  const eng::Bounds box = pushed->contentBounds();
+  return eng::DumpValue::object()
+      .set("name", b.name)
+      .set("x", (box.xMin + box.xMax) / 2)
+      .set("y", (box.yMin + box.yMax) / 2)
+      .set("locked", tamberlo::lockFlag(*face).value_or(false));
+}
+
+namespace {
+
+eng::DumpValue dumpButtons(const std::vector<MenuButton>& buttons) {
+  eng::DumpValue list = eng::DumpValue::array();
+  for (const auto& b : buttons)
+    if (auto d = dumpButton(b)) list.push(std::move(*d));
+  return list;
+}
+
+}  // namespace
+
+eng::DumpValue MenuPanels::dump() const {
+  if (kind_.empty()) return nullptr;
+  eng::DumpValue j = eng::DumpValue::object().set("kind", kind_).set("buttons", dumpButtons(buttons_));
+  if (kind_ == "statistics")
+    j.set("values", eng::DumpValue::object()
+                        .set("deals", shown_.deals)
+                        .set("games", shown_.games)
+                        .set("wins", shown_.wins)
+                        .set("percent", shown_.percent));
+  return j;
+}
+
+eng::DumpValue dumpMenu(const MenuDumpInput& in) {
+  return eng::DumpValue::object()
+      .set("buttons", dumpButtons(in.buttons))
+      .set("panel", in.panels.dump())
+      .set("lang", in.lang)
+      .set("textLanguage", in.textLanguage)
+      .set("landscape", in.landscape)
+      .set("settingsOpen", in.settingsOpen)
+      .set("quitPending", in.quitPending)
+      .set("quitRequested", in.quitRequested)
+      .set("storageNotice", in.storageNotice);
+}
+
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input) {
+  return [input = std::move(input)] { return dumpMenu(input()); };
 }
 
 }  // namespace plenwick

@@ -1,10 +1,10 @@
 #pragma once
 // The menu's part of the automation's dump: its buttons and the open panel.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/dump_value.h"
 #include "menu/menu_button.h"
 #include "menu/panels.h"
 
@@ -22,6 +22,8 @@ struct MenuDumpInput {
   std::string storageNotice;  // shown while progress cannot be saved
 };
 
-nlohmann::json dumpMenu(const MenuDumpInput& in);
+eng::DumpValue dumpMenu(const MenuDumpInput& in);
+// The dump as the app context's screen dumps hold it, over the input read afresh at each dump.
+std::function<eng::DumpValue()> menuDumper(std::function<MenuDumpInput()> input);
 
 }  // namespace plenwick

@@ -9,7 +9,6 @@
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/tamberlo.h"
-#include "storage/settings_store.h"
 
 namespace plenwick {
 
@@ -151,7 +150,7 @@ void MenuPanels::showStats() {
   app_.sounds.soundClick();
   auto window = openFrame("statistics", t::kStatsDim, "images/small-popup-486x335.png", t::kStatsWidth, t::kStatsHeight, 1);
   label(app_, *window, app_.text("statistics"), 0, -t::kStatsHeadingUp, t::kStatsHeadingSize, kGold, true);
-  shown_ = readStats(*app_.settingsModule);
+  shown_ = readStats(app_.settings());
   buildStatsColumns(*window, shown_);
   buildStatsButtons(*window);
   fadeIn();
@@ -181,23 +180,13 @@ void MenuPanels::buildStatsButtons(eng::Group& w) {
                                           std::move(action)));
   };
   add("reset", -t::kStatsButtonsApart, [this] {
-    resetStats(*app_.settingsModule);
+    resetStats(app_.settings());
     showStats();  // plays the click
   });
   add("close", t::kStatsButtonsApart, [this] {
     app_.sounds.soundClick();
     close();
   });
-}
-
-nlohmann::json MenuPanels::dump() const {
-  if (kind_.empty()) return nullptr;
-  nlohmann::json j{{"kind", kind_}, {"buttons", nlohmann::json::array()}};
-  for (const auto& b : buttons_)
-    if (auto d = dumpButton(b); !d.is_null()) j["buttons"].push_back(d);
-  if (kind_ == "statistics")
-    j["values"] = {{"deals", shown_.deals}, {"games", shown_.games}, {"wins", shown_.wins}, {"percent", shown_.percent}};
-  return j;
 }
 
 }  // namespace plenwick

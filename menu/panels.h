@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "base/setting_value.h"
 #include "engine/core/display.h"
+#include "engine/core/dump_value.h"
 #include "menu/menu_button.h"
 #include "app_services/app_context.h"
 
@@ -41,7 +40,7 @@ class MenuPanels {
   void forget();
 
   // The open panel: kind ("about" or "statistics"), its buttons and, for statistics, the values shown.
-  nlohmann::json dump() const;
+  eng::DumpValue dump() const;
 
  private:
   // A dim layer that swallows touches and the window picture in the centre; returns the panel.

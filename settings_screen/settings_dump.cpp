@@ -2,6 +2,7 @@
 // what each shows, and where a test taps them.
 #include <cmath>
 
+#include "engine/core/dump_value.h"
 #include "settings_screen/settings_screen.h"
 
 namespace plenwick {
@@ -21,39 +22,50 @@ const char* kindName(SettingsRow::Kind kind) {
   return "band";
 }
 
-nlohmann::json rowDump(const SettingsRow& row, const eng::Bounds& frame) {
-  nlohmann::json j;
-  j["kind"] = kindName(row.kind);
-  j["title"] = row.title ? row.title->text() : "";
-  if (row.entry) j["key"] = row.entry->key;
-  j["value"] = row.value ? nlohmann::json(row.value->text()) : nlohmann::json(nullptr);
-  j["switch"] = row.knob ? nlohmann::json(row.switchOn ? 1 : 0) : nlohmann::json(nullptr);
-  j["locked"] = row.locked;
-  j["tick"] = row.ticked;
-  if (row.picture) j["picture"] = row.picture->dumpName();
+const char* pageName(const SettingsScreen::View& view) {
+  if (view.leaving) return "leaving";
+  return view.page == SettingsScreen::Page::List ? "list" : "choices";
+}
+
+eng::DumpValue rowDump(const SettingsRow& row, const eng::Bounds& frame) {
+  eng::DumpValue j = eng::DumpValue::object()
+                         .set("kind", kindName(row.kind))
+                         .set("title", row.title ? row.title->text() : "");
+  if (row.entry) j.set("key", row.entry->key);
+  j.set("value", row.value ? eng::DumpValue(row.value->text()) : eng::DumpValue(nullptr))
+      .set("switch", row.knob ? eng::DumpValue(row.switchOn ? 1 : 0) : eng::DumpValue(nullptr))
+      .set("locked", row.locked)
+      .set("tick", row.ticked);
+  if (row.picture) j.set("picture", row.picture->dumpName());
   const eng::Bounds b = row.background->contentBounds();
-  j["x"] = round1((b.xMin + b.xMax) / 2);
-  j["y"] = round1((b.yMin + b.yMax) / 2);
-  // wholly inside the list's frame, so a tap on its middle reaches it
-  j["visible"] = b.yMin >= frame.yMin - 0.5 && b.yMax <= frame.yMax + 0.5;
+  j.set("x", round1((b.xMin + b.xMax) / 2))
+      .set("y", round1((b.yMin + b.yMax) / 2))
+      // wholly inside the list's frame, so a tap on its middle reaches it
+      .set("visible", b.yMin >= frame.yMin - 0.5 && b.yMax <= frame.yMax + 0.5);
   return j;
 }
 }  // namespace
 
-nlohmann::json settingsDump(const SettingsScreen::View& view) {
-  nlohmann::json j;
-  j["page"] = view.leaving ? "leaving" : view.page == SettingsScreen::Page::List ? "list" : "choices";
-  j["idle"] = view.idle;
-  j["header"] = {{"title", view.header}, {"x", round1(view.headerSpot.x)}, {"y", round1(view.headerSpot.y)}};
+eng::DumpValue settingsDump(const SettingsScreen::View& view) {
+  eng::DumpValue j = eng::DumpValue::object()
+                         .set("page", pageName(view))
+                         .set("idle", view.idle)
+                         .set("header", eng::DumpValue::object()
+                                            .set("title", view.header)
+                                            .set("x", round1(view.headerSpot.x))
+                                            .set("y", round1(view.headerSpot.y)));
   if (view.list) {
-    j["scrollOffset"] = round1(view.list->scrollOffset());
-    j["maxScroll"] = round1(view.list->maxScroll());
+    j.set("scrollOffset", round1(view.list->scrollOffset())).set("maxScroll", round1(view.list->maxScroll()));
   }
-  nlohmann::json rows = nlohmann::json::array();
+  eng::DumpValue rows = eng::DumpValue::array();
   if (view.rows)
-    for (const auto& row : *view.rows) rows.push_back(rowDump(row, view.listFrame));
-  j["rows"] = std::move(rows);
+    for (const auto& row : *view.rows) rows.push(rowDump(row, view.listFrame));
+  j.set("rows", std::move(rows));
   return j;
+}
+
+std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen) {
+  return [&screen] { return settingsDump(screen.view()); };
 }
 
 }  // namespace plenwick

@@ -3,14 +3,14 @@
 // gives it, with the list of every group and entry of the catalogue and, for a choice entry, a
 // second page of its choices beside it. Every change is stored at once. It is not a scene: the
 // menu shows it, takes it down when it rebuilds itself and hands it the back key.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app_services/app_context.h"
+#include "engine/core/dump_value.h"
 #include "engine/core/scroll_view.h"
 #include "settings_screen/locked_actions.h"
 #include "settings_screen/settings_rows.h"
@@ -87,6 +87,8 @@ class SettingsScreen {
   std::optional<std::size_t> pressed_;  // the row a touch began on, in the shown page
 };
 
-nlohmann::json settingsDump(const SettingsScreen::View& view);
+eng::DumpValue settingsDump(const SettingsScreen::View& view);
+// The dump as the app context's screen dumps hold it: the screen's view read afresh at each dump.
+std::function<eng::DumpValue()> settingsDumper(const SettingsScreen& screen);
 
 }  // namespace plenwick

@@ -3,15 +3,12 @@
 #include <ctime>
 
 #include "app_services/app_services_factory.h"
-#include "collection/collections_scene.h"
-#include "game/game_scene.h"
+#include "app_services/local_game_service.h"
+#include "collection/deck_table.h"
 #include "game/model/saved_game.h"
-#include "menu/menu_scene.h"
-#include "menu/settings_screen_adapter.h"
 #include "shell/build_settings.h"
 #include "shell/device_identity.h"
 #include "shell/intro.h"
-#include "shell/loader_scene.h"
 #include "shell/online_modules.h"
 #include "engine/core/runtime.h"
 #include "l10n/localisation.h"
@@ -76,18 +73,6 @@ void App::makeRootGroups() {
   introGroup_->name = "intro";
 }
 
-void App::setGlobals() {
-  eng::Runtime& rt = app_.rt;
-  app_.graphicsX2 = rt.imageSuffix();
-  app_.loggedIntoGC = false;
-  app_.userID = 0;
-  app_.appID = "free";
-  app_.cur_app_state = 1;
-  app_.currentScene = "main";
-  rt.audio().setAmbient(true);
-  app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
-  app_.device_id_network = deriveDeviceId(rt.device(), buildSettings().networkDeviceIdKey);
-}
 
 // The deck table, named in the current language.
 void App::makeDeckTable() {
@@ -104,30 +89,32 @@ void App::startOnlineModules() {
   online_ = std::make_unique<OnlineModules>(app_, preferences_, onlineOptions_);
   online_->registerInstall();
 
+  readPlayerValues();
+  online_->startIdentity();
+  online_->scheduleNotificationPlan();
+}
+
+// The globals every screen reads, as a start sets them.
+void App::setGlobals() {
+  eng::Runtime& rt = app_.rt;
+  app_.graphicsX2 = rt.imageSuffix();
+  app_.loggedIntoGC = false;
+  app_.userID = 0;
+  app_.appID = "free";
+  app_.cur_app_state = 1;
+  app_.currentScene = "main";
+  rt.audio().setAmbient(true);
+  app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);
+  app_.device_id_network = deriveDeviceId(rt.device(), buildSettings().networkDeviceIdKey);
+}
+
+// The player's service values, made where a first start finds none.
+void App::readPlayerValues() {
   GameDatabase& db = *app_.db_storage;
   if (isInt(db.getSetting("selected_country")) && asInt(db.getSetting("selected_country")) == 0)
     db.setSetting("selected_country", app_.translation->countryLang());
   if (isInt(db.getSetting("user_id")) && asInt(db.getSetting("user_id")) == 0) db.setSetting("user_id", std::int64_t{0});
   app_.userID = asInt(db.getSetting("user_id"));
-  online_->startIdentity();
-  online_->scheduleNotificationPlan();
-}
-
-void App::registerScenes() {
-  eng::SceneManager& scenes = app_.rt.scenes();
-  scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
-  scenes.registerScene("menu", [this] {
-    const BuildSettings& b = buildSettings();
-    MenuOptions options;
-    options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
-    options.storeId = b.storeId;
-    SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
-    options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
-    options.online.updatePushToken = [this] { online_->updatePushToken(); };
-    return makeMenuScene(app_, std::move(options));
-  });
-  scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
-  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_, *collectionSettings_); });
 }
 
 void App::prepareGameServiceLogin() {
@@ -165,20 +152,6 @@ void App::fastResumeOrIntro() {
   }
   app_.timers().performWithDelay(500, [this](const eng::TimerEvent&) { playIntro(app_, *introGroup_); });
   settings.set("last_logo", app_.now());
-}
-
-nlohmann::json App::dumpGlobals() const {
-  return {{"currentScene", app_.currentScene},
-          {"cur_app_state", app_.cur_app_state},
-          {"graphicsX2", app_.graphicsX2},
-          {"userID", app_.userID},
-          {"appID", app_.appID},
-          {"loggedIntoGC", app_.loggedIntoGC},
-          {"device_id", app_.device_id},
-          {"device_id_network", app_.device_id_network},
-          {"_W", app_.screen.W},
-          {"_H", app_.screen.H},
-          {"lang", app_.translation ? app_.translation->lang() : ""}};
 }
 
 }  // namespace plenwick

@@ -3,16 +3,22 @@
 // the intro followed by the main menu. It runs once per process.
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
-#include "collection/deck_table.h"
-#include "engine/core/runtime.h"
-#include "engine/data/preferences.h"
 #include "app_services/app_context.h"
-#include "app_services/platform_game_service.h"
+#include "engine/core/dump_value.h"
 #include "shell/online_modules.h"
 
+namespace eng {
+class Group;
+class Preferences;
+class Runtime;
+}  // namespace eng
+
 namespace plenwick {
+
+class PlatformGameService;
+namespace collection {
+class CollectionSettings;
+}
 
 class App {
  public:
@@ -28,13 +34,14 @@ class App {
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }
   // The globals as the automation's dump shows them.
-  nlohmann::json dumpGlobals() const;
+  eng::DumpValue dumpGlobals() const;
 
  private:
   // the steps of start(), in their order
   void makeRootGroups();
   void setGlobals();
   void makeDeckTable();
+  void readPlayerValues();
   void registerScenes();
   void startOnlineModules();
   void prepareGameServiceLogin();

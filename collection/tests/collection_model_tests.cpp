@@ -9,6 +9,7 @@
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "storage/game_database.h"
 
 namespace plenwick::collection {
 namespace {

@@ -21,6 +21,8 @@ void EventDispatcher::dispatchEvent(const std::string& name, const nlohmann::jso
   for (auto& [_, fn] : copy) fn(event);
 }
 
+void EventDispatcher::dispatchEvent(const std::string& name) { dispatchEvent(name, {{"name", name}}); }
+
 std::size_t EventDispatcher::listenerCount(const std::string& name) const {
   auto it = listeners_.find(name);
   return it == listeners_.end() ? 0 : it->second.size();

@@ -45,6 +45,8 @@ class EventDispatcher {
   // Listeners may add or remove listeners while an event is delivered; this one reaches those
   // that listened when it was sent.
   void dispatchEvent(const std::string& name, const nlohmann::json& event);
+  // The record {"name": name}: a sender with nothing more to say needs no JSON of its own.
+  void dispatchEvent(const std::string& name);
   std::size_t listenerCount(const std::string& name) const;
 
  private:

@@ -5,6 +5,7 @@
 namespace eng {
 
 void OffscreenTarget::release() {
+  frames_.reset();
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
   if (surface_) SDL_FreeSurface(surface_), surface_ = nullptr;
@@ -31,6 +32,8 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
   drawer_ = std::make_unique<SdlRenderer>(renderer_, assetRoot_, text_);
   drawer_->setImageSuffix(rt.imageSuffix());
   drawer_->setPictureDecoder(decoder_);
+  // a surface keeps its pixels; the hidden window's back buffer does not
+  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, surface_ != nullptr, SDL_PIXELFORMAT_ARGB8888);
   kind_ = kind;
   w_ = w;
   h_ = h;
@@ -40,7 +43,7 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
 bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
   if (!ensure(rt, kind)) return false;
   drawer_->uploadReadyPictures();
-  drawer_->draw(rt.stage(), rt.content());
+  if (frames_->update(rt.stage(), rt.content()) != FrameCache::Drawn::Nothing) frames_->present();
   SDL_RenderFlush(renderer_);
   if (kind_ == "opengl") {
     // reading one pixel waits for the GPU to finish the frame

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text_engine.h"
 
@@ -21,8 +22,9 @@ class OffscreenTarget {
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-  // Draws the runtime's stage on a target of this kind ("software" or "opengl") and waits until
-  // the frame is done; false when no such target can be made.
+  // Brings the target of this kind ("software" or "opengl") up to date with the runtime's
+  // stage, drawing only what changed since the last draw, and waits until the frame is done;
+  // false when no such target can be made.
   bool draw(Runtime& rt, const std::string& kind);
   // Draws on software and saves the picture as PNG.
   bool screenshot(Runtime& rt, const std::string& path, std::string* error);
@@ -40,6 +42,7 @@ class OffscreenTarget {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
+  std::unique_ptr<FrameCache> frames_;  // draws only what changed since the last draw
 };
 
 }  // namespace eng

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace eng {
 
 namespace {
+
+constexpr unsigned long long kSpread = 0x9E3779B97F4A7C15ull;
 
 struct Hasher {
   unsigned long long h;
@@ -14,8 +17,35 @@ struct Hasher {
     for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
   }
   void num(double v) { bytes(&v, sizeof v); }
-  void str(const std::string& s) { bytes(s.data(), s.size()); }
+  void str(const std::string& s) {
+    num(double(s.size()));
+    bytes(s.data(), s.size());
+  }
 };
+
+// What only some kinds have: a text's style, a line's points, a corner's radius, a mask.
+void kindState(const DisplayObject& o, Hasher& hs) {
+  switch (o.kind()) {
+    case Kind::Text: {
+      auto& t = static_cast<const Text&>(o);
+      hs.str(t.style().font);
+      for (double v : {t.style().size, t.style().wrapWidth, double(t.style().align), double(t.embossed())}) hs.num(v);
+      return;
+    }
+    case Kind::Line:
+      for (const Point& p : static_cast<const Line&>(o).points) hs.num(p.x), hs.num(p.y);
+      return;
+    case Kind::RoundedRect: hs.num(static_cast<const RoundedRect&>(o).cornerRadius); return;
+    case Kind::Group:
+    case Kind::Container:
+      if (const auto& m = static_cast<const Group&>(o).mask) {
+        hs.str(m->picture);
+        for (double v : {m->width, m->height, m->x, m->y}) hs.num(v);
+      }
+      return;
+    default: return;
+  }
+}
 
 // The object's own state, seeded with what it inherits (its group's state and its place there).
 unsigned long long ownState(const DisplayObject& o, unsigned long long inherited) {
@@ -24,7 +54,7 @@ unsigned long long ownState(const DisplayObject& o, unsigned long long inherited
   for (double v : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.hueAngle,
                    double(o.hueEffect), double(o.fill.r), double(o.fill.g), double(o.fill.b), double(o.fill.a),
                    double(o.strokeColor.r), double(o.strokeColor.g), double(o.strokeColor.b), double(o.strokeColor.a),
-                   o.strokeWidth, double(o.blend)})
+                   o.strokeWidth, double(o.blend), double(o.hasFill)})
     hs.num(v);
   // a plain group's size is its children's extent, which they speak for themselves; a
   // container's is its clip
@@ -33,7 +63,23 @@ unsigned long long ownState(const DisplayObject& o, unsigned long long inherited
     hs.num(o.height());
   }
   hs.str(o.dumpName());
+  kindState(o, hs);
   return hs.h;
+}
+
+// The box an object draws into on screen; a stroke reaches half its width past the outline.
+Bounds drawnBox(const DisplayObject& o) {
+  Bounds b = o.localBox();
+  const double reach = o.isGroup() ? 0 : o.strokeWidth / 2;
+  return o.contentTransform().mapBox(b.xMin - reach, b.yMin - reach, b.xMax + reach, b.yMax + reach);
+}
+
+// A shape all black (fill and stroke) leaves black as it was at any opacity and in any blend.
+bool allBlack(const DisplayObject& o) {
+  const bool shape = o.kind() == Kind::Rect || o.kind() == Kind::RoundedRect || o.kind() == Kind::Circle ||
+                     o.kind() == Kind::Line;
+  const auto black = [](const Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; };
+  return shape && (!o.hasFill || black(o.fill)) && (o.strokeWidth <= 0 || black(o.strokeColor));
 }
 
 void grow(std::optional<Bounds>& into, const Bounds& b) {
@@ -47,41 +93,67 @@ void grow(std::optional<Bounds>& into, const Bounds& b) {
 
 }  // namespace
 
-void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited,
-                         std::unordered_map<const DisplayObject*, Seen>& out) const {
-  if (!o.isVisible) return;
+void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) const {
+  if (!drawsSomething(o)) return;
   const unsigned long long state = ownState(o, inherited);
-  if (o.isGroup()) {
-    // a group's state (its transform, opacity, clip) and each child's place pass to the child
-    constexpr unsigned long long kSpread = 0x9E3779B97F4A7C15ull;
-    unsigned long long place = 0;
-    for (const auto& c : static_cast<const Group&>(o).children()) visit(*c, state ^ (++place * kSpread), out);
+  if (!o.isGroup()) {
+    out.push_back(Unit{&o, state, drawnBox(o)});
     return;
   }
-  out[&o] = Seen{state, o.contentBounds()};
+  // a group's state (its transform, opacity, clip) and each child's place pass to the child
+  const auto& g = static_cast<const Group&>(o);
+  const std::size_t first = out.size();
+  unsigned long long place = 0;
+  for (const auto& c : g.children()) visit(*c, state ^ (++place * kSpread), out);
+  if (!isOneUnit(g)) return;
+  // one unit: its children's states folded into its own
+  Hasher folded{state};
+  for (std::size_t i = first; i < out.size(); ++i) folded.bytes(&out[i].state, sizeof out[i].state);
+  out.resize(first);
+  out.push_back(Unit{&o, folded.h, drawnBox(o)});
 }
 
-std::optional<Bounds> ScreenDamage::look(const Group& root) {
-  std::unordered_map<const DisplayObject*, Seen> now;
-  visit(root, 1469598103934665603ull, now);
+std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long seed) {
+  std::vector<Unit> now;
+  now.reserve(units_.size());
+  // the stage itself is drawn as a plain list of its children
+  unsigned long long place = 0;
+  for (const auto& c : root.children()) visit(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
+  // black shapes at the very bottom (an intro's backdrop) draw over the black a frame starts
+  // from: however they change, nothing shows
+  constexpr unsigned long long kBlank = 0x42;
+  for (Unit& u : now) {
+    if (!allBlack(*u.object)) break;
+    u.state = kBlank;
+    u.blank = true;
+  }
   std::optional<Bounds> damage;
+  still_ = 0;
   if (!primed_) {
     constexpr double kEndless = std::numeric_limits<double>::infinity();
     damage = Bounds{-kEndless, -kEndless, kEndless, kEndless};
   } else {
-    for (const auto& [object, seen] : now) {
-      auto before = seen_.find(object);
-      if (before == seen_.end()) {
-        grow(damage, seen.box);
-      } else if (before->second.state != seen.state) {
-        grow(damage, seen.box);
-        grow(damage, before->second.box);
+    while (still_ < now.size() && still_ < units_.size() && now[still_].object == units_[still_].object &&
+           now[still_].state == units_[still_].state)
+      ++still_;
+    std::unordered_map<const DisplayObject*, const Unit*> before;
+    before.reserve(units_.size());
+    for (const Unit& u : units_) before.emplace(u.object, &u);
+    for (const Unit& u : now) {
+      auto was = before.find(u.object);
+      if (was == before.end()) {
+        grow(damage, u.box);
+        continue;
       }
+      if (was->second->state != u.state) {
+        grow(damage, u.box);
+        grow(damage, was->second->box);
+      }
+      before.erase(was);
     }
-    for (const auto& [object, seen] : seen_)
-      if (!now.count(object)) grow(damage, seen.box);
+    for (const auto& [object, gone] : before) grow(damage, gone->box);
   }
-  seen_ = std::move(now);
+  units_ = std::move(now);
   primed_ = true;
   return damage;
 }

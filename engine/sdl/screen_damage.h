@@ -1,32 +1,51 @@
 #pragma once
-// What changed on a still screen between two looks: every drawn object's state (its own
-// properties, its place in the tree and everything it inherits) is fingerprinted with its
-// box on screen; the boxes of the objects that changed, came or went make the damage. A window
-// looks only at frames that may have changed nothing (a timer fired, an answer came), so a
-// screen at rest is redrawn only where it changed: the clock's text, not the whole table.
+// What changed on the screen between two looks. The tree is seen as its drawing units in the
+// order they are drawn: every drawn object that is not a group, and a masked group as one unit
+// (its children are drawn once per strip of the mask). Each unit's state (its own properties,
+// its place in the tree and everything it inherits) is fingerprinted with its box on screen.
+// Two answers come of comparing with the last look: the box of the units that changed, came
+// or went (a still screen is redrawn only there: the clock's text, not the whole table), and
+// how many units at the bottom are as they were (those can be drawn once and kept while what
+// lies above them moves).
+#include <cstddef>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/display.h"
 #include "engine/core/geometry.h"
 
 namespace eng {
 
+// Whether the renderer draws the object at all; the walk of the units and the drawing agree on it.
+inline bool drawsSomething(const DisplayObject& o) { return o.isVisible && o.alpha > 0; }
+// A group drawn as one unit rather than child by child. A group's opacity is not one: it fades
+// each child on its own, as the display tree's alpha always has.
+inline bool isOneUnit(const Group& g) { return g.mask.has_value(); }
+
 class ScreenDamage {
  public:
+  struct Unit {
+    const DisplayObject* object;
+    unsigned long long state;
+    Bounds box;
+    bool blank = false;          // it draws black on the black a frame starts from: nothing shows
+  };
   // Forgets the last look: the next `look` knows nothing to compare with.
   void forget() { primed_ = false; }
   // Looks at the tree; returns the content box that changed since the last look (none when
   // nothing did). The first look after `forget` answers an endless box: all of it.
-  std::optional<Bounds> look(const Group& root);
+  // `seed` stands for what the whole drawing depends on besides the tree (the content area).
+  std::optional<Bounds> look(const Group& root, unsigned long long seed = 0);
+  // The units of the last look, bottom first.
+  const std::vector<Unit>& units() const { return units_; }
+  // How many units at the bottom of the last look are the same as at the look before (none
+  // after `forget`).
+  std::size_t stillUnits() const { return still_; }
 
  private:
-  struct Seen {
-    unsigned long long state;
-    Bounds box;
-  };
-  void visit(const DisplayObject& o, unsigned long long inherited, std::unordered_map<const DisplayObject*, Seen>& out) const;
-  std::unordered_map<const DisplayObject*, Seen> seen_;
+  void visit(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) const;
+  std::vector<Unit> units_;
+  std::size_t still_ = 0;
   bool primed_ = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/mask_strips.h"
 #include "engine/sdl/colour_ops.h"
+#include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace eng {
@@ -27,8 +29,12 @@ bool hueVisible(const DisplayObject &o) {
   return o.hueEffect && std::fabs(o.hueAngle) >= 0.5;
 }
 
+// Tells drawers apart for the textures they leave on the objects they draw.
+std::atomic<unsigned> drawersMade{0};
+
 struct TextTexture {
   SDL_Texture *tex = nullptr;
+  unsigned owner = 0; // a texture serves only the drawer that made it
   std::string key;
   ~TextTexture() {
     if (tex)
@@ -68,25 +74,40 @@ std::vector<Point> circleOutline(double radius) {
 SdlRenderer::SdlRenderer(SDL_Renderer *renderer, std::string assetRoot,
                          const SdlTextEngine &text)
     : renderer_(renderer), pictures_(renderer, std::move(assetRoot)),
-      text_(text) {}
+      text_(text), id_(++drawersMade) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::draw(const Group &stage, const ContentArea &content,
                        std::optional<SDL_Rect> region) {
-  scale_ = content.scale;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  clip_ = region;
   SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   if (region)
     SDL_RenderFillRect(renderer_,
                        &*region); // a clear would take the whole target
   else
     SDL_RenderClear(renderer_);
+  drawUnits(stage, content, region, 0, kAllUnits);
+}
+
+void SdlRenderer::drawUnits(const Group &stage, const ContentArea &content,
+                            std::optional<SDL_Rect> region, std::size_t from,
+                            std::size_t to,
+                            const std::vector<ScreenDamage::Unit> *units) {
+  units_ = units;
+  scale_ = content.scale;
+  clip_ = region;
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+  nextUnit_ = 0;
+  from_ = from;
+  to_ = to;
   Affine toPixels = Affine::scale(content.scale, content.scale) *
                     Affine::translate(-content.originX, -content.originY);
-  for (const auto &child : stage.children())
+  for (const auto &child : stage.children()) {
+    if (nextUnit_ >= to_)
+      break;
     drawNode(*child, toPixels, 1.0f);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -170,9 +191,10 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
                     std::to_string(int(t.style().align)) + '\x1f' +
                     std::to_string(scale_);
   auto cache = std::static_pointer_cast<TextTexture>(t.renderCache);
-  if (!cache || cache->key != key) {
+  if (!cache || cache->key != key || cache->owner != id_) {
     cache = std::make_shared<TextTexture>();
     cache->key = key;
+    cache->owner = id_;
     if (SDL_Surface *s = text_.render(t.text(), t.style(), scale_)) {
       cache->tex = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
@@ -195,8 +217,32 @@ void SdlRenderer::drawText(const Text &t, const Affine &m, SDL_Color c) {
 
 void SdlRenderer::drawNode(const DisplayObject &o, const Affine &parent,
                            float parentAlpha) {
-  if (!o.isVisible || o.alpha <= 0)
+  if (!drawsSomething(o))
     return;
+  // only the units in [from_, to_) are drawn; the objects inside a unit that
+  // is a group are drawn with it
+  const bool unit = !withinUnit_ && (!o.isGroup() ||
+                                     isOneUnit(static_cast<const Group &>(o)));
+  if (unit) {
+    const std::size_t index = nextUnit_++;
+    if (index < from_ || index >= to_)
+      return;
+    unit_ = units_ && index < units_->size() && (*units_)[index].object == &o
+                ? &(*units_)[index]
+                : nullptr;
+    if (unit_ && unit_->blank)
+      return;
+  } else if (!withinUnit_ && nextUnit_ >= to_) {
+    return;
+  }
+  const bool wasWithin = withinUnit_;
+  withinUnit_ = withinUnit_ || (unit && o.isGroup());
+  drawObject(o, parent, parentAlpha);
+  withinUnit_ = wasWithin;
+}
+
+void SdlRenderer::drawObject(const DisplayObject &o, const Affine &parent,
+                             float parentAlpha) {
   const float alpha = parentAlpha * static_cast<float>(o.alpha);
   const Affine m = parent * o.localTransform();
   const Color fill =
@@ -242,8 +288,10 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
         both = SDL_Rect{0, 0, 0, 0};
       r = both;
     }
-    if (r.w <= 0 || r.h <= 0)
+    if (r.w <= 0 || r.h <= 0) {
+      skipUnits(g); // nothing of it shows, but its units keep their turns
       return;
+    }
     clip_ = r;
     SDL_RenderSetClipRect(renderer_, &r);
   }
@@ -255,6 +303,19 @@ void SdlRenderer::drawGroup(const Group &g, const Affine &m, float alpha) {
   if (g.kind() == Kind::Container || g.mask) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  }
+}
+
+void SdlRenderer::skipUnits(const Group &g) {
+  if (withinUnit_)
+    return;
+  for (const auto &child : g.children()) {
+    if (!drawsSomething(*child))
+      continue;
+    if (child->isGroup() && !isOneUnit(static_cast<const Group &>(*child)))
+      skipUnits(static_cast<const Group &>(*child));
+    else
+      ++nextUnit_;
   }
 }
 

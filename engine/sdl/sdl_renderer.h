@@ -11,6 +11,7 @@
 #include "engine/core/device.h"
 #include "engine/core/display.h"
 #include "engine/sdl/picture_cache.h"
+#include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_text_engine.h"
 
 namespace eng {
@@ -39,6 +40,14 @@ public:
   // rest keeps what it showed.
   void draw(const Group &stage, const ContentArea &content,
             std::optional<SDL_Rect> region = std::nullopt);
+  // Draws only the drawing units [from, to) (in ScreenDamage's order) over
+  // what the target shows, within `region` when there is one. Given the units
+  // as ScreenDamage saw them, those that draw nothing that shows are passed over.
+  static constexpr std::size_t kAllUnits = static_cast<std::size_t>(-1);
+  void drawUnits(const Group &stage, const ContentArea &content,
+                 std::optional<SDL_Rect> region, std::size_t from,
+                 std::size_t to,
+                 const std::vector<ScreenDamage::Unit> *units = nullptr);
   // A scene has ended: pictures that nothing drew since the scene before it
   // ended are let go (a picture the next scene draws again is read again then).
   // Returns how many went.
@@ -48,7 +57,11 @@ private:
   using Texture = PictureCache::Texture;
   void drawNode(const DisplayObject &o, const Affine &parent,
                 float parentAlpha);
+  void drawObject(const DisplayObject &o, const Affine &parent,
+                  float parentAlpha);
   void drawGroup(const Group &g, const Affine &m, float alpha);
+  // Counts the units of a group that is not drawn, as if it were.
+  void skipUnits(const Group &g);
   void drawPicture(const DisplayObject &o, const Affine &m, SDL_Color c);
   void drawShape(const DisplayObject &o, const Affine &m, SDL_Color c,
                  float alpha);
@@ -67,8 +80,13 @@ private:
   SDL_Renderer *renderer_;
   PictureCache pictures_;
   const SdlTextEngine &text_;
+  const unsigned id_;
   double scale_ = 1;
   std::optional<SDL_Rect> clip_;
+  std::size_t nextUnit_ = 0, from_ = 0, to_ = kAllUnits;
+  bool withinUnit_ = false; // drawing the children of a group that is one unit
+  const std::vector<ScreenDamage::Unit> *units_ = nullptr;
+  const ScreenDamage::Unit *unit_ = nullptr; // the unit being drawn, when known
 };
 
 } // namespace eng

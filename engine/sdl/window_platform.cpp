@@ -9,7 +9,6 @@
 #include <SDL_image.h>
 
 #include "engine/core/frame_clock.h"
-#include "engine/sdl/screen_damage.h"
 #include "engine/sdl/window_placement.h"
 
 namespace eng {
@@ -120,8 +119,12 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
   }
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
   drawer_->setPictureDecoder(session_.pictures());
+  // the software renderer draws into the window's own pixels, which stay between frames;
+  // OpenGL's back buffer does not keep them
   SDL_RendererInfo info;
-  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software,
+                                         software ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -136,6 +139,7 @@ WindowPlatform::~WindowPlatform() {
     if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) r.x -= left, r.y -= top;
     rememberWindow(placeFile_, r);
   }
+  frames_.reset();
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -226,11 +230,10 @@ bool WindowPlatform::pumpEvents() {
   return reached;
 }
 
-// A frame is drawn when it surely changed the screen: input reached the app, a tween ran or a
-// listener asked for the frame. A frame that only fired timers or took answers (which may have
-// changed nothing, like the menu's language check) is drawn only where the screen changed since
-// the last such frame (the software renderer keeps the rest of its pixels; OpenGL's back buffer
-// does not, so there it is drawn whole); a wake-up that found nothing to do draws nothing.
+// A frame may have changed the screen when input reached the app, a tween ran, a listener
+// asked for the frame, a timer fired or answers came; the frame cache then draws only what did
+// change (nothing, a box, or what lies above the units that stayed still). A wake-up that found
+// nothing to do draws nothing.
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
   drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
@@ -238,43 +241,16 @@ void WindowPlatform::frame(double dtMs, bool polled) {
   session_.native().showPending(window_);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
-  std::optional<SDL_Rect> region;
-  if (forceRedraw_ || reached || rt_->lastFrameAnimated()) {
-    damage_.forget();
-  } else if (rt_->lastFrameFiredTimers() || polled) {
-    std::optional<Bounds> changed = damage_.look(rt_->stage());
-    if (!changed) return;
-    if (keepsPixels_) region = damagedPixels(*changed);
-    if (region && (region->w == 0 || region->h == 0)) return;  // it changed off the screen
-  } else {
-    return;
-  }
+  if (!forceRedraw_ && !reached && !rt_->lastFrameAnimated() && !rt_->lastFrameFiredTimers() && !polled) return;
+  if (forceRedraw_) frames_->forget();
+  forceRedraw_ = false;
   if (rt_->scenes().currentName() != drawnScene_) {
     if (!drawnScene_.empty()) drawer_->sceneEnded();
     drawnScene_ = rt_->scenes().currentName();
   }
-  drawer_->draw(rt_->stage(), rt_->content(), region);
+  if (frames_->update(rt_->stage(), rt_->content()) == FrameCache::Drawn::Nothing) return;
+  frames_->present();
   SDL_RenderPresent(renderer_);
-  forceRedraw_ = false;
-}
-
-// The changed box in whole pixels, a little larger for antialiased edges and glyphs that reach
-// past their box; none (the whole window) when it covers most of it anyway.
-std::optional<SDL_Rect> WindowPlatform::damagedPixels(const Bounds& changed) const {
-  constexpr int kMarginPixels = 4;
-  const ContentArea& c = rt_->content();
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  auto pixel = [](double v, double origin, double scale, int limit) {
-    return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
-  };
-  const int x0 = std::max(0, pixel(changed.xMin, c.originX, c.scale, w) - kMarginPixels);
-  const int y0 = std::max(0, pixel(changed.yMin, c.originY, c.scale, h) - kMarginPixels);
-  const int x1 = std::min(w, pixel(changed.xMax, c.originX, c.scale, w) + 1 + kMarginPixels);
-  const int y1 = std::min(h, pixel(changed.yMax, c.originY, c.scale, h) + 1 + kMarginPixels);
-  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
-  if (double(x1 - x0) * (y1 - y0) > 0.5 * w * h) return std::nullopt;
-  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // Sleeps until the next frame is needed: at the frame rate while something moves (or was just

@@ -10,7 +10,7 @@
 #include "engine/core/platform.h"
 #include "engine/sdl/mouse_finger.h"
 #include "engine/sdl/platform_factory.h"
-#include "engine/sdl/screen_damage.h"
+#include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
 
@@ -40,7 +40,6 @@ class WindowPlatform : public Platform {
   void frame(double dtMs, bool polled);
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
-  std::optional<SDL_Rect> damagedPixels(const Bounds& changed) const;
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
@@ -52,8 +51,7 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
-  ScreenDamage damage_;      // what the last frame that only fired timers saw
-  bool keepsPixels_ = false;  // the renderer's target keeps its pixels between frames (software)
+  std::unique_ptr<FrameCache> frames_;  // what was drawn, so that a frame draws only what changed
   bool forceRedraw_ = true;
   MouseFinger finger_;
   std::string placeFile_;

@@ -205,14 +205,14 @@ TEST(GameControlsLookTest, RebuildAfterTurnKeepsTextsAndReplacesTheOldControls) 
   EXPECT_EQ(env.controls->clockLabel()->text(), "01:07");
   EXPECT_TRUE(oldMenu->isRemoved());
   ASSERT_EQ(env.layer->numChildren(), 1u);  // one set of controls, not two
-  EXPECT_EQ(env.controls->dump()["buttons"].size(), 4u);
+  EXPECT_EQ(eng::toJson(env.controls->dump())["buttons"].size(), 4u);
 }
 
 TEST(GameControlsLookTest, DumpNamesButtonsAndShowsTexts) {
   ControlsEnv env;
   env.build();
   env.controls->setScoreText("-52");
-  nlohmann::json j = env.controls->dump();
+  nlohmann::json j = eng::toJson(env.controls->dump());
   ASSERT_EQ(j["buttons"].size(), 4u);
   EXPECT_EQ(j["buttons"][0]["name"], "menu");
   EXPECT_EQ(j["buttons"][3]["name"], "new");

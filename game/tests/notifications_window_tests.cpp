@@ -256,10 +256,10 @@ TEST(NotificationsWindowTest, FadesInThenLetsTouchesThrough) {
   env.engine.rt.touch(eng::Phase::Began, 100, 100);
   env.engine.rt.touch(eng::Phase::Ended, 100, 100);
   EXPECT_EQ(beneathTouches, 0);  // the dark layer swallows them
-  EXPECT_EQ(env.popups->dump()["swallowsTouches"], true);
+  EXPECT_EQ(eng::toJson(env.popups->dump())["swallowsTouches"], true);
   env.engine.run(260);
   EXPECT_DOUBLE_EQ(w->alpha, 1);
-  EXPECT_EQ(env.popups->dump()["swallowsTouches"], false);
+  EXPECT_EQ(eng::toJson(env.popups->dump())["swallowsTouches"], false);
   EXPECT_NE(w->child(0)->kind(), eng::Kind::Rect);
   env.engine.rt.touch(eng::Phase::Began, 100, 100);
   env.engine.rt.touch(eng::Phase::Ended, 100, 100);

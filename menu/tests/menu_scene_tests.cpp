@@ -1,6 +1,7 @@
 // The menu scene over a real runtime with fake services, where the settings screen is a fake
 // behind its port: what the back key and a language change do to an open settings screen.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

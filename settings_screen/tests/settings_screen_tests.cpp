@@ -1,6 +1,7 @@
 // The settings screen's parts on a real runtime and app context: what rows show, where the knob
 // and the pictures stand, and how the screen comes and goes.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/tests/app_fixture.h"
 #include "settings_screen/settings_screen.h"

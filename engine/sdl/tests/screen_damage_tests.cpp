@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/sdl/screen_damage.h"
@@ -60,6 +61,66 @@ TEST_F(StillScreen, WhatAGroupOrTheOrderChangesReachesEveryObjectInIt) {
   expectBox(50, 50, 450, 150, "the order: both places change");
   damage.forget();
   EXPECT_TRUE(std::isinf(damage.look(*root)->xMax)) << "after forgetting, everything again";
+}
+
+TEST_F(StillScreen, TheStillUnitsAreThoseBelowTheFirstThatChanged) {
+  auto top = std::make_shared<Rect>(10, 10);
+  root->insert(top);
+  damage.look(*root);
+  ASSERT_EQ(damage.units().size(), 3u);
+  top->x = 5;
+  damage.look(*root);
+  EXPECT_EQ(damage.stillUnits(), 2u) << "the top moved";
+  right->fill = {0, 1, 0, 1};
+  damage.look(*root);
+  EXPECT_EQ(damage.stillUnits(), 1u) << "the middle changed";
+  left->alpha = 0;
+  damage.look(*root);
+  EXPECT_EQ(damage.stillUnits(), 0u) << "the bottom went out of sight";
+  EXPECT_EQ(damage.units().size(), 2u) << "what is not drawn is no unit";
+  damage.look(*root);
+  EXPECT_EQ(damage.stillUnits(), 2u) << "nothing changed";
+}
+
+TEST_F(StillScreen, AMaskedGroupIsOneUnitAFadedOneIsItsChildren) {
+  table->alpha = 0.5;
+  damage.look(*root);
+  EXPECT_EQ(damage.units().size(), 2u) << "a group's opacity fades each child on its own";
+  table->alpha = 0.25;
+  expectBox(50, 50, 450, 150, "the fade shows where the group's children draw");
+  table->alpha = 1;
+  table->mask = Mask{"", 100, 100, 100, 100};
+  damage.look(*root);
+  ASSERT_EQ(damage.units().size(), 1u) << "masked";
+  table->mask->x = 120;
+  EXPECT_TRUE(damage.look(*root)) << "the mask moved";
+}
+
+TEST_F(StillScreen, BlackShapesAtTheBottomChangeNothingWhateverTheyDo) {
+  auto backdrop = std::make_shared<Rect>(1000, 1000);
+  backdrop->fill = {0, 0, 0, 0.2f};
+  root->insertAt(0, backdrop);
+  damage.look(*root);
+  struct Case {
+    std::function<void()> change;
+    bool shows;
+    const char* what;
+  };
+  const Case cases[] = {
+      {[&] { backdrop->alpha = 0.6; }, false, "its opacity"},
+      {[&] { backdrop->x = 300, backdrop->blend = Blend::Add; }, false, "its place and blend"},
+      {[&] { backdrop->strokeWidth = 4; }, false, "a black stroke"},
+      {[&] { backdrop->strokeColor = {1, 1, 1, 1}; }, true, "a white stroke"},
+      {[&] { backdrop->strokeWidth = 0, backdrop->fill = {0.1f, 0, 0, 1}; }, true, "a colour"},
+      {[&] { backdrop->fill = {0, 0, 0, 1}; }, true, "black again"},
+      {[&] { backdrop->alpha = 0.3; }, false, "then its opacity once more"},
+      {[&] { backdrop->toFront(); }, true, "over the table"},
+      {[&] { backdrop->alpha = 0.9; }, true, "where black covers colours"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(damage.look(*root).has_value(), c.shows) << c.what;
+  }
 }
 
 }  // namespace

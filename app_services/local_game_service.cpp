@@ -1,4 +1,4 @@
-#include "app_services/platform_game_service.h"
+#include "app_services/local_game_service.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,168 @@
+#include "engine/sdl/frame_cache.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// What every unit's look depends on besides the tree: where content units fall in pixels.
+unsigned long long contentSeed(const ContentArea& c, int w, int h) {
+  unsigned long long seed = 0;
+  for (double v : {c.scale, c.originX, c.originY, double(w), double(h)}) {
+    unsigned long long bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    seed = (seed ^ bits) * 1099511628211ull;
+  }
+  return seed;
+}
+
+}  // namespace
+
+FrameCache::FrameCache(SDL_Renderer* renderer, SdlRenderer& drawer, bool keepsPixels, Uint32 format)
+    : renderer_(renderer), drawer_(drawer), keepsPixels_(keepsPixels), format_(format),
+      targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+
+FrameCache::~FrameCache() { releaseTextures(); }
+
+void FrameCache::releaseTextures() {
+  if (frame_) SDL_DestroyTexture(frame_), frame_ = nullptr;
+  frameCurrent_ = false;
+  if (underlay_) SDL_DestroyTexture(underlay_), underlay_ = nullptr;
+  underlayUnits_.clear();
+}
+
+void FrameCache::forget() {
+  damage_.forget();
+  underlayUnits_.clear();
+  frameCurrent_ = false;
+}
+
+SDL_Texture* FrameCache::makeTarget() const {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w_, h_);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+// A content box in whole pixels on the frame, a little larger for antialiased edges and glyphs
+// that reach past their box.
+SDL_Rect FrameCache::pixelBox(const Bounds& b, const ContentArea& c) const {
+  constexpr int kMarginPixels = 4;
+  auto pixel = [](double v, double origin, double scale, int limit) {
+    return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
+  };
+  const int x0 = std::max(0, pixel(b.xMin, c.originX, c.scale, w_) - kMarginPixels);
+  const int y0 = std::max(0, pixel(b.yMin, c.originY, c.scale, h_) - kMarginPixels);
+  const int x1 = std::min(w_, pixel(b.xMax, c.originX, c.scale, w_) + 1 + kMarginPixels);
+  const int y1 = std::min(h_, pixel(b.yMax, c.originY, c.scale, h_) + 1 + kMarginPixels);
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The box to redraw for a change: it takes in whole every unit above the underlay that it
+// touches, because a picture cut by the box's edge would not be drawn exactly as when drawn
+// whole (SDL's software renderer scales a clipped picture from a rounded part of it). None
+// (the whole frame) when that covers most of the frame anyway.
+std::optional<SDL_Rect> FrameCache::redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& c) const {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = kept; i < units.size(); ++i) {
+      const SDL_Rect unit = pixelBox(units[i].box, c);
+      SDL_Rect both, overlap;
+      if (!SDL_IntersectRect(&unit, &box, &overlap) || SDL_RectEquals(&overlap, &unit)) continue;
+      SDL_UnionRect(&unit, &box, &both);
+      box = both;
+      grew = true;
+    }
+    if (double(box.w) * box.h > 0.5 * w_ * h_) return std::nullopt;
+  }
+  return box;
+}
+
+// How many units at the bottom of this frame the underlay holds; a unit in it that changed
+// since it was drawn spoils it.
+std::size_t FrameCache::validUnderlay() {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  std::size_t same = 0;
+  while (same < underlayUnits_.size() && same < units.size() && underlayUnits_[same].object == units[same].object &&
+         underlayUnits_[same].state == units[same].state)
+    ++same;
+  if (same < underlayUnits_.size()) underlayUnits_.clear();
+  return underlayUnits_.size();
+}
+
+// Units that stayed as they were since the last frame are likely to stay for the next ones:
+// they join the underlay, drawn into it once.
+std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept) {
+  const std::size_t still = damage_.stillUnits();
+  if (!targets_ || still <= kept) return kept;
+  if (!underlay_ && !(underlay_ = makeTarget())) return kept;
+  SDL_SetRenderTarget(renderer_, underlay_);
+  if (kept == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  drawer_.drawUnits(stage, content, std::nullopt, kept, still, &damage_.units());
+  SDL_SetRenderTarget(renderer_, nullptr);
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  for (std::size_t i = kept; i < still; ++i) underlayUnits_.push_back({units[i].object, units[i].state});
+  return still;
+}
+
+FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& content) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != w_ || h != h_) {
+    releaseTextures();
+    w_ = w, h_ = h;
+    damage_.forget();
+  }
+  const std::optional<Bounds> changed = damage_.look(stage, contentSeed(content, w, h));
+  if (!changed) return Drawn::Nothing;
+  const SDL_Rect box = pixelBox(*changed, content);
+  if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
+  const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
+  std::optional<SDL_Rect> region = redrawBox(box, kept, content);
+  // A target that keeps no pixels draws a small change into the kept frame (made whole first
+  // if it is not up to date), and a large one straight onto itself: copying the frame at
+  // every present would cost a moving screen a whole-window quad a frame.
+  SDL_Texture* into = nullptr;
+  if (!keepsPixels_ && region) {
+    if (!frame_ && targets_) frame_ = makeTarget();
+    if (!frame_) region.reset();
+    else if (!frameCurrent_) region.reset(), into = frame_;
+    else into = frame_;
+  }
+  frameCurrent_ = into != nullptr;
+  drawFrame(stage, content, into, region, kept);
+  return region ? Drawn::Box : Drawn::Whole;
+}
+
+// Draws the frame (or its region) on `into` (null: the renderer's own target): the underlay's
+// units copied, the rest drawn over them.
+void FrameCache::drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into,
+                           std::optional<SDL_Rect> region, std::size_t kept) {
+  SDL_SetRenderTarget(renderer_, into);
+  SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
+  if (kept > 0) {
+    SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (region) SDL_RenderFillRect(renderer_, &*region);
+    else SDL_RenderClear(renderer_);
+  }
+  drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void FrameCache::present() {
+  if (!frameCurrent_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,252 @@
+// The frame cache draws as little as it can and still leaves exactly the pixels a whole
+// redraw would.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/frame_cache.h"
+
+namespace eng {
+namespace {
+
+constexpr int kWidth = 240, kHeight = 180;
+
+// A software target of its own: a surface, its renderer and a drawer.
+struct Target {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SdlTextEngine text{PLENWICK_ASSET_DIR, fonts()};
+  std::unique_ptr<SdlRenderer> drawer = std::make_unique<SdlRenderer>(renderer, PLENWICK_ASSET_DIR, text);
+
+  static FontTable fonts() {
+    FontTable t;
+    t.faces["Sans"] = FontFace{"fonts/DejaVuSans.ttf"};
+    t.defaultFace = "Sans";
+    return t;
+  }
+  ~Target() {
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Uint32 pixel(int x, int y) const {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  }
+  void setPixel(int x, int y, Uint32 v) { static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] = v; }
+};
+
+// The first pixel where two targets differ, as text; empty when they are the same.
+std::string firstDifference(const Target& a, const Target& b) {
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(a.pixel(x, y)) + " vs " +
+                std::to_string(b.pixel(x, y));
+  return count ? std::to_string(count) + " pixels differ, the first at " + first : "";
+}
+
+// A small table: a backdrop, a clipped panel, a masked strip, cards, a line, a text and a
+// marker on top; content units are pixels.
+struct CachedDrawing : ::testing::Test {
+  Target cached, whole;
+  FrameCache cache{cached.renderer, *cached.drawer, true, SDL_PIXELFORMAT_ARGB8888};
+  std::shared_ptr<Group> stage = std::make_shared<Group>();
+  std::shared_ptr<Group> table = std::make_shared<Group>();
+  std::shared_ptr<Container> panel = std::make_shared<Container>(80, 50);
+  std::shared_ptr<Group> masked = std::make_shared<Group>();
+  std::vector<std::shared_ptr<Image>> cards;
+  std::shared_ptr<Rect> marker = std::make_shared<Rect>(10, 10);
+  std::shared_ptr<Text> label;
+  ContentArea content;
+
+  void SetUp() override {
+    ASSERT_TRUE(cached.renderer && whole.renderer);
+    auto backdrop = std::make_shared<RoundedRect>(220, 160, 12);
+    backdrop->x = 120, backdrop->y = 90;
+    backdrop->fill = {0.1f, 0.4f, 0.2f, 1};
+    backdrop->strokeWidth = 3;
+    stage->insert(backdrop);
+    stage->insert(table);
+    panel->x = 60, panel->y = 40;
+    auto inPanel = std::make_shared<Circle>(40);  // wider than the panel: clipped
+    inPanel->fill = {0.9f, 0.8f, 0.1f, 0.7f};
+    panel->insert(inPanel);
+    table->insert(panel);
+    masked->mask = Mask{"", 60, 20, 170, 30};
+    auto stripe = std::make_shared<Rect>(100, 60);
+    stripe->x = 170, stripe->y = 30;
+    stripe->fill = {0.2f, 0.3f, 0.9f, 1};
+    masked->insert(stripe);
+    table->insert(masked);
+    for (int i = 0; i < 4; ++i) {
+      auto card = std::make_shared<Image>("icons/plenwick-32.png", 40, 40);
+      card->x = 50 + i * 30, card->y = 110 + i * 8;
+      card->rotation = i * 3;
+      table->insert(card);
+      cards.push_back(card);
+    }
+    auto line = std::make_shared<Line>(std::vector<Point>{{0, 0}, {200, 20}});
+    line->x = 20, line->y = 160;
+    line->strokeWidth = 2;
+    table->insert(line);
+    label = std::make_shared<Text>(&cached.text, "12:34", TextStyle{"Sans", 14});
+    label->x = 190, label->y = 150;
+    table->insert(label);
+    marker->x = 200, marker->y = 100;
+    marker->fill = {1, 0, 0, 0.5f};
+    stage->insert(marker);
+    ASSERT_EQ(cache.update(*stage, content), FrameCache::Drawn::Whole) << "the first frame is drawn whole";
+  }
+  // Updates the cache and draws the same stage whole on the other target.
+  FrameCache::Drawn updateAndCompare(const std::string& what) {
+    FrameCache::Drawn drawn = cache.update(*stage, content);
+    whole.drawer->draw(*stage, content);
+    EXPECT_EQ(firstDifference(cached, whole), "") << what;
+    return drawn;
+  }
+};
+
+TEST_F(CachedDrawing, AFrameWhereNothingChangedIsNotDrawn) {
+  cached.setPixel(5, 5, 0xFF123456);  // a drawn frame would paint over it
+  EXPECT_EQ(cache.update(*stage, content), FrameCache::Drawn::Nothing);
+  EXPECT_EQ(cached.pixel(5, 5), 0xFF123456u);
+  marker->x = 200;  // set again to the same value
+  cards[0]->alpha = 1;
+  EXPECT_EQ(cache.update(*stage, content), FrameCache::Drawn::Nothing);
+  cache.forget();
+  EXPECT_EQ(updateAndCompare("after forgetting"), FrameCache::Drawn::Whole);
+}
+
+TEST_F(CachedDrawing, ASmallChangeRedrawsOnlyItsBoxAndLeavesAWholeRedrawsPixels) {
+  const std::function<void()> changes[] = {
+      [&] { label->setText("12:35"); },
+      [&] { marker->fill = {0, 0, 1, 0.5f}; },
+      [&] { cards[3]->rotation = 10; },
+      [&] { masked->mask->x = 150; },
+      [&] { panel->setSize(60, 50); },
+      [&] { cards[1]->isVisible = false; },
+  };
+  int step = 0;
+  for (const auto& change : changes) {
+    ++step;
+    const Uint32 corner = cached.pixel(2, 2);
+    cached.setPixel(2, 2, 0xFF123456);  // far from every change
+    change();
+    EXPECT_EQ(cache.update(*stage, content), FrameCache::Drawn::Box) << "change " << step;
+    EXPECT_EQ(cached.pixel(2, 2), 0xFF123456u) << "change " << step << " drew outside its box";
+    cached.setPixel(2, 2, corner);
+    whole.drawer->draw(*stage, content);
+    EXPECT_EQ(firstDifference(cached, whole), "") << "change " << step;
+  }
+}
+
+TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
+  // frame by frame, as a flight, a drag or a fade would change the table
+  const std::function<void()> frames[] = {
+      [&] { marker->x = 40, marker->y = 20; },                         // the top moves: the rest is kept
+      [&] { marker->x = 180, marker->y = 150; },
+      [&] { cards[3]->x = 10, cards[3]->y = 10, marker->x = 20; },     // a card flies
+      [&] { cards[3]->x = 200, cards[3]->y = 160; },
+      [&] { cards[1]->toFront(), cards[1]->x = 20; },                  // picked up
+      [&] { table->alpha = 0.5, marker->x = 100; },                    // a group fades
+      [&] { table->alpha = 0.25; },
+      [&] { table->alpha = 1, stage->child(0)->removeSelf(); },       // the bottom goes
+      [&] { stage->insertAt(0, std::make_shared<Rect>(500, 500)); },   // and another comes
+      [&] { masked->mask->x = 40, marker->y = 10; },
+      [&] { label->setText("Victory!"), marker->alpha = 0; },
+      [&] { table->alpha = 0.7; },                                     // a fade over a still bottom
+      [&] { table->alpha = 0.6, stage->child(0)->fill = {0.5f, 0, 0, 1}; },  // the bottom changes under it
+      [&] { table->alpha = 0.5, cards[0]->x = 120; },                  // and its content
+      [&] { panel->alpha = 0.5, masked->alpha = 0.3; },                // layers within a layer
+      [&] { table->alpha = 0.4; },
+      [&] { stage->insertAt(0, std::make_shared<Circle>(30)), stage->child(0)->fill = {0, 0, 0, 1}; },
+      [&] { stage->child(0)->alpha = 0.5, stage->child(0)->x = 60; },  // black at the bottom: nothing shows
+  };
+  int step = 0;
+  for (const auto& change : frames) {
+    change();
+    updateAndCompare("frame " + std::to_string(++step));
+  }
+}
+
+// Two overlapping opaque squares in a group at half opacity over a grey ground.
+struct FadedGroup : ::testing::Test {
+  Target target;
+  std::shared_ptr<Group> stage = std::make_shared<Group>();
+  std::shared_ptr<Group> group = std::make_shared<Group>();
+  ContentArea content;
+
+  void SetUp() override {
+    auto ground = std::make_shared<Rect>(kWidth, kHeight);
+    ground->x = kWidth / 2, ground->y = kHeight / 2;
+    ground->fill = {0.5f, 0.5f, 0.5f, 1};
+    stage->insert(ground);
+    for (int i = 0; i < 2; ++i) {
+      auto square = std::make_shared<Rect>(60, 60);
+      square->x = 80 + i * 30, square->y = 80;
+      square->fill = i ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+      group->insert(square);
+    }
+    group->alpha = 0.5;
+    stage->insert(group);
+  }
+};
+
+TEST_F(FadedGroup, FadesEachChildOnItsOwnSoTheyShowThroughEachOther) {
+  target.drawer->draw(*stage, content);
+  const Uint32 topAlone = target.pixel(130, 80), overlap = target.pixel(95, 80), bottomAlone = target.pixel(60, 80);
+  EXPECT_NE(overlap, topAlone) << "the red square under the blue one shows through it";
+  EXPECT_NE(overlap, bottomAlone);
+  EXPECT_NE(topAlone, target.pixel(5, 5)) << "the group is drawn at all";
+  group->alpha = 1;
+  target.drawer->draw(*stage, content);
+  EXPECT_EQ(target.pixel(95, 80), 0xFF0000FFu) << "at full opacity the group is drawn child by child";
+}
+
+TEST(FrameCacheWithoutKeptPixels, DrawsSmallChangesIntoAKeptFrameAndLargeOnesStraightOntoTheTarget) {
+  // a target that loses its pixels at every present, as OpenGL's back buffer does
+  Target cached, whole;
+  FrameCache cache{cached.renderer, *cached.drawer, false, SDL_PIXELFORMAT_ARGB8888};
+  auto stage = std::make_shared<Group>();
+  for (int i = 0; i < 3; ++i) {
+    auto r = std::make_shared<Rect>(60, 60);
+    r->x = 40 + i * 70, r->y = 60;
+    r->fill = {0.3f * i, 0.5f, 0.7f, 0.8f};
+    stage->insert(r);
+  }
+  ContentArea content;
+  ASSERT_EQ(cache.update(*stage, content), FrameCache::Drawn::Whole);
+  EXPECT_FALSE(cache.drewIntoFrameTexture()) << "the first frame goes straight onto the target";
+  struct Case {
+    double width, height;
+    FrameCache::Drawn drawn;
+    bool intoFrameTexture;
+    const char* what;
+  };
+  const Case cases[] = {
+      {10, 60, FrameCache::Drawn::Whole, true, "a small change: the kept frame is made whole first"},
+      {20, 60, FrameCache::Drawn::Box, true, "then only the box is drawn into it"},
+      {30, 50, FrameCache::Drawn::Box, true, "and again"},
+      {400, 400, FrameCache::Drawn::Whole, false, "a large change goes straight onto the target"},
+      {10, 10, FrameCache::Drawn::Whole, false, "and so does shrinking back from it"},
+      {12, 10, FrameCache::Drawn::Whole, true, "then a small change makes the kept frame whole again"},
+  };
+  for (const Case& c : cases) {
+    SDL_FillRect(cached.surface, nullptr, 0xFF00FF00);  // the present before left garbage
+    stage->child(2)->setSize(c.width, c.height);
+    EXPECT_EQ(cache.update(*stage, content), c.drawn) << c.what;
+    EXPECT_EQ(cache.drewIntoFrameTexture(), c.intoFrameTexture) << c.what;
+    cache.present();
+    whole.drawer->draw(*stage, content);
+    EXPECT_EQ(firstDifference(cached, whole), "") << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace eng

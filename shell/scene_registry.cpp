@@ -1,0 +1,34 @@
+// The app's scenes by name, each built afresh when it is entered: the loader, the menu (with its
+// settings screen and links), the game and the collections.
+#include <memory>
+#include <utility>
+
+#include "collection/collections_scene.h"
+#include "engine/core/runtime.h"
+#include "game/game_scene.h"
+#include "menu/menu_scene.h"
+#include "menu/settings_screen_adapter.h"
+#include "shell/build_settings.h"
+#include "shell/loader_scene.h"
+#include "shell/startup.h"
+
+namespace plenwick {
+
+void App::registerScenes() {
+  eng::SceneManager& scenes = app_.rt.scenes();
+  scenes.registerScene("loader", [this] { return std::make_unique<LoaderScene>(app_); });
+  scenes.registerScene("menu", [this] {
+    const BuildSettings& b = buildSettings();
+    MenuOptions options;
+    options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
+    options.storeId = b.storeId;
+    SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
+    options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
+    options.online.updatePushToken = [this] { online_->updatePushToken(); };
+    return makeMenuScene(app_, std::move(options));
+  });
+  scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });
+  scenes.registerScene("collections", [this] { return makeCollectionsScene(app_, *collectionSettings_); });
+}
+
+}  // namespace plenwick
