@@ -10,25 +10,17 @@
 namespace eng {
 
 // 0..1 to 0..255, rounded and clamped.
-inline Uint8 colourByte(double v) {
-  return static_cast<Uint8>(std::clamp(std::lround(v * 255.0), 0L, 255L));
-}
+inline Uint8 colourByte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
 
 // Luminance-preserving hue rotation of an RGB colour by `deg` degrees.
 inline Color rotateHue(Color c, double deg) {
   double r = deg * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
-  double m[9] = {
-      0.213 + cs * 0.787 - sn * 0.213, 0.715 - cs * 0.715 - sn * 0.715,
-      0.072 - cs * 0.072 + sn * 0.928, 0.213 - cs * 0.213 + sn * 0.143,
-      0.715 + cs * 0.285 + sn * 0.140, 0.072 - cs * 0.072 - sn * 0.283,
-      0.213 - cs * 0.213 - sn * 0.787, 0.715 - cs * 0.715 + sn * 0.715,
-      0.072 + cs * 0.928 + sn * 0.072};
-  auto cl = [](double v) {
-    return static_cast<float>(std::clamp(v, 0.0, 1.0));
-  };
-  return {cl(m[0] * c.r + m[1] * c.g + m[2] * c.b),
-          cl(m[3] * c.r + m[4] * c.g + m[5] * c.b),
+  double m[9] = {0.213 + cs * 0.787 - sn * 0.213, 0.715 - cs * 0.715 - sn * 0.715, 0.072 - cs * 0.072 + sn * 0.928,
+                 0.213 - cs * 0.213 + sn * 0.143, 0.715 + cs * 0.285 + sn * 0.140, 0.072 - cs * 0.072 - sn * 0.283,
+                 0.213 - cs * 0.213 - sn * 0.787, 0.715 - cs * 0.715 + sn * 0.715, 0.072 + cs * 0.928 + sn * 0.072};
+  auto cl = [](double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); };
+  return {cl(m[0] * c.r + m[1] * c.g + m[2] * c.b), cl(m[3] * c.r + m[4] * c.g + m[5] * c.b),
           cl(m[6] * c.r + m[7] * c.g + m[8] * c.b), c.a};
 }
 
-} // namespace eng
+}  // namespace eng

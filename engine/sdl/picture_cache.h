@@ -16,49 +16,49 @@
 namespace eng {
 
 class PictureCache {
-public:
+ public:
   struct Texture {
-    SDL_Texture *tex = nullptr;
+    SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
-    unsigned lastScene = 0; // the scene count when it was last drawn
+    unsigned lastScene = 0;  // the scene count when it was last drawn
   };
 
-  PictureCache(SDL_Renderer *renderer, std::string assetRoot);
+  PictureCache(SDL_Renderer* renderer, std::string assetRoot);
   ~PictureCache();
-  PictureCache(const PictureCache &) = delete;
-  PictureCache &operator=(const PictureCache &) = delete;
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
 
   // "@2x" picks the double-resolution files where they exist.
   void setImageSuffix(std::string suffix);
   // Pictures come from `decoder`, which reads ahead what the screen announced; it must outlive
   // this cache. Null: a decoder of this cache's own, which reads each picture when first drawn.
-  void setDecoder(PictureDecoder *decoder);
+  void setDecoder(PictureDecoder* decoder);
   // The texture of `file` with its colours turned by `hueAngle` degrees; null
   // when it cannot be read.
-  const Texture *texture(const std::string &file, double hueAngle = 0);
+  const Texture* texture(const std::string& file, double hueAngle = 0);
   // Makes textures of the pictures the decoder has read ahead, so that their
   // first draw need not wait.
   void uploadReady();
   // A mask picture's white part, row by row; read once, null when the picture
   // cannot be read.
-  const MaskRows *maskRows(const std::string &file);
+  const MaskRows* maskRows(const std::string& file);
   // A scene has ended: pictures that nothing drew since the scene before it
   // ended are let go (a picture the next scene draws again is read again then).
   // Returns how many went.
   std::size_t sceneEnded();
 
-private:
-  Texture upload(SDL_Surface *surface);
+ private:
+  Texture upload(SDL_Surface* surface);
 
-  SDL_Renderer *renderer_;
+  SDL_Renderer* renderer_;
   std::string assetRoot_;
   std::string suffix_;
   PictureDecoder ownDecoder_;
-  PictureDecoder *decoder_ = &ownDecoder_;
+  PictureDecoder* decoder_ = &ownDecoder_;
   int holderId_ = 0;
   std::map<std::string, Texture> textures_;
-  unsigned scenes_ = 0; // scenes ended so far
+  unsigned scenes_ = 0;  // scenes ended so far
   std::map<std::string, std::optional<MaskRows>> maskRows_;
 };
 
-} // namespace eng
+}  // namespace eng
