@@ -27,8 +27,8 @@ void rotateHueOf(SDL_Surface* s, int hue) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot)
-    : renderer_(renderer), assetRoot_(assetRoot), ownDecoder_(std::move(assetRoot)) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetRoot, bool readable)
+    : renderer_(renderer), readable_(readable), assetRoot_(assetRoot), ownDecoder_(std::move(assetRoot)) {}
 
 PictureCache::~PictureCache() {
   setDecoder(nullptr);
@@ -65,7 +65,11 @@ PictureCache::Texture PictureCache::upload(SDL_Surface* surface) {
   Texture t;
   t.lastScene = scenes_;
   if (surface) {
-    t.tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (readable_) {
+      t.tex = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+      if (t.tex) SDL_UpdateTexture(t.tex, nullptr, surface->pixels, surface->pitch);
+    }
+    if (!t.tex) t.tex = SDL_CreateTextureFromSurface(renderer_, surface);
     t.w = surface->w;
     t.h = surface->h;
   }

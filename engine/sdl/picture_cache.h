@@ -23,7 +23,9 @@ class PictureCache {
     unsigned lastScene = 0;  // the scene count when it was last drawn
   };
 
-  PictureCache(SDL_Renderer* renderer, std::string assetRoot);
+  // `readable`: textures whose pixels can be read back (streaming ones), for a renderer that
+  // draws on the CPU.
+  PictureCache(SDL_Renderer* renderer, std::string assetRoot, bool readable = false);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -51,6 +53,7 @@ class PictureCache {
   Texture upload(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
+  bool readable_;
   std::string assetRoot_;
   std::string suffix_;
   PictureDecoder ownDecoder_;

@@ -64,7 +64,11 @@ std::vector<Point> circleOutline(double radius) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetRoot, const SdlTextEngine& text)
-    : renderer_(renderer), pictures_(renderer, std::move(assetRoot)), text_(text), id_(++drawersMade) {}
+    : renderer_(renderer),
+      stretch_(renderer),
+      pictures_(renderer, std::move(assetRoot), stretch_.wantsReadablePictures()),
+      text_(text),
+      id_(++drawersMade) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -105,6 +109,7 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, double w, doubl
     v[i] = SDL_Vertex{SDL_FPoint{float(p[i].x), float(p[i].y)}, c, SDL_FPoint{uv[i][0], uv[i][1]}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_SetTextureBlendMode(t.tex, sdlBlend(blend));
+  if (stretch_.draw(t.tex, v, sdlBlend(blend))) return;
   SDL_RenderGeometry(renderer_, t.tex, v, 4, idx, 6);
 }
 
