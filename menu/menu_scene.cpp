@@ -102,8 +102,7 @@ void MenuScene::emptyLayers() {
 void MenuScene::mainMenu() {
   emptyLayers();
   app_.cur_app_state = 1;
-  const eng::SafeArea safe = rt_.safeAreaContent();
-  const MenuPlacement p = placeMenu({app_.screen.W, app_.screen.H, safe.top, safe.right, safe.bottom});
+  const MenuPlacement p = placeMenuNow(app_);
   landscape_ = p.landscape;
 
   MenuActions actions;

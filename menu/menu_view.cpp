@@ -26,9 +26,21 @@ const MainEntry kMainEntries[3] = {{"start_game", &MenuActions::startGame},
                                    {"collection_caps", &MenuActions::openCollection},
                                    {"settings", &MenuActions::openSettings}};
 
+constexpr const char* kMainButtonPicture = "images/main-menu-btn.png";
+
+std::string backgroundPicture(const MenuPlacement& p) { return p.background + ".jpg"; }
+
+std::string logoPicture(const AppContext& app) {
+  std::string logoName = art::titleLogo(app.translation ? app.translation->lang() : "en");
+  if (logoName.empty()) logoName = art::titleLogo("en");
+  return logoName + ".png";
+}
+
+std::string suitRowPicture() { return std::string(art::kSuitRow) + ".png"; }
+
 void buildBackground(AppContext& app, eng::Group& layer, const MenuPlacement& p) {
   tamberlo::Display& display = app.tamberlo->display();
-  auto bg = display.newImageRect(&layer, p.background + ".jpg", p.backgroundWidth, p.backgroundHeight);
+  auto bg = display.newImageRect(&layer, backgroundPicture(p), p.backgroundWidth, p.backgroundHeight);
   bg->name = "menu background";
   bg->x = p.backgroundSpot.x;
   bg->y = p.backgroundSpot.y;
@@ -37,13 +49,11 @@ void buildBackground(AppContext& app, eng::Group& layer, const MenuPlacement& p)
 
 void buildTitle(AppContext& app, eng::Group& layer, const MenuPlacement& p) {
   tamberlo::Display& display = app.tamberlo->display();
-  std::string logoName = art::titleLogo(app.translation ? app.translation->lang() : "en");
-  if (logoName.empty()) logoName = art::titleLogo("en");
-  auto logo = display.newImageRect(&layer, logoName + ".png", t::kLogoWidth, t::kLogoHeight);
+  auto logo = display.newImageRect(&layer, logoPicture(app), t::kLogoWidth, t::kLogoHeight);
   logo->name = "title logo";
   logo->x = p.logo.x;
   logo->y = p.logo.y;
-  auto suits = display.newImageRect(&layer, std::string(art::kSuitRow) + ".png", t::kSuitRowWidth, t::kSuitRowHeight);
+  auto suits = display.newImageRect(&layer, suitRowPicture(), t::kSuitRowWidth, t::kSuitRowHeight);
   suits->name = "suit row";
   suits->x = p.suits.x;
   suits->y = p.suits.y;
@@ -76,6 +86,16 @@ void buildStorageNotice(AppContext& app, eng::Group& layer, const MenuPlacement&
 
 }  // namespace
 
+MenuPlacement placeMenuNow(AppContext& app) {
+  const eng::SafeArea safe = app.rt.safeAreaContent();
+  return placeMenu({app.screen.W, app.screen.H, safe.top, safe.right, safe.bottom});
+}
+
+void readMenuAhead(AppContext& app) {
+  const MenuPlacement p = placeMenuNow(app);
+  app.rt.images().prefetch({backgroundPicture(p), logoPicture(app), suitRowPicture(), kMainButtonPicture});
+}
+
 std::string storageNotice(const AppContext& app) {
   if (app.settingsModule && !app.settingsModule->storageNotice().empty()) return app.settingsModule->storageNotice();
   if (app.db_storage && !app.db_storage->storageNotice().empty()) return app.db_storage->storageNotice();
@@ -91,7 +111,7 @@ std::vector<MenuButton> buildMenuFront(AppContext& app, eng::Group& layer, const
   const eng::TextStyle style{app.fontsBase.serifBold, t::kMainLabelSize * p.sizeFactor, 0, eng::TextAlign::Center};
   for (int i = 0; i < 3; ++i) {
     const MainEntry& e = kMainEntries[i];
-    buttons.push_back(makeLabelledButton(app, layer, e.key, "images/main-menu-btn.png", p.buttons[i].x, p.buttons[i].y,
+    buttons.push_back(makeLabelledButton(app, layer, e.key, kMainButtonPicture, p.buttons[i].x, p.buttons[i].y,
                                          w, h, app.text(e.key), style, t::kMainLabelMargin * p.sizeFactor,
                                          actions.*(e.action)));
   }

@@ -19,6 +19,13 @@ struct MenuActions {
   std::function<void(const std::string& rowName)> social;  // "tw", "fb", "vk", "info", "stat", "cup", "our-games"
 };
 
+// Where the menu goes on the screen as it is now.
+MenuPlacement placeMenuNow(AppContext& app);
+
+// Reads the largest pictures of the menu's front ahead, off the event thread, so that the menu
+// shows without a stall after the intro.
+void readMenuAhead(AppContext& app);
+
 // Draws the background, title, main buttons and version text; returns the main buttons.
 std::vector<MenuButton> buildMenuFront(AppContext& app, eng::Group& layer, const MenuPlacement& p,
                                        const MenuActions& actions);

@@ -1,5 +1,6 @@
 #include "shell/intro.h"
 #include "engine/core/runtime.h"
+#include "menu/menu_view.h"
 #include "modules/tamberlo/tamberlo.h"
 
 namespace plenwick {
@@ -19,6 +20,7 @@ void playIntro(AppContext& app, eng::Group& introGroup) {
   tamberlo::Display& display = app.tamberlo->display();
   auto group = std::static_pointer_cast<eng::Group>(introGroup.shared_from_this());
   double w = rt.content().width, h = rt.content().height;
+  readMenuAhead(app);  // the menu follows the intro
 
   // children are laid out around the group's origin, which sits on the screen's centre
   auto backdrop = display.newRect(group.get(), 0, 0, w, h);
