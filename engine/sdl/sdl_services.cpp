@@ -2,9 +2,23 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "base/failure_log.h"
+
 namespace eng {
 
 // ---- audio
+
+namespace {
+
+// An effect is a few seconds of sound, a few kilobytes compressed; a file far larger is no
+// effect, and SDL reads memory with an int's length.
+constexpr std::uintmax_t kLargestEffectBytes = 16u << 20;
+
+}  // namespace
 
 SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(assetRoot)) {
   if (silent) return;
@@ -22,21 +36,75 @@ SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(as
 }
 
 SdlAudio::~SdlAudio() {
-  for (auto& [_, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+  for (Effect& e : effects_)
+    if (e.chunk) Mix_FreeChunk(e.chunk);
   if (open_) Mix_CloseAudio();
 }
 
 int SdlAudio::load(const std::string& path) {
-  Mix_Chunk* chunk = open_ ? Mix_LoadWAV((assetRoot_ + "/" + path).c_str()) : nullptr;
-  chunks_.emplace_back(path, chunk);
-  return static_cast<int>(chunks_.size()) - 1;
+  if (auto it = handleByPath_.find(path); it != handleByPath_.end()) return it->second;
+  Effect& effect = effects_.emplace_back();
+  effect.path = path;
+  if (open_) readFile(effect);  // silent: nothing is ever played, so nothing is read
+  int handle = static_cast<int>(effects_.size()) - 1;
+  handleByPath_.emplace(path, handle);
+  return handle;
 }
 
 void SdlAudio::play(int handle) {
-  if (handle < 0 || handle >= static_cast<int>(chunks_.size())) return;
-  if (recording_) played_.push_back(chunks_[handle].first);
-  if (chunks_[handle].second) Mix_PlayChannel(-1, chunks_[handle].second, 0);
+  if (handle < 0 || handle >= static_cast<int>(effects_.size())) return;
+  Effect& effect = effects_[handle];
+  if (recording_) played_.push_back(effect.path);
+  if (!open_ || effect.unusable) return;
+  if (!effect.chunk) decode(effect);
+  if (effect.chunk) Mix_PlayChannel(-1, effect.chunk, 0);
+}
+
+std::size_t SdlAudio::compressedBytes() const {
+  std::size_t bytes = 0;
+  for (const Effect& e : effects_) bytes += e.compressed.size();
+  return bytes;
+}
+
+std::size_t SdlAudio::decodedBytes() const {
+  std::size_t bytes = 0;
+  for (const Effect& e : effects_)
+    if (e.chunk) bytes += e.chunk->alen;
+  return bytes;
+}
+
+void SdlAudio::readFile(Effect& effect) const {
+  // a regular file only: a folder would open, and its "size" is no size at all
+  std::filesystem::path file = assetRoot_ + "/" + effect.path;
+  std::error_code error;
+  bool readable = std::filesystem::is_regular_file(file, error);
+  std::uintmax_t size = readable ? std::filesystem::file_size(file, error) : 0;
+  readable = readable && !error && size <= kLargestEffectBytes;
+  if (readable) {
+    std::ifstream in(file, std::ios::binary);
+    effect.compressed.resize(size);  // exactly the file, no spare room
+    readable = static_cast<bool>(
+        in.read(reinterpret_cast<char*>(effect.compressed.data()), static_cast<std::streamsize>(size)));
+  }
+  if (!readable) {
+    effect.compressed = {};
+    effect.unusable = true;
+    plenwick::logFailureOnce(effect.path, "cannot read the sound; it stays silent");
+  }
+}
+
+void SdlAudio::decode(Effect& effect) {
+  // the bytes stay ours: SDL only reads them while the chunk is decoded
+  SDL_RWops* bytes = effect.compressed.empty()
+                         ? nullptr
+                         : SDL_RWFromConstMem(effect.compressed.data(), static_cast<int>(effect.compressed.size()));
+  effect.chunk = bytes ? Mix_LoadWAV_RW(bytes, /*freesrc=*/1) : nullptr;
+  if (!effect.chunk) {
+    effect.unusable = true;
+    std::string why = effect.compressed.empty() ? "an empty file" : Mix_GetError();
+    plenwick::logFailureOnce(effect.path, "cannot decode the sound (" + why + "); it stays silent");
+  }
+  effect.compressed = {};  // decoded or unusable: either way the file's bytes are done with
 }
 
 // ---- picture sizes

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,21 +13,39 @@
 
 namespace eng {
 
+// Effects stay compressed until first played: `load` reads a file's bytes (so a first play never
+// waits on the disk) and the first `play` decodes them once, for good. Loading a path again gives
+// the same handle, so the screens that each load a click share one copy.
 class SdlAudio : public Audio {
  public:
   // Opens the mixer; when no device can be opened the effects are recorded but silent.
   SdlAudio(std::string assetRoot, bool silent);
   ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
   int load(const std::string& path) override;
   void play(int handle) override;
   const std::vector<std::string>& played() const override { return played_; }
   void setRecording(bool on) override { recording_ = on; }
+  // What the effects hold now: the file bytes still waiting to be decoded, and the decoded sound.
+  std::size_t compressedBytes() const;
+  std::size_t decodedBytes() const;
 
  private:
+  struct Effect {
+    std::string path;
+    std::vector<unsigned char> compressed;  // the file as read, until the first play
+    Mix_Chunk* chunk = nullptr;             // the decoded sound, from the first play on
+    bool unusable = false;                  // unreadable or undecodable: silent, said once
+  };
+  void readFile(Effect& effect) const;
+  static void decode(Effect& effect);
+
   std::string assetRoot_;
   bool open_ = false;
   bool recording_ = false;
-  std::vector<std::pair<std::string, Mix_Chunk*>> chunks_;
+  std::vector<Effect> effects_;
+  std::map<std::string, int> handleByPath_;
   std::vector<std::string> played_;
 };
 
