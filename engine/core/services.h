@@ -37,7 +37,8 @@ class ImageInfo {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Loads a short effect once; returns a handle, or -1 when it cannot be loaded.
+  // Registers a short effect; returns its handle. An effect that cannot be read or decoded
+  // keeps its handle and plays silently, so a recorded run still lists it.
   virtual int load(const std::string& path) = 0;
   // Plays without blocking; several may overlap.
   virtual void play(int handle) = 0;
