@@ -1,7 +1,9 @@
 // The cost of one frame of a busy table: 60 pictures (52 of them slightly turned cards), 10
 // texts and 52 running tweens at 1366 x 768 pixels, with the update alone and with drawing; the
 // same table with only the top twelve cards moving (a run in flight over cards at rest); and
-// the still table drawn again with nothing changed or with one text changed.
+// the still table drawn again with nothing changed or with one text changed; and whole frames of
+// the busy table over a backdrop that reaches past both sides, as a table's background does in a
+// portrait window, drawn anew each frame (as on a deal, a turn or a new screen).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -42,10 +44,12 @@ std::string benchAssets() {
 struct Table {
   std::unique_ptr<eng::Platform> platform;
   std::unique_ptr<eng::Runtime> rt;
+  std::shared_ptr<eng::Image> backdrop;
   std::vector<std::shared_ptr<eng::Image>> cards;
   std::vector<std::shared_ptr<eng::Text>> texts;
 
-  Table() {
+  // `backdropWidth`: the felt's width; wider than the screen, it reaches past both sides.
+  explicit Table(double backdropWidth = 1366) {
     eng::PlatformOptions o;
     o.headless = true;
     o.assetRoot = benchAssets();
@@ -60,8 +64,8 @@ struct Table {
     folders.assets = o.assetRoot;
     rt = std::make_unique<eng::Runtime>(facts, folders, platform->services(), 0);
     platform->attach(*rt);
-    auto bg = rt->newImageRect(nullptr, "images/felt.png", 1366, 768);
-    bg->x = 683, bg->y = 384;
+    backdrop = rt->newImageRect(nullptr, "images/felt.png", backdropWidth, 768);
+    backdrop->x = 683, backdrop->y = 384;
     for (int i = 0; i < 7; ++i) rt->newImageRect(nullptr, "images/card.png", 123, 191)->x = 100 + i * 150;
     for (int i = 0; i < 52; ++i) {
       auto c = rt->newImageRect(nullptr, "images/card.png", 160, 250);
@@ -123,6 +127,24 @@ BENCHMARK(BM_FrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_FrameWithSoftwareDrawing(benchmark::State& state) { drawFrames(state, "software"); }
 BENCHMARK(BM_FrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WholeFrameOverAWideBackdropWithSoftwareDrawing(benchmark::State& state) {
+  Table t(1366 * 1.8);
+  if (!t.platform->drawOffscreen("software")) {
+    state.SkipWithError("the software renderer is not available here");
+    return;
+  }
+  BudgetClock clock;
+  int frame = 0;
+  for (auto _ : state) {
+    t.keepTweensRunning();
+    t.backdrop->x = 683 + (frame++ % 2);  // the backdrop moves: nothing of the last frame is kept
+    t.rt->step();
+    t.platform->drawOffscreen("software");
+  }
+  clock.report(state);
+}
+BENCHMARK(BM_WholeFrameOverAWideBackdropWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TwelveMovingFrameWithOpenGLDrawing(benchmark::State& state) { drawFrames(state, "opengl", 12); }
 BENCHMARK(BM_TwelveMovingFrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime();
