@@ -98,7 +98,9 @@ void SdlAudio::decode(Effect& effect) {
   SDL_RWops* bytes = effect.compressed.empty()
                          ? nullptr
                          : SDL_RWFromConstMem(effect.compressed.data(), static_cast<int>(effect.compressed.size()));
-  effect.chunk = bytes ? Mix_LoadWAV_RW(bytes, /*freesrc=*/1) : nullptr;
+  // closed here, not by the mixer: SDL_mixer 2.6 leaves it open when a file ends in its header
+  effect.chunk = bytes ? Mix_LoadWAV_RW(bytes, /*freesrc=*/0) : nullptr;
+  if (bytes) SDL_RWclose(bytes);
   if (!effect.chunk) {
     effect.unusable = true;
     std::string why = effect.compressed.empty() ? "an empty file" : Mix_GetError();
