@@ -1,51 +1,32 @@
 #pragma once
 // Drives the real game binary headless through --control: one command out, one JSON answer back.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tools/common/child_process.h"
 
 namespace plenwick::scenario {
 
 class ControlSession {
  public:
   ControlSession(const std::string& documents, const std::vector<std::string>& options) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args = {PLENWICK_BINARY, "--headless", "--control", "-", "--documents", documents,
                                      "--caches", documents + "/../caches", "--temp", documents + "/../tmp"};
     args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> env = {"TZ=UTC"};
     for (char** e = environ; *e; ++e)
       if (std::string(*e).rfind("TZ=", 0) != 0) env.push_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    if (posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-      throw std::runtime_error("cannot start the game");
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    to_ = fdopen(in[1], "w");
-    from_ = fdopen(out[0], "r");
+    const Child child = startChild(std::move(args), {.environment = std::move(env)});
+    pid_ = child.pid;
+    to_ = child.input;
+    from_ = child.output;
   }
   ~ControlSession() { finish(); }
 

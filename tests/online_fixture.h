@@ -4,11 +4,7 @@
 // so a test can play the starts of one install one after another.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -20,8 +16,6 @@
 
 #include "storage/game_database.h"
 #include "tests/control_session.h"
-
-extern char** environ;
 
 namespace plenwick::scenario {
 
@@ -53,23 +47,11 @@ class ServiceProcess {
   // Over a fresh SQLite file, or over the store the options name ({"--pg", CONNINFO}).
   explicit ServiceProcess(std::vector<std::string> store = {}) : dir_(freshFolder("service")), store_(store) {
     if (store_.empty()) store_ = {"--db", (dir_ / "service.db").string()};
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args = {PLENWICK_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--sync-listen",
-                                     "127.0.0.1:0", store_[0], store_[1], "--settings", PLENWICK_BUILD_SETTINGS_FILE};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "service.log").c_str(), O_WRONLY | O_CREAT, 0644);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("cannot start plenwick-service");
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* from = fdopen(out[0], "r");
+    const Child child = startChild({PLENWICK_SERVICE_BINARY, "--listen", "127.0.0.1:0", "--sync-listen", "127.0.0.1:0",
+                                    store_[0], store_[1], "--settings", PLENWICK_BUILD_SETTINGS_FILE},
+                                   {.pipeInput = false, .errorsFile = (dir_ / "service.log").string()});
+    pid_ = child.pid;
+    FILE* from = child.output;
     char line[256] = {};
     if (!std::fgets(line, sizeof line, from)) throw std::runtime_error("plenwick-service did not start");
     std::fclose(from);

@@ -2,11 +2,8 @@
 // legal moves and kills it with SIGKILL at a random moment. Before each start both databases
 // must pass PRAGMA integrity_check; after it, a saved game must resume with its 52 cards, each
 // once, and exactly as the last move the game had saved left it. Prints the count of each outcome; exits 1 when any round failed.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,8 +19,7 @@
 #include <vector>
 
 #include "engine/data/database.h"
-
-extern char** environ;
+#include "tools/common/child_process.h"
 
 namespace {
 
@@ -35,29 +31,13 @@ constexpr const char* kNoon = "1766491200";  // one fixed day, so the intro play
 class Game {
  public:
   Game(const std::string& binary, const fs::path& root) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args = {binary, "--headless", "--control", "-", "--size", "768x1024", "--now", kNoon,
-                                     "--documents", (root / "docs").string(), "--caches", (root / "caches").string(),
-                                     "--temp", (root / "tmp").string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, (root / "game-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const int rc = posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    if (rc != 0) throw std::runtime_error("cannot start " + binary);
-    to_ = fdopen(in[1], "w");
-    from_ = fdopen(out[0], "r");
+    const plenwick::Child child = plenwick::startChild(
+        {binary, "--headless", "--control", "-", "--size", "768x1024", "--now", kNoon, "--documents",
+         (root / "docs").string(), "--caches", (root / "caches").string(), "--temp", (root / "tmp").string()},
+        {.errorsFile = (root / "game-stderr.txt").string()});
+    pid_ = child.pid;
+    to_ = child.input;
+    from_ = child.output;
   }
   ~Game() {
     kill(pid_, SIGKILL);
