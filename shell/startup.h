@@ -5,6 +5,7 @@
 
 #include "app_services/app_context.h"
 #include "engine/core/dump_value.h"
+#include "shell/online_extras.h"
 #include "shell/online_modules.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ class App {
   std::unique_ptr<collection::CollectionSettings> collectionSettings_;
   OnlineOptions onlineOptions_;
   std::unique_ptr<OnlineModules> online_;
+  std::unique_ptr<OnlineExtras> onlineExtras_;  // the rating prompt and the other extras of the menu
 };
 
 }  // namespace plenwick

@@ -5,6 +5,8 @@
 #include <pthread.h>
 
 #include "tools/service/admin.h"
+#include "tools/service/extras_admin.h"
+#include "tools/service/extras_store.h"
 #include "tools/service/pg_store.h"
 #include "tools/service/service_options.h"
 #include "tools/service/sqlite_store.h"
@@ -14,6 +16,11 @@ namespace {
 std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& choice, int connections) {
   if (!choice.sqliteFile.empty()) return std::make_unique<service::SqliteStore>(choice.sqliteFile);
   return std::make_unique<service::PgStore>(choice.pgConninfo, connections);
+}
+
+std::unique_ptr<service::ExtrasStore> openExtrasStore(const service::StoreChoice& choice) {
+  if (!choice.sqliteFile.empty()) return service::openSqliteExtras(choice.sqliteFile);
+  return service::openPgExtras(choice.pgConninfo);
 }
 
 int serve(const service::ServeOptions& o) {
@@ -27,8 +34,11 @@ int serve(const service::ServeOptions& o) {
 
   // two listeners, each with its own pool of workers
   auto store = openStore(o.store, 2 * o.threads);
+  auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);
+  service::ExtrasService extras(*extrasStore, o.keys);
   service::ServiceServer server(game, o.threads, stderr);
+  server.addExtras(extras);
   server.bind(o.listen, o.syncListen);
   server.start();
   std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "
@@ -55,6 +65,10 @@ int main(int argc, char** argv) {
   }
   try {
     if (options.admin) {
+      if (service::isExtrasCommand(options.adminOptions.command)) {
+        auto extras = openExtrasStore(options.adminOptions.store);
+        return service::runExtrasAdmin(*extras, options.adminOptions.command, std::cout, std::cerr);
+      }
       auto store = openStore(options.adminOptions.store, 1);
       return service::runAdmin(*store, options.adminOptions.command, std::cout, std::cerr);
     }

@@ -26,7 +26,9 @@ const char* const usageText =
     "  installs             one line per install registration, its id first\n"
     "  collections          the platform player ids that have a collection\n"
     "  collection GCID      that player's cards: sync key and count, one a line\n"
-    "  replace ID NEWID     checkUser answers NEWID for ID from now on\n";
+    "  replace ID NEWID     checkUser answers NEWID for ID from now on\n"
+    "  promo add CODE [--uses N]  a promo code that N devices may redeem, each once (1)\n"
+    "  promo list           one line per code: the code, its uses and how many were redeemed\n";
 
 namespace {
 
@@ -95,7 +97,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (auto it = texts.find(a); it != texts.end()) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
       *it->second = args[++i];
-    } else if (o.admin && !a.starts_with("-")) {
+    } else if (o.admin && (!a.starts_with("-") || !o.adminOptions.command.empty())) {
+      // after the command word its own options follow
       o.adminOptions.command.push_back(a);
     } else {
       throw std::invalid_argument("unknown option " + a);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "tools/service/extras_routes.h"
 #include "tools/service/service_form.h"
 
 namespace service {
@@ -83,6 +84,8 @@ void ServiceServer::logLine(const char* listener, const httplib::Request& req, c
   std::fputs(line.c_str(), log_);
   std::fflush(log_);
 }
+
+void ServiceServer::addExtras(ExtrasService& extras) { routeExtras(main_, extras); }
 
 void ServiceServer::bind(const ListenAddress& main, const ListenAddress& sync) {
   mainPort_ = bindTo(main_, main, "main");

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/service/extras_service.h"
 #include "tools/service/game_service.h"
 
 namespace service {
@@ -26,6 +27,8 @@ class ServiceServer {
   ServiceServer& operator=(const ServiceServer&) = delete;
 
   // Binds both listeners; throws std::runtime_error naming the address that cannot be used.
+  // Serves the online extras on the main listener too; before start().
+  void addExtras(ExtrasService& extras);
   void bind(const ListenAddress& main, const ListenAddress& sync);
   int mainPort() const { return mainPort_; }
   int syncPort() const { return syncPort_; }

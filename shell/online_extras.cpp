@@ -1,0 +1,52 @@
+#include "shell/online_extras.h"
+
+#include "app_services/app_context.h"
+#include "engine/core/runtime.h"
+#include "menu/menu_options.h"
+#include "modules/rategame/rate_game.h"
+#include "settings_screen/locked_actions.h"
+#include "shell/build_settings.h"
+#include "shell/online_modules.h"
+
+namespace plenwick {
+
+std::string ratingPageFor(const std::string& platform, const std::string& storeId, const std::string& makerSite) {
+  if (platform == "linux" || platform == "win32") return makerSite;
+  return storePageFor(platform, storeId);
+}
+
+OnlineExtras::OnlineExtras(AppContext& app, const OnlineOptions& options) : app_(app) {
+  const BuildSettings& b = buildSettings();
+  const eng::DeviceFacts& device = app.rt.device();
+  const std::string mainHost = options.serviceHost.value_or(b.mainHost);
+  storePage_ = ratingPageFor(device.platform, b.storeId, b.makerSite);
+  rateGame_ = std::make_unique<rategame::RateGame>(
+      app, rategame::RateFacts{.mainHost = mainHost,
+                               .uiLanguage = device.uiLanguage,
+                               .supportDeviceId = device.platform == "android" ? app.device_id : app.device_id_network,
+                               .appVersion = device.appVersion,
+                               .storePage = storePage_,
+                               .hasWebView = false});
+  app.screenDumps["online"] = [this] { return dump(); };
+}
+
+OnlineExtras::~OnlineExtras() { app_.screenDumps.erase("online"); }
+
+void OnlineExtras::fillMenuSeams(MenuOnlineSeams& seams) {
+  seams.showRatingPrompt = [this](eng::Group& layer, const std::string& font, const std::string& storeId,
+                                  const std::string& gameWord) { rateGame_->show(layer, font, storeId, gameWord, false); };
+  seams.closeWebPopup = [this] { rateGame_->closeWebPopup(); };
+}
+
+void OnlineExtras::fillSettingsLinks(SettingsLinks& links) {
+  links.storePage = storePage_;
+  const std::string storeId = buildSettings().storeId;
+  links.openSupport = [this, storeId] {
+    // the support mode draws nothing; the root group stands in for a layer
+    rateGame_->show(*app_.rootGroup, app_.fontsBase.sans, storeId, "plenwick", true);
+  };
+}
+
+eng::DumpValue OnlineExtras::dump() const { return eng::DumpValue::object().set("rate", rateGame_->dump()); }
+
+}  // namespace plenwick

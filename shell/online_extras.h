@@ -1,0 +1,41 @@
+#pragma once
+// The online extras around the menu: the rating prompt with its support page, and the seams of
+// the menu and the settings screen that lead to them. One lives for the whole run; the dump's
+// "online" member shows their windows.
+#include <memory>
+#include <string>
+
+#include "engine/core/dump_value.h"
+
+namespace plenwick {
+
+struct AppContext;
+struct MenuOnlineSeams;
+struct SettingsLinks;
+struct OnlineOptions;
+namespace rategame {
+class RateGame;
+}
+
+class OnlineExtras {
+ public:
+  OnlineExtras(AppContext& app, const OnlineOptions& options);
+  ~OnlineExtras();
+
+  // The menu's calls into the extras.
+  void fillMenuSeams(MenuOnlineSeams& seams);
+  // The settings screen's "rate" and "support" rows.
+  void fillSettingsLinks(SettingsLinks& links);
+  eng::DumpValue dump() const;
+
+ private:
+  AppContext& app_;
+  std::string storePage_;
+  std::unique_ptr<rategame::RateGame> rateGame_;
+};
+
+// Where the store rating leads: the store's page on a phone or a Mac, the maker's site on a
+// desktop that has no store of this app.
+std::string ratingPageFor(const std::string& platform, const std::string& storeId, const std::string& makerSite);
+
+}  // namespace plenwick

@@ -1,0 +1,132 @@
+// The extras' tables in the service's PostgreSQL database. The extras are asked far less often
+// than the identity gateway, so one connection (re-opened when the server restarted) serves them.
+#include <libpq-fe.h>
+
+#include <memory>
+#include <mutex>
+
+#include "tools/service/extras_store.h"
+
+namespace service {
+namespace {
+
+const char* const schema =
+    "CREATE TABLE IF NOT EXISTS promo_codes (code TEXT PRIMARY KEY, uses BIGINT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS promo_redemptions (code TEXT NOT NULL, device TEXT NOT NULL,"
+    " PRIMARY KEY (code, device));"
+    "CREATE TABLE IF NOT EXISTS promo_checks (device TEXT NOT NULL, at BIGINT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at);";
+
+constexpr const char* schemaLock = "7402";  // instances that start together set up one after another
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+std::string num(std::int64_t v) { return std::to_string(v); }
+
+class PgExtras : public ExtrasStore {
+ public:
+  explicit PgExtras(std::string conninfo) : conninfo_(std::move(conninfo)) {
+    std::lock_guard lock(mutex_);
+    connect();
+    run("SELECT pg_advisory_lock($1)", {schemaLock});
+    Result r(PQexec(conn_, schema), &PQclear);
+    const bool ok = PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    const std::string why = PQerrorMessage(conn_);
+    run("SELECT pg_advisory_unlock($1)", {schemaLock});
+    if (!ok) throw StoreError("postgresql: " + why);
+  }
+  ~PgExtras() override {
+    if (conn_) PQfinish(conn_);
+  }
+
+  bool addPromoCode(const std::string& code, std::int64_t uses) override {
+    std::lock_guard lock(mutex_);
+    Result r = run("INSERT INTO promo_codes (code, uses) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING code",
+                   {code, num(uses)});
+    return PQntuples(r.get()) > 0;
+  }
+
+  std::vector<PromoCode> promoCodes() override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT c.code, c.uses, (SELECT count(*) FROM promo_redemptions r WHERE r.code = c.code)"
+                   " FROM promo_codes c ORDER BY c.code");
+    std::vector<PromoCode> list;
+    for (int i = 0; i < PQntuples(r.get()); ++i) list.push_back({text(r, i, 0), integer(r, i, 1), integer(r, i, 2)});
+    return list;
+  }
+
+  std::int64_t redeemableCodes() override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT count(*) FROM promo_codes c"
+                   " WHERE c.uses > (SELECT count(*) FROM promo_redemptions r WHERE r.code = c.code)");
+    return integer(r, 0, 0);
+  }
+
+  RedeemOutcome redeem(const std::string& code, const std::string& device) override {
+    std::lock_guard lock(mutex_);
+    run("BEGIN");
+    try {
+      RedeemOutcome outcome = redeemInTransaction(code, device);
+      run("COMMIT");
+      return outcome;
+    } catch (...) {
+      PQclear(PQexec(conn_, "ROLLBACK"));
+      throw;
+    }
+  }
+
+  std::int64_t noteCodeCheck(const std::string& device, std::int64_t now, std::int64_t since) override {
+    std::lock_guard lock(mutex_);
+    run("DELETE FROM promo_checks WHERE at < $1", {num(since)});
+    run("INSERT INTO promo_checks (device, at) VALUES ($1, $2)", {device, num(now)});
+    return integer(run("SELECT count(*) FROM promo_checks WHERE device = $1 AND at >= $2", {device, num(since)}), 0, 0);
+  }
+
+ private:
+  RedeemOutcome redeemInTransaction(const std::string& code, const std::string& device) {
+    // the code's row lock orders two instances redeeming its last use
+    Result found = run("SELECT uses FROM promo_codes WHERE code = $1 FOR UPDATE", {code});
+    if (PQntuples(found.get()) == 0) return RedeemOutcome::unknownCode;
+    if (PQntuples(run("SELECT 1 FROM promo_redemptions WHERE code = $1 AND device = $2", {code, device}).get()) > 0)
+      return RedeemOutcome::alreadyRedeemedHere;
+    if (integer(run("SELECT count(*) FROM promo_redemptions WHERE code = $1", {code}), 0, 0) >= integer(found, 0, 0))
+      return RedeemOutcome::usedUp;
+    run("INSERT INTO promo_redemptions (code, device) VALUES ($1, $2)", {code, device});
+    return RedeemOutcome::redeemed;
+  }
+
+  void connect() {
+    conn_ = PQconnectdb(conninfo_.c_str());
+    if (PQstatus(conn_) != CONNECTION_OK) {
+      std::string why = PQerrorMessage(conn_);
+      PQfinish(conn_);
+      conn_ = nullptr;
+      throw StoreError("cannot connect to PostgreSQL: " + why);
+    }
+    PQclear(PQexec(conn_, "SET client_min_messages = warning"));
+  }
+
+  Result run(const char* sql, const std::vector<std::string>& params = {}) {
+    if (!conn_) connect();
+    if (PQstatus(conn_) == CONNECTION_BAD) PQreset(conn_);
+    std::vector<const char*> values;
+    for (const std::string& p : params) values.push_back(p.c_str());
+    Result r(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+             &PQclear);
+    ExecStatusType status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+      throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn_));
+    return r;
+  }
+  static std::string text(const Result& r, int row, int col) { return PQgetvalue(r.get(), row, col); }
+  static std::int64_t integer(const Result& r, int row, int col) { return std::stoll(PQgetvalue(r.get(), row, col)); }
+
+  std::string conninfo_;
+  std::mutex mutex_;
+  PGconn* conn_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ExtrasStore> openPgExtras(const std::string& conninfo) { return std::make_unique<PgExtras>(conninfo); }
+
+}  // namespace service

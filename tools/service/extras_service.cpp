@@ -1,0 +1,95 @@
+#include "tools/service/extras_service.h"
+
+#include <openssl/crypto.h>
+
+#include <ctime>
+
+#include "tools/service/service_form.h"
+
+namespace service {
+namespace {
+
+ExtrasAnswer ok(std::string body) { return {200, std::move(body)}; }
+ExtrasAnswer badRequest() { return {400, "error"}; }
+
+bool sameDigest(const std::string& expected, const std::string& sent) {
+  return expected.size() == sent.size() && CRYPTO_memcmp(expected.data(), sent.data(), sent.size()) == 0;
+}
+
+std::string html(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ExtrasService::ExtrasService(ExtrasStore& store, DigestKeys keys, Clock clock)
+    : store_(store), keys_(std::move(keys)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+}
+
+bool ExtrasService::signedBy(const FormFields& f, const std::string& v) {
+  std::string device = f.rawOr("deviceID"), t = f.rawOr("t"), app = f.rawOr("app");
+  if (!plainText(device, 128, false) || !parseId(t) || !plainText(app, 32, false)) return false;
+  return sameDigest(enhashdid(keys_, v + t + app, device), f.rawOr("hash"));
+}
+
+ExtrasAnswer ExtrasService::redeemGateway(std::string_view body) {
+  FormFields f(body);
+  const std::string action = f.rawOr("action");
+  try {
+    if (action == "checkAvailability") return checkAvailability(f);
+    if (action == "checkCode") return checkCode(f);
+  } catch (const StoreError&) {
+    return {503, "error"};
+  }
+  return badRequest();
+}
+
+ExtrasAnswer ExtrasService::checkAvailability(const FormFields& f) {
+  std::string platform = f.rawOr("p");
+  if (!plainText(platform, 16, false)) return badRequest();
+  if (!signedBy(f, platform)) return {403, "0"};
+  return ok(std::to_string(store_.redeemableCodes()));
+}
+
+ExtrasAnswer ExtrasService::checkCode(const FormFields& f) {
+  std::string code = f.rawOr("code");
+  if (!plainText(code, 32, false)) return badRequest();
+  if (!signedBy(f, code)) return {403, "0"};
+  const std::string device = f.rawOr("deviceID");
+  const std::int64_t now = clock_();
+  if (store_.noteCodeCheck(device, now, now - 3600) > kCodeChecksPerHour) return {429, "0"};
+  // a used, used-up or unknown code is refused alike: the app only tells accepted from not
+  return ok(store_.redeem(code, device) == RedeemOutcome::redeemed ? "1" : "0");
+}
+
+ExtrasAnswer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {
+  auto value = [&](const char* name) {
+    auto it = query.find(name);
+    return it == query.end() ? std::string() : it->second.substr(0, 128);
+  };
+  const bool ru = value("lang") == "ru";
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"" + std::string(ru ? "ru" : "en") +
+      "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
+      "<title>Support</title></head><body>\n<h1>" +
+      (ru ? "Поддержка" : "Support") + "</h1>\n<p>" +
+      (ru ? "Расскажите, что не так, и мы ответим." : "Tell us what is wrong and we will answer.") +
+      "</p>\n<p>game " + html(value("game")) + ", version " + html(value("version")) + ", device " +
+      html(value("device_id")) + "</p>\n<p><a href=\"closewindow\">" + (ru ? "Закрыть" : "Close") +
+      "</a></p>\n</body></html>\n";
+  return {200, std::move(page), "text/html; charset=utf-8"};
+}
+
+}  // namespace service

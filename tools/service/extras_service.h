@@ -1,0 +1,49 @@
+#pragma once
+// The endpoints of the app's online extras as plain functions of what a request brings, apart
+// from HTTP: the promo-code gateway and the support page (with the announcements, the error
+// reports and the game list beside them).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "tools/service/extras_store.h"
+#include "tools/service/game_service.h"
+
+namespace service {
+
+inline constexpr const char* redeemPath = "/mortle/redeem_gateway.php";
+inline constexpr const char* supportPath = "/support/index.php";
+
+struct ExtrasAnswer {
+  int status = 200;
+  std::string body;
+  std::string contentType = "text/plain; charset=utf-8";
+};
+
+// How many code checks one device may make in an hour: enough for a player's typing slips,
+// too few to try codes by the thousand.
+inline constexpr std::int64_t kCodeChecksPerHour = 10;
+
+class ExtrasService {
+ public:
+  using Clock = std::function<std::int64_t()>;  // seconds since the epoch
+  ExtrasService(ExtrasStore& store, DigestKeys keys, Clock clock = {});
+
+  ExtrasAnswer redeemGateway(std::string_view body);
+  // The support page for the query's lang, game, device_id and version.
+  ExtrasAnswer supportPage(const std::map<std::string, std::string>& query);
+
+ private:
+  ExtrasAnswer checkAvailability(const FormFields& f);
+  ExtrasAnswer checkCode(const FormFields& f);
+  // Whether hash signs v + t + app with the device's id.
+  bool signedBy(const FormFields& f, const std::string& v);
+
+  ExtrasStore& store_;
+  DigestKeys keys_;
+  Clock clock_;
+};
+
+}  // namespace service

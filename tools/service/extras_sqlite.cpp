@@ -1,0 +1,114 @@
+// The extras' tables in the service's SQLite file, on a connection of their own.
+#include <mutex>
+
+#include "engine/data/database.h"
+#include "tools/service/extras_store.h"
+
+namespace service {
+namespace {
+
+const char* const schema[] = {
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA busy_timeout=5000",
+    "CREATE TABLE IF NOT EXISTS promo_codes (code TEXT PRIMARY KEY, uses INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS promo_redemptions (code TEXT NOT NULL, device TEXT NOT NULL,"
+    " PRIMARY KEY (code, device))",
+    "CREATE TABLE IF NOT EXISTS promo_checks (device TEXT NOT NULL, at INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at)",
+};
+
+std::int64_t asInt(const eng::DbValue& v) {
+  const auto* i = std::get_if<std::int64_t>(&v);
+  return i ? *i : 0;
+}
+std::string asText(const eng::DbValue& v) {
+  const auto* s = std::get_if<std::string>(&v);
+  return s ? *s : "";
+}
+
+class SqliteExtras : public ExtrasStore {
+ public:
+  explicit SqliteExtras(const std::string& file) : db_(file) {
+    if (!db_.isOpen()) throw StoreError("cannot open " + file + ": " + db_.lastError());
+    for (const char* sql : schema) {
+      db_.query(sql);
+      if (!db_.ok()) throw StoreError("cannot set up " + file + ": " + db_.lastError());
+    }
+  }
+
+  bool addPromoCode(const std::string& code, std::int64_t uses) override {
+    std::lock_guard lock(mutex_);
+    return !rows("INSERT INTO promo_codes (code, uses) VALUES (?1, ?2) ON CONFLICT DO NOTHING RETURNING code", code,
+                 uses)
+                .empty();
+  }
+
+  std::vector<PromoCode> promoCodes() override {
+    std::lock_guard lock(mutex_);
+    std::vector<PromoCode> list;
+    for (const auto& r : rows("SELECT c.code, c.uses, (SELECT count(*) FROM promo_redemptions r WHERE r.code = c.code)"
+                              " FROM promo_codes c ORDER BY c.code"))
+      list.push_back({asText(r[0]), asInt(r[1]), asInt(r[2])});
+    return list;
+  }
+
+  std::int64_t redeemableCodes() override {
+    std::lock_guard lock(mutex_);
+    return asInt(rows("SELECT count(*) FROM promo_codes c"
+                      " WHERE c.uses > (SELECT count(*) FROM promo_redemptions r WHERE r.code = c.code)")
+                     .at(0)
+                     .at(0));
+  }
+
+  RedeemOutcome redeem(const std::string& code, const std::string& device) override {
+    std::lock_guard lock(mutex_);
+    must("BEGIN IMMEDIATE");
+    try {
+      RedeemOutcome outcome = redeemInTransaction(code, device);
+      must("COMMIT");
+      return outcome;
+    } catch (...) {
+      db_.exec("ROLLBACK");
+      throw;
+    }
+  }
+
+  std::int64_t noteCodeCheck(const std::string& device, std::int64_t now, std::int64_t since) override {
+    std::lock_guard lock(mutex_);
+    must("DELETE FROM promo_checks WHERE at < ?1", since);
+    must("INSERT INTO promo_checks (device, at) VALUES (?1, ?2)", device, now);
+    return asInt(rows("SELECT count(*) FROM promo_checks WHERE device = ?1 AND at >= ?2", device, since).at(0).at(0));
+  }
+
+ private:
+  RedeemOutcome redeemInTransaction(const std::string& code, const std::string& device) {
+    auto found = rows("SELECT uses FROM promo_codes WHERE code = ?1", code);
+    if (found.empty()) return RedeemOutcome::unknownCode;
+    if (!rows("SELECT 1 FROM promo_redemptions WHERE code = ?1 AND device = ?2", code, device).empty())
+      return RedeemOutcome::alreadyRedeemedHere;
+    if (asInt(rows("SELECT count(*) FROM promo_redemptions WHERE code = ?1", code).at(0).at(0)) >= asInt(found[0][0]))
+      return RedeemOutcome::usedUp;
+    must("INSERT INTO promo_redemptions (code, device) VALUES (?1, ?2)", code, device);
+    return RedeemOutcome::redeemed;
+  }
+
+  template <class... Params>
+  void must(std::string_view sql, const Params&... params) {
+    if (!db_.exec(sql, params...)) throw StoreError("sqlite: " + db_.lastError());
+  }
+  template <class... Params>
+  eng::DbRows rows(std::string_view sql, const Params&... params) {
+    eng::DbRows found = db_.query(sql, params...);
+    if (!db_.ok()) throw StoreError("sqlite: " + db_.lastError());
+    return found;
+  }
+
+  std::mutex mutex_;
+  eng::Database db_;
+};
+
+}  // namespace
+
+std::unique_ptr<ExtrasStore> openSqliteExtras(const std::string& file) { return std::make_unique<SqliteExtras>(file); }
+
+}  // namespace service
