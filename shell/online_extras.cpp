@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "menu/menu_options.h"
 #include "modules/rategame/rate_game.h"
+#include "modules/redeem_codes/redeem_codes.h"
 #include "settings_screen/locked_actions.h"
 #include "shell/build_settings.h"
 #include "shell/online_modules.h"
@@ -27,6 +28,13 @@ OnlineExtras::OnlineExtras(AppContext& app, const OnlineOptions& options) : app_
                                .appVersion = device.appVersion,
                                .storePage = storePage_,
                                .hasWebView = false});
+  redeemCodes_ = std::make_unique<redeem_codes::RedeemCodes>(
+      app, redeem_codes::RedeemFacts{.mainHost = mainHost,
+                                     .platform = device.platform,
+                                     .uiLanguage = device.uiLanguage,
+                                     .deviceIdNetwork = app.device_id_network,
+                                     .appID = app.appID,
+                                     .digest = {b.digestP1, b.digestP2, b.digestP3}});
   app.screenDumps["online"] = [this] { return dump(); };
 }
 
@@ -36,6 +44,9 @@ void OnlineExtras::fillMenuSeams(MenuOnlineSeams& seams) {
   seams.showRatingPrompt = [this](eng::Group& layer, const std::string& font, const std::string& storeId,
                                   const std::string& gameWord) { rateGame_->show(layer, font, storeId, gameWord, false); };
   seams.closeWebPopup = [this] { rateGame_->closeWebPopup(); };
+  seams.addPromoCodeButton = [this](eng::Group& background, double x, double y, eng::Group& windowLayer) {
+    redeemCodes_->show(background, x, y, windowLayer);
+  };
 }
 
 void OnlineExtras::fillSettingsLinks(SettingsLinks& links) {
@@ -47,6 +58,8 @@ void OnlineExtras::fillSettingsLinks(SettingsLinks& links) {
   };
 }
 
-eng::DumpValue OnlineExtras::dump() const { return eng::DumpValue::object().set("rate", rateGame_->dump()); }
+eng::DumpValue OnlineExtras::dump() const {
+  return eng::DumpValue::object().set("rate", rateGame_->dump()).set("coupon", redeemCodes_->dump());
+}
 
 }  // namespace plenwick

@@ -1,5 +1,5 @@
 #pragma once
-// The online extras around the menu: the rating prompt with its support page, and the seams of
+// The online extras around the menu: the rating prompt with its support page, promo codes, and the seams of
 // the menu and the settings screen that lead to them. One lives for the whole run; the dump's
 // "online" member shows their windows.
 #include <memory>
@@ -15,6 +15,9 @@ struct SettingsLinks;
 struct OnlineOptions;
 namespace rategame {
 class RateGame;
+}
+namespace redeem_codes {
+class RedeemCodes;
 }
 
 class OnlineExtras {
@@ -32,6 +35,7 @@ class OnlineExtras {
   AppContext& app_;
   std::string storePage_;
   std::unique_ptr<rategame::RateGame> rateGame_;
+  std::unique_ptr<redeem_codes::RedeemCodes> redeemCodes_;
 };
 
 // Where the store rating leads: the store's page on a phone or a Mac, the maker's site on a

@@ -95,6 +95,14 @@ std::vector<Command> Automation::inputCommands() {
                      if (!rt_.keyboard().typeText(text)) return fail("no text field has the keyboard focus");
                      return CommandResult{};
                    }});
+  table.push_back({"erase", "erase [COUNT] (COUNT 1 to 100)", [this](const CommandLine& c) {
+                     double count = 1;
+                     if (c.argCount() > 1 || (c.argCount() == 1 && !numberIn(c.words[1], 1, 100, &count, true)))
+                       return Command::badUsage();
+                     for (int i = 0; i < static_cast<int>(count); ++i)
+                       if (!rt_.keyboard().eraseLast()) return fail("no text field has the keyboard focus");
+                     return CommandResult{};
+                   }});
   return table;
 }
 

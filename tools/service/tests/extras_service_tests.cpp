@@ -1,0 +1,90 @@
+// The online extras' endpoints as functions of a request, on both backends: promo codes signed
+// by the device, once per device and up to their uses, and the checks a device may make.
+#include <gtest/gtest.h>
+
+#include "engine/data/tests/temp_dir.h"
+#include "tools/service/extras_service.h"
+#include "tools/service/tests/pg_cluster.h"
+#include "tools/service/tests/service_fixture.h"
+
+namespace service::testing {
+namespace {
+
+class ExtrasTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "sqlite") {
+      store = openSqliteExtras((dir / "service.db").string());
+    } else {
+      PgCluster* cluster = PgCluster::shared();
+      if (!cluster) GTEST_SKIP() << "PostgreSQL cases skipped: " << PgCluster::whyNot();
+      store = openPgExtras(cluster->freshDatabase());
+    }
+    extras = std::make_unique<ExtrasService>(*store, testKeys, [this] { return now; });
+  }
+
+  // A request signed the app's way: the digest over v + t + app with the device's id.
+  std::string signedBody(const std::string& action, const std::string& v, const std::string& lastField,
+                         const std::string& device = "dev-1", const std::string& app = "free") {
+    const std::string t = std::to_string(now);
+    return "action=" + action + "&hash=" + enhashdid(testKeys, v + t + app, device) + "&deviceID=" + device +
+           "&t=" + t + "&app=" + app + "&" + lastField + "=" + v;
+  }
+  ExtrasAnswer check(const std::string& code, const std::string& device = "dev-1") {
+    return extras->redeemGateway(signedBody("checkCode", code, "code", device));
+  }
+
+  eng::testing::TempDir dir;
+  std::unique_ptr<ExtrasStore> store;
+  std::unique_ptr<ExtrasService> extras;
+  std::int64_t now = 1766491200;
+};
+
+TEST_P(ExtrasTest, AvailabilityCountsTheCodesLeftAndWantsTheDevicesSignature) {
+  const std::string body = signedBody("checkAvailability", "ios", "p");
+  EXPECT_EQ(extras->redeemGateway(body).body, "0");
+  ASSERT_TRUE(store->addPromoCode("SPRING", 1));
+  ASSERT_TRUE(store->addPromoCode("AUTUMN", 3));
+  EXPECT_FALSE(store->addPromoCode("SPRING", 9)) << "a code is added once";
+  EXPECT_EQ(extras->redeemGateway(body).body, "2");
+  EXPECT_EQ(check("SPRING").body, "1");
+  EXPECT_EQ(extras->redeemGateway(body).body, "1") << "SPRING is spent";
+
+  std::string forged = body;
+  forged.replace(forged.find("p=ios"), 5, "p=and");
+  EXPECT_EQ(extras->redeemGateway(forged).status, 403);
+  EXPECT_EQ(extras->redeemGateway("action=checkAvailability&p=ios").status, 403);
+  EXPECT_EQ(extras->redeemGateway("action=dropTables").status, 400);
+}
+
+TEST_P(ExtrasTest, ACodeGoesOncePerDeviceUpToItsUses) {
+  ASSERT_TRUE(store->addPromoCode("GIFT1", 2));
+  struct Case {
+    std::string device, code, answer;
+  } cases[] = {{"dev-1", "GIFT1", "1"}, {"dev-1", "GIFT1", "0"}, {"dev-2", "GIFT1", "1"},
+               {"dev-3", "GIFT1", "0"}, {"dev-3", "gift1", "0"}, {"dev-3", "OTHER", "0"}};
+  for (const auto& c : cases) EXPECT_EQ(check(c.code, c.device).body, c.answer) << c.device << " " << c.code;
+  EXPECT_EQ(store->promoCodes().at(0).redeemed, 2);
+}
+
+TEST_P(ExtrasTest, ADeviceMakesTenChecksAnHour) {
+  ASSERT_TRUE(store->addPromoCode("LATE1", 5));
+  for (int i = 0; i < kCodeChecksPerHour; ++i) EXPECT_EQ(check("WRONG" + std::to_string(i)).status, 200) << i;
+  EXPECT_EQ(check("LATE1").status, 429) << "the eleventh check within the hour";
+  EXPECT_EQ(check("LATE1", "dev-2").body, "1") << "another device is not held back";
+  now += 3601;
+  EXPECT_EQ(check("LATE1").body, "1") << "an hour later";
+}
+
+TEST_P(ExtrasTest, TheSupportPageEscapesWhatTheQueryBrings) {
+  ExtrasAnswer page = extras->supportPage({{"lang", "ru"}, {"game", "<script>x</script>"}, {"version", "1.0"}});
+  EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+  EXPECT_NE(page.body.find("href=\"closewindow\""), std::string::npos);
+  EXPECT_NE(page.body.find("&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(page.body.find("<script>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExtrasTest, ::testing::Values("sqlite", "postgresql"), backendName);
+
+}  // namespace
+}  // namespace service::testing
