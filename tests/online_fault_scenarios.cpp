@@ -67,8 +67,10 @@ TEST(OnlineFaults, ADeadOrGarbledServiceChangesNothingStored) {
     game->send("settle");
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
-    // the checkUser got no usable answer, so nothing more was said about the player
-    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications"}))
+    // the checkUser got no usable answer, so nothing more was said about the player; the menu
+    // asked whether promo codes are accepted
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications",
+                                              "checkAvailability"}))
         << c.why;
     known.expectNothingLost();
   }
