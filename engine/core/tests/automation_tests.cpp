@@ -77,7 +77,7 @@ TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
     EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
     EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "resize", "orient", "alert", "wait",
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "erase", "resize", "orient", "alert", "wait",
                                              "screenshot", "dump", "settle", "quit"}));
 }
 
@@ -89,6 +89,34 @@ struct BarePlatform : Platform {
   void advance(double) override {}
   bool screenshot(const std::string&, std::string*) override { return false; }
 };
+
+// A keyboard target that records what it was told.
+struct RecordingField : KeyboardTarget {
+  std::string text;
+  void typeText(const std::string& utf8) override { text += utf8; }
+  void eraseLast() override {
+    if (!text.empty()) text.pop_back();
+  }
+  void submit() override {}
+};
+
+TEST(Automation, EraseTakesCharactersBackFromTheFocusedField) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  EXPECT_EQ(a.execute("erase").error, "no text field has the keyboard focus");
+  RecordingField field;
+  e.rt.keyboard().focus(&field);
+  ASSERT_TRUE(a.execute("type abcd").ok);
+  EXPECT_TRUE(a.execute("erase").ok);
+  EXPECT_EQ(field.text, "abc");
+  EXPECT_TRUE(a.execute("erase 2").ok);
+  EXPECT_EQ(field.text, "a");
+  EXPECT_FALSE(a.execute("erase 0").ok);
+  EXPECT_FALSE(a.execute("erase 101").ok);
+  EXPECT_EQ(field.text, "a");
+  e.rt.keyboard().release(&field);
+}
 
 TEST(Automation, SettleWaitsForTheNetworkAndSaysWhenNothingIsWired) {
   testing::Engine e;
