@@ -13,6 +13,16 @@ nlohmann::json button(const nlohmann::json& table, const std::string& name) {
   throw std::runtime_error("no control " + name);
 }
 
+// Every card is drawn on the pile the table holds it in (the column's x, the slot's x).
+void expectDrawnOnTheirPiles(const nlohmann::json& table, const std::string& what) {
+  for (const char* kind : {"stack", "stash"})
+    for (std::size_t p = 0; p < table[kind].size(); ++p) {
+      const auto& mark = table[std::string(kind) == "stack" ? "columnMarks" : "slotMarks"][p];
+      for (const auto& c : table[kind][p])
+        EXPECT_NEAR(c["x"].get<double>(), mark["x"].get<double>(), 1e-3) << what << ": " << c["code"];
+    }
+}
+
 // A drag that ends over a control belongs to the card: the card glides back and the control
 // neither locks nor acts, whatever its timing rule would allow.
 TEST_F(GameScreen, ACardDroppedOnAControlGlidesBackAndPressesNothing) {
@@ -57,6 +67,37 @@ TEST_F(GameScreen, ACardDroppedOnAControlGlidesBackAndPressesNothing) {
     EXPECT_NEAR(back.card["y"].get<double>(), c1.y + 38, 1e-6) << what << ": glided back";
     EXPECT_EQ(table()["handsFree"], 1) << what;
   }
+}
+
+// An undo while a hint shows: the hint goes, and the card taken back still glides to its column.
+TEST_F(GameScreen, AnUndoWhileAHintShowsTakesTheCardBackOnScreenToo) {
+  settings({{"columns", std::int64_t{5}}, {"hints", std::int64_t{1}}});
+  SavedTable t;  // hearts still to play, the Ace on the Two in column 1
+  t.stash[0] = SavedTable::foundationUpTo(4, 12);
+  t.stash[1] = SavedTable::foundationUpTo(3, 12);
+  t.stash[2] = SavedTable::foundationUpTo(2, 12);
+  t.stack[0] = {"11", "113"};
+  t.stack[1] = {"12", "19"};
+  t.stack[2] = {"13", "110"};
+  t.stack[3] = {"14", "111"};
+  t.stack[4] = {"112", "18", "17", "16", "15"};
+  resume(t);
+  doubleTapCard("113");
+  ASSERT_EQ(card("113").pile, "stash");
+  game->send("settle");  // the solver's verdict on the new table
+  game->send("key h");
+  game->wait(100);
+  ASSERT_TRUE(table()["solver"]["hint"]["shown"].get<bool>());
+  game->send("key ctrl+z");
+  game->wait(400);
+  waitIdle();
+  auto after = table();
+  EXPECT_FALSE(after["solver"]["hint"]["shown"].get<bool>());
+  CardAt ace = card("113");
+  ASSERT_EQ(ace.pile, "stack");
+  EXPECT_NEAR(ace.card["y"].get<double>(), columnSpot(1).y + 38, 1e-3);
+  EXPECT_NEAR(ace.card["xScale"].get<double>(), after["scales"]["card"].get<double>(), 1e-6);
+  expectDrawnOnTheirPiles(after, "after the undo");
 }
 
 }  // namespace
