@@ -100,5 +100,25 @@ TEST_F(GameScreen, AnUndoWhileAHintShowsTakesTheCardBackOnScreenToo) {
   expectDrawnOnTheirPiles(after, "after the undo");
 }
 
+// During the victory its window covers the controls, and their keys are as locked as they are.
+TEST_F(GameScreen, TheControlsKeysDoNothingDuringTheVictory) {
+  for (const std::string key : {"f2", "ctrl+n", "ctrl+r", "ctrl+z"}) {
+    freshRun();
+    settings({{"wins_in_row", std::int64_t{2}}});
+    resume(oneCardShort());  // 100 s on the clock: a new game or a restart would ask
+    doubleTapCard("112");
+    ASSERT_EQ(table()["fireworksActive"], 1) << key;
+    ASSERT_EQ(stored("wins_in_row"), SettingValue(std::int64_t{3})) << key;
+    game->send("key " + key);
+    game->wait(400);
+    auto after = game->dump();
+    EXPECT_EQ(after["alert"], nullptr) << key;
+    EXPECT_EQ(after["scene"], "game") << key;
+    EXPECT_EQ(after["table"]["fireworksActive"], 1) << key;
+    for (const auto& b : after["table"]["controls"]["buttons"]) EXPECT_EQ(b["locked"], false) << key << " " << b["name"];
+    EXPECT_EQ(stored("wins_in_row"), SettingValue(std::int64_t{3})) << key;
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
