@@ -220,10 +220,8 @@ bool GameControls::reachable(const eng::Image& b) const {
 void GameControls::press(Control c) {
   const std::shared_ptr<eng::Image>& b = buttons_[static_cast<int>(c)];
   if (!b || !b->isVisible || !reachable(*b)) return;
-  eng::TouchEvent e;
-  e.phase = eng::Phase::Ended;
-  e.target = b.get();
-  onButtonTouch(c, e);
+  app_.sounds.soundClick();
+  runAction(c);
 }
 
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {

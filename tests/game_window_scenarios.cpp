@@ -120,5 +120,60 @@ TEST_F(GameScreen, TheControlsKeysDoNothingDuringTheVictory) {
   }
 }
 
+// An undo writes nothing: a game left right after one resumes at the position before it, also
+// when the undo comes before the move's own write.
+TEST_F(GameScreen, AGameLeftRightAfterAnUndoResumesAtThePositionBeforeIt) {
+  struct Case {
+    std::string undo;  // the control, or its key
+    double after;      // ms from the drop to the undo
+    std::string leave;
+  } cases[] = {
+      {"control", 300, "quit"}, {"ctrl+z", 300, "quit"}, {"ctrl+z", 17, "quit"}, {"ctrl+z", 300, "key back"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.undo + " " + std::to_string(c.after) + " ms after the drop, then " + c.leave;
+    freshRun();
+    SavedTable t;
+    t.stack[0] = {"312"};
+    t.stack[1] = {"410", "111"};
+    resume(t);
+    eng::Point c1 = columnSpot(1);
+    dragTo("111", c1.x, c1.y, /*settle=*/false);
+    game->wait(c.after);
+    if (c.undo == "control") press("undo"), game->wait(350);  // it acts as its press feedback ends
+    else game->send("key " + c.undo);
+    ASSERT_EQ(card("111").number, 2) << what << ": taken back";
+    game->send(c.leave);
+    game->finish(/*sayQuit=*/c.leave != "quit");
+    game.reset();
+    auto saved = nlohmann::json::parse(asText(stored("lastGame")));
+    EXPECT_EQ(saved["stack"][0].size(), 2u) << what;
+    EXPECT_EQ(saved["stack"][1].size(), 1u) << what;
+  }
+}
+
+// A key acts at once and every press counts; the press feedback's wait is for touches.
+TEST_F(GameScreen, EveryPressOfCtrlZUndoesOneMoveAtOnce) {
+  constexpr int kMoves = 8;
+  for (double gap : {0.0, 17.0, 50.0}) {
+    freshRun();
+    SavedTable t;
+    t.stash[4] = {"111"};  // the Queen of hearts in a cell
+    resume(t);
+    for (int m = 0; m < kMoves; ++m) {  // from cell to cell and back
+      eng::Point cell = slotSpot(m % 2 == 0 ? 6 : 5);
+      dragTo("111", cell.x, cell.y);
+    }
+    ASSERT_EQ(table()["undo_history"], kMoves) << gap;
+    for (int k = 1; k <= kMoves; ++k) {
+      game->send("key ctrl+z");
+      EXPECT_EQ(table()["undo_history"], kMoves - k) << "press " << k << ", " << gap << " ms apart";
+      if (gap > 0) game->wait(gap);
+    }
+    waitIdle();
+    EXPECT_EQ(card("111").number, 5) << gap;
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
