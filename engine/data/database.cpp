@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <system_error>
 #include <utility>
 
 namespace eng {
@@ -57,11 +58,36 @@ bool onlySpaceOrSemicolons(const char* text, const char* end) {
   return true;
 }
 
+// A file name as an SQLite URI: every byte but the unreserved ones written as %XX.
+std::string fileUri(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(file, ec);
+  const std::string path = ec ? file.string() : whole.string();
+  std::string uri = "file:";
+  const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file, OpenMode mode) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  std::string name = file.string();
+  if (mode == OpenMode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+  if (mode == OpenMode::Immutable) {
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = fileUri(file) + "?immutable=1";
+  }
+  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
     lastError_ = db_ ? sqlite3_errmsg(db_) : "cannot open database";
     if (lastError_.empty()) lastError_ = "cannot open database";
@@ -73,6 +99,12 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() { close(); }
+
+void Database::setBusyTimeout(int ms) {
+  if (db_) sqlite3_busy_timeout(db_, ms);
+}
+
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
@@ -134,6 +166,8 @@ bool Database::lastFailureIsAccess() const {
       return false;
   }
 }
+
+bool Database::lastFailureIsLock() const { return lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED; }
 
 bool Database::lastFailureIsTheFile() const {
   // A lock held elsewhere or a lack of memory passes; the file itself is not at fault.

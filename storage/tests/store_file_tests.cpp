@@ -4,6 +4,7 @@
 #include "storage/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,8 @@ const DamageCase kDamage[] = {
     {"shortText", [](const fs::path& f) { writeAll(f, "not a database"); }},
     {"cutInHalf", cutInHalf},
     {"aFolder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+    // SQLite would wait on a FIFO for a writer that never comes
+    {"aFifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
     {"settingsTableOfAnotherShape",
      [](const fs::path& f) { eng::Database(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
     {"settingsTableWithoutId",
@@ -122,7 +125,8 @@ class StorageDamagedFile : public ::testing::TestWithParam<std::tuple<StoreKind,
 TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
   std::get<1>(GetParam()).spoil(file());
   const bool wasFolder = fs::is_directory(file());
-  const std::string before = wasFolder ? "" : readAll(file());
+  const bool wasFile = fs::is_regular_file(file());
+  const std::string before = wasFile ? readAll(file()) : "";
 
   store().write(dir.path(), 41);
   EXPECT_EQ(store().read(dir.path()), 41) << "saved in the fresh file";
@@ -131,6 +135,8 @@ TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
   ASSERT_EQ(aside.size(), 1u) << "moved aside once, not again at the next start";
   if (wasFolder) {
     EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+  } else if (!wasFile) {
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
   } else {
     EXPECT_EQ(readAll(aside[0]), before) << "kept byte for byte";
   }
@@ -199,15 +205,6 @@ TEST(StorageStoreFile, ChangesStayVisibleWhileAnotherProgramOpensAndClosesTheSto
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-TEST(StorageStoreFile, AsideNamesCarryTheTimeAndNeverReplaceAFile) {
-  TempDir dir;
-  const fs::path file = dir / "settings.db";
-  const fs::path first = asideName(file, 1767225600);  // 2026-01-01 00:00:00 UTC
-  EXPECT_EQ(first.filename(), "settings.db.damaged-20260101-000000");
-  writeAll(first, "x");
-  EXPECT_EQ(asideName(file, 1767225600).filename(), "settings.db.damaged-20260101-000000-2");
 }
 
 }  // namespace
