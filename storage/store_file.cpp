@@ -1,6 +1,7 @@
 #include "storage/store_file.h"
 #include "base/failure_log.h"
 #include "base/small_file.h"
+#include "engine/data/wal_snapshot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,10 @@ namespace {
 // How long the last write of the kept changes waits for another program's lock: a moment, so
 // that quitting stays quick.
 constexpr int kWaitAtCloseMs = 250;
+
+// A store read into memory whole, when its file cannot be opened, must fit there: far larger
+// than any store of the game's own.
+constexpr std::size_t kLargestStoreBytes = 256u << 20;
 
 // SQLite's companion files, which belong to the database beside them.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
@@ -179,16 +184,15 @@ void StoreFile::moveIntoMemory(std::string why) {
   // Carry on from what the file held when it can still be read; a copy that failed half way
   // leaves nothing of it.
   bool copied = damage_.empty() && db_.isOpen() && db_.copyInto(memory) && writable(memory);
-  // A file that cannot be written may often still be read: by a connection that writes nothing,
-  // or, where even the log's shared memory cannot be made (a full disk, a read-only folder),
-  // as a file nothing changes.
-  const std::string damage = damage_, failure = failure_;
-  for (const eng::OpenMode mode : {eng::OpenMode::ReadOnly, eng::OpenMode::Immutable}) {
-    if (copied || !damage.empty() || !pathKind(file_).regular) break;
-    eng::Database reader(file_, mode);
-    memory = eng::Database(":memory:");
-    copied = reader.isOpen() && usable(reader) && reader.copyInto(memory) && writable(memory);
-    damage_ = damage, failure_ = failure;  // the reader's view says nothing new of the file
+  // A file that cannot be written can still be read, with its log, where SQLite itself cannot
+  // open a log-mode database at all (it must make the log's shared-memory index first).
+  if (!copied && damage_.empty() && pathKind(file_).regular) {
+    const std::string failure = failure_;
+    if (const auto image = eng::walSnapshot(file_, kLargestStoreBytes)) {
+      memory = eng::Database::fromImage(*image);
+      copied = memory.isOpen() && usable(memory) && writable(memory);
+    }
+    damage_.clear(), failure_ = failure;  // the copy's view says nothing new of the file
   }
   db_ = copied ? std::move(memory) : eng::Database(":memory:");
   if (!copied) {

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <system_error>
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -58,36 +58,11 @@ bool onlySpaceOrSemicolons(const char* text, const char* end) {
   return true;
 }
 
-// A file name as an SQLite URI: every byte but the unreserved ones written as %XX.
-std::string fileUri(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::filesystem::path whole = std::filesystem::absolute(file, ec);
-  const std::string path = ec ? file.string() : whole.string();
-  std::string uri = "file:";
-  const char* hex = "0123456789ABCDEF";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      uri += static_cast<char>(c);
-    } else {
-      uri += '%';
-      uri += hex[c >> 4];
-      uri += hex[c & 15];
-    }
-  }
-  return uri;
-}
-
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, OpenMode mode) {
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  std::string name = file.string();
-  if (mode == OpenMode::ReadOnly) flags = SQLITE_OPEN_READONLY;
-  if (mode == OpenMode::Immutable) {
-    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    name = fileUri(file) + "?immutable=1";
-  }
-  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+Database::Database(const std::filesystem::path& file) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
     lastError_ = db_ ? sqlite3_errmsg(db_) : "cannot open database";
     if (lastError_.empty()) lastError_ = "cannot open database";
@@ -99,6 +74,22 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) {
 }
 
 Database::~Database() { close(); }
+
+Database Database::fromImage(const std::string& bytes) {
+  Database db(":memory:");
+  auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!db.db_ || (!buffer && !bytes.empty())) {
+    sqlite3_free(buffer);
+    return Database();
+  }
+  if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+  // SQLite owns the buffer from here on, whether the call succeeds or not.
+  const int rc = sqlite3_deserialize(db.db_, "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
+                                     static_cast<sqlite3_int64>(bytes.size()),
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (rc != SQLITE_OK) return Database();
+  return db;
+}
 
 void Database::setBusyTimeout(int ms) {
   if (db_) sqlite3_busy_timeout(db_, ms);

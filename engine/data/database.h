@@ -37,19 +37,16 @@ DbValue toDbValue(T v) { return static_cast<double>(v); }
 template <class T>
 DbValue toDbValue(const std::optional<T>& v) { return v ? toDbValue(*v) : DbValue{}; }
 
-// How a file is opened: for reading and writing (created when absent); for reading only; or for
-// reading a file that nothing may change, without locks or the write-ahead log's shared memory,
-// which is all a full disk or a read-only folder may still allow (what the log holds beyond the
-// file is not seen then).
-enum class OpenMode { ReadWrite, ReadOnly, Immutable };
-
 class Database {
  public:
   // A closed connection: every statement fails.
   Database() = default;
-  // Opens the file. A file that cannot be opened leaves the connection closed, with the reason
-  // in lastError().
-  explicit Database(const std::filesystem::path& file, OpenMode mode = OpenMode::ReadWrite);
+  // Opens the file for reading and writing, creating it when absent. A file that cannot be
+  // opened leaves the connection closed, with the reason in lastError().
+  explicit Database(const std::filesystem::path& file);
+  // A database in memory made from the bytes of a database file (see wal_snapshot.h), to read
+  // and change without any file; closed when the bytes are not a database SQLite can load.
+  static Database fromImage(const std::string& bytes);
   ~Database();
   Database(Database&& other) noexcept;
   Database& operator=(Database&& other) noexcept;

@@ -4,11 +4,14 @@
 #include "storage/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -16,6 +19,7 @@
 
 #include "storage/game_database.h"
 #include "storage/settings_store.h"
+#include "base/failure_log.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -23,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::catalogueOf;
+using testing::countRows;
 using testing::intEntry;
 using testing::TempDir;
 
@@ -205,6 +210,129 @@ TEST(StorageStoreFile, ChangesStayVisibleWhileAnotherProgramOpensAndClosesTheSto
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Runs `body` in a child process that may not make any file grow: a full disk, as far as the
+// stores can tell (a read-only folder or mount does not stop root, this does). The child's exit
+// status is body's result.
+int withFullDisk(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    const rlimit full{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A store that can be read but not written opens with what it holds, plays on in memory and
+// leaves the file as it was; the next start with room again saves as usual.
+TEST(StorageStoreFile, AStoreThatCannotBeWrittenOpensWithWhatItHolds) {
+  for (const bool leftByAKilledRun : {false, true}) {
+    TempDir dir;
+    const pid_t writer = fork();
+    if (writer == 0) {
+      SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{7});
+      GameDatabase(dir.path()).addCard(3, 1, "", 1);
+      // a killed run leaves its last commits in the write-ahead log, not yet in the file
+      if (leftByAKilledRun) {
+        SettingsStore store(dir.path(), "English", catalogueOf({}));
+        store.set("lastGame", std::string("saved"));
+        _exit(0);
+      }
+      _exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+    const int status = withFullDisk([&] {
+      SettingsStore settings(dir.path(), "English", catalogueOf({intEntry("sound", 1)}));
+      GameDatabase data(dir.path());
+      if (settings.get("wins") != SettingValue{std::int64_t{7}}) return 10;
+      if (leftByAKilledRun && settings.get("lastGame") != SettingValue{std::string("saved")}) return 11;
+      if (data.allCards().size() != 1) return 12;
+      if (!settings.file().inMemory() || settings.storageNotice().empty()) return 13;
+      settings.set("wins", std::int64_t{8});
+      if (settings.get("wins") != SettingValue{std::int64_t{8}}) return 14;  // plays on in memory
+      return 0;
+    });
+    EXPECT_EQ(status, 0) << (leftByAKilledRun ? "left by a killed run" : "closed cleanly");
+    SettingsStore again(dir.path(), "English", catalogueOf({}));
+    EXPECT_EQ(again.get("wins"), SettingValue{std::int64_t{7}}) << "the file is as it was";
+    EXPECT_FALSE(again.file().inMemory()) << "room again: the next start saves";
+    again.set("wins", std::int64_t{9});
+    EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("wins"), SettingValue{std::int64_t{9}});
+  }
+}
+
+TEST(StorageStoreFile, AReadOnlyFolderOpensTheStoreWithWhatItHolds) {
+  TempDir dir;
+  SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{7});
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool stillWritable = std::ofstream(dir / "probe").good();
+  if (stillWritable) {
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    GTEST_SKIP() << "running as root: permission bits do not stop writes (the full-disk case covers this)";
+  }
+  {
+    SettingsStore store(dir.path(), "English", catalogueOf({}));
+    EXPECT_EQ(store.get("wins"), SettingValue{std::int64_t{7}});
+    EXPECT_TRUE(store.file().inMemory());
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+}
+
+// Another program (a second copy of the game, a backup tool) holds the file's write lock: a write
+// fails at once, says so once, is read back, and reaches the file at the next write once the lock
+// is let go, or when the store closes.
+TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo) {
+  TempDir dir;
+  clearFailureLog();
+  auto store = std::make_unique<SettingsStore>(dir.path(), "English", catalogueOf({}));
+  store->set("wins", std::int64_t{1});
+  eng::Database other(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+
+  store->set("wins", std::int64_t{2});
+  store->set("lastGame", std::string("after the move"));
+  EXPECT_EQ(store->get("wins"), SettingValue{std::int64_t{2}}) << "read back while kept";
+  EXPECT_EQ(store->file().pendingWrites(), 2u);
+  EXPECT_FALSE(store->storageNotice().empty());
+  ASSERT_EQ(loggedFailures().size(), 1u) << "said once, not at every move";
+  EXPECT_EQ(loggedFailures()[0].where, (dir / "settings.db").string());
+
+  ASSERT_TRUE(other.exec("ROLLBACK"));
+  store->set("sound", std::int64_t{0});
+  EXPECT_EQ(store->file().pendingWrites(), 0u);
+  EXPECT_EQ(store->storageNotice(), "");
+  SettingsStore reader(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{2}});
+  EXPECT_EQ(reader.get("lastGame"), SettingValue{std::string("after the move")});
+  EXPECT_EQ(reader.get("sound"), SettingValue{std::int64_t{0}});
+
+  // held again, and let go only as the game quits
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  store->set("wins", std::int64_t{3});
+  ASSERT_TRUE(other.exec("ROLLBACK"));
+  store.reset();
+  EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{3}}) << "written when the store closed";
+}
+
+TEST(StorageStoreFile, AFirstStartLockedOutKeepsEveryDefault) {
+  TempDir dir;
+  SettingsStore(dir.path(), "English", catalogueOf({}));  // the file and its table, no rows yet
+  eng::Database other(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  {
+    SettingsStore store(dir.path(), "English", catalogueOf({intEntry("sound", 1), intEntry("music", 0)}));
+    EXPECT_EQ(store.get("sound"), SettingValue{std::int64_t{1}});
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+  }
+  SettingsStore again(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(again.get("sound"), SettingValue{std::int64_t{1}});
+  eng::Database check(dir / "settings.db");
+  EXPECT_EQ(countRows(check, R"(SELECT count(*) FROM settings WHERE "key" = 'music')"), 1) << "written once";
 }
 
 }  // namespace
