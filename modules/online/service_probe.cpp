@@ -1,6 +1,5 @@
 #include "modules/online/service_probe.h"
 
-#include "base/failure_log.h"
 #include "modules/online/service_request.h"
 
 namespace plenwick::online {
@@ -14,24 +13,10 @@ void probeService(eng::HttpClient* http, const std::string& host, std::function<
                      });
 }
 
-std::optional<std::string> boundedAnswer(const eng::HttpResponse& response, const std::string& where,
-                                         std::size_t maxBytes) {
-  auto text = answerText(response, where);
-  if (text && text->size() > maxBytes) {
-    logFailure(where, "answer of " + std::to_string(text->size()) + " bytes refused (at most " +
-                          std::to_string(maxBytes) + ")");
-    return std::nullopt;
-  }
-  return text;
-}
-
 void sendBoundedRequest(eng::HttpClient* http, eng::HttpRequest request, std::size_t maxBytes,
                         std::function<void(const std::optional<std::string>&)> onAnswer) {
-  if (!http) return;
-  std::string where = request.url;
-  http->send(std::move(request), [where, maxBytes, onAnswer = std::move(onAnswer)](const eng::HttpResponse& r) {
-    onAnswer(boundedAnswer(r, where, maxBytes));
-  });
+  request.maxAnswerBytes = maxBytes;
+  sendServiceRequest(http, std::move(request), std::move(onAnswer));
 }
 
 bool isPlainFileName(const std::string& name) {

@@ -17,12 +17,8 @@ inline constexpr std::size_t kPingAnswerBytes = 64;  // "PONG" and room for a pr
 // client nothing is sent.
 void probeService(eng::HttpClient* http, const std::string& host, std::function<void()> onPong);
 
-// The answer's text when the request succeeded with a 2xx status and the answer is at most
-// maxBytes long; a longer one is logged as refused.
-std::optional<std::string> boundedAnswer(const eng::HttpResponse& response, const std::string& where,
-                                         std::size_t maxBytes);
-
-// Sends the request; onAnswer receives the answer as boundedAnswer gives it.
+// Sends the request taking at most maxBytes of answer (a longer one is cut off and counts as a
+// failed request); onAnswer receives the answer's text, or nothing after a failure.
 void sendBoundedRequest(eng::HttpClient* http, eng::HttpRequest request, std::size_t maxBytes,
                         std::function<void(const std::optional<std::string>&)> onAnswer);
 

@@ -81,7 +81,8 @@ eng::HttpRequest RedeemCodes::request(const std::string& action, const std::stri
                         {"deviceID", facts_.deviceIdNetwork},
                         {"t", t},
                         {"app", facts_.appID},
-                        {extraName, extraValue}}));
+                        {extraName, extraValue}}),
+      kAnswerBytes);
 }
 
 void RedeemCodes::show(eng::Group& parent, double x, double y, eng::Group& windowLayer) {

@@ -1,5 +1,5 @@
 // The rules every online extra applies to what the service sends: the file names it may use in
-// the caches folder, the links it may open, and the size of an answer.
+// the caches folder and the links it may open.
 #include <gtest/gtest.h>
 
 #include "modules/online/service_probe.h"
@@ -29,14 +29,6 @@ TEST(OpenableLink, HttpHttpsAndTheStoresOnly) {
       {"https://", false},                {"", false},                   {"HTTPS-not-a-scheme", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isOpenableLink(c.url), c.open) << c.url;
-}
-
-TEST(BoundedAnswer, ALongerAnswerThanAllowedIsRefused) {
-  eng::HttpResponse r{.status = 200, .body = "PONG"};
-  EXPECT_EQ(boundedAnswer(r, "test", 4), "PONG");
-  EXPECT_EQ(boundedAnswer(r, "test", 3), std::nullopt);
-  r.status = 404;
-  EXPECT_EQ(boundedAnswer(r, "test", 64), std::nullopt);
 }
 
 }  // namespace
