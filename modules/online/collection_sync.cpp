@@ -9,8 +9,6 @@ namespace plenwick::online {
 
 namespace {
 
-constexpr std::int64_t kMaxReplacementRows = 100000;  // more is no collection of this game
-
 // A JSON number or a text that holds one.
 std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   if (v.is_number_integer()) return v.get<std::int64_t>();
@@ -41,7 +39,7 @@ std::optional<std::vector<ReplacementRow>> replacementRows(const std::string& te
     std::int64_t type = *key / kSyncKeyFactor;
     if (type <= 0 || *count <= 0) continue;  // no deck type, or nothing to add
     total += *count;
-    if (total > kMaxReplacementRows) return std::nullopt;
+    if (total > kMaxCollectionRows) return std::nullopt;
     rows.push_back({type, *key % kSyncKeyFactor, *count});
   }
   if (!list.empty() && wellFormed == 0) return std::nullopt;

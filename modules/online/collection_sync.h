@@ -10,6 +10,7 @@
 #include <string>
 
 #include "modules/online/service_request.h"
+#include "modules/online/sync_keys.h"
 
 namespace plenwick {
 class GameDatabase;
@@ -18,7 +19,6 @@ class GameDatabase;
 namespace plenwick::online {
 
 inline constexpr const char* kSyncPath = "/solitaire/sync.php";
-inline constexpr int kSyncKeyFactor = 1000;  // key = type * 1000 + card; card numbers stay below it
 
 // "1.0" without an app version, else "<version> <A on Android, i elsewhere>/<lang>".
 std::string syncVersionText(const std::string& appVersion, const std::string& platform, const std::string& lang);
