@@ -17,10 +17,6 @@ std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   return std::nullopt;
 }
 
-struct ReplacementRow {
-  std::int64_t type, card, count;
-};
-
 // The rows a `collection` answer asks for, or nothing when the answer is not one. A list whose
 // elements are all malformed is no collection either: replacing the table with it would throw
 // every card away on an answer that says nothing.
@@ -86,6 +82,11 @@ void CollectionSync::ajaxOutput(const std::optional<std::string>& answer, std::i
   auto rows = replacementRows(*answer);
   if (!rows) {
     logFailure(facts_.syncHost + kSyncPath, "the answer is neither \"ok\" nor a collection");
+    return;
+  }
+  if (!db_.file().inMemory()) {
+    // thousands of rows are more than one frame can write: a worker writes them and swaps them in
+    worker_.start(db_.file().path(), std::move(*rows), now_(), lastRowSent);
     return;
   }
   eng::Database& db = db_.database();
