@@ -73,6 +73,8 @@ constexpr SourceText kTexts[] = {
     {"hint_lost", "This game can no longer be won."},
     {"hint_none", "No hint found for this position."},
     {"undo_to_winnable", "This game can no longer be won. Undo back to the last position that could still be won?"},
+    {"lost_mark_explained", "The red mark: this game can no longer be won. Tap it to undo."},
+    {"demo_stopped", "Demo stopped."},
 };
 
 }  // namespace

@@ -71,6 +71,8 @@ constexpr SourceText kTexts[] = {
     {"hint_lost", "このゲームはもう解けません。"},
     {"hint_none", "この局面のヒントは見つかりません。"},
     {"undo_to_winnable", "このゲームはもう解けません。まだ解けた最後の局面まで戻しますか？"},
+    {"lost_mark_explained", "赤い印：このゲームはもう解けません。タップすると戻せます。"},
+    {"demo_stopped", "デモを止めました。"},
 };
 
 }  // namespace

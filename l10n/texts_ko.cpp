@@ -70,6 +70,8 @@ constexpr SourceText kTexts[] = {
     {"hint_lost", "이 판은 더 이상 이길 수 없습니다."},
     {"hint_none", "이 상황에 맞는 힌트가 없습니다."},
     {"undo_to_winnable", "이 판은 더 이상 이길 수 없습니다. 아직 이길 수 있던 마지막 상황으로 되돌릴까요?"},
+    {"lost_mark_explained", "빨간 표시: 이 판은 더 이상 이길 수 없습니다. 누르면 되돌립니다."},
+    {"demo_stopped", "데모를 멈췄습니다."},
 };
 
 }  // namespace

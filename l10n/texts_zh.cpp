@@ -66,6 +66,8 @@ constexpr SourceText kTexts[] = {
     {"hint_lost", "这局已经无法获胜。"},
     {"hint_none", "当前局面没有可用的提示。"},
     {"undo_to_winnable", "这局已经无法获胜。要撤销到最后一个还能获胜的局面吗？"},
+    {"lost_mark_explained", "红色标记：这局已经无法获胜。点按它可撤销。"},
+    {"demo_stopped", "演示已停止。"},
 };
 
 }  // namespace

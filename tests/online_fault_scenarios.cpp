@@ -87,7 +87,9 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
     game->send("settle");
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
-    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php"})) << body;
+    // (and the menu asked whether promo codes are accepted)
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php", "checkAvailability"}))
+        << body;
     GameDatabase db = known.install.data();
     EXPECT_EQ(asInt(db.getSetting("user_id")), 0) << body;
     EXPECT_EQ(db.allCards(), (std::vector<CollectionKey>{{11, 1}, {211, 3}})) << body;

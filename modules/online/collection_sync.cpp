@@ -9,8 +9,6 @@ namespace plenwick::online {
 
 namespace {
 
-constexpr std::int64_t kMaxReplacementRows = 100000;  // more is no collection of this game
-
 // A JSON number or a text that holds one.
 std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   if (v.is_number_integer()) return v.get<std::int64_t>();
@@ -18,10 +16,6 @@ std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   if (v.is_string()) return wholeNumber(v.get_ref<const std::string&>());
   return std::nullopt;
 }
-
-struct ReplacementRow {
-  std::int64_t type, card, count;
-};
 
 // The rows a `collection` answer asks for, or nothing when the answer is not one. A list whose
 // elements are all malformed is no collection either: replacing the table with it would throw
@@ -41,7 +35,7 @@ std::optional<std::vector<ReplacementRow>> replacementRows(const std::string& te
     std::int64_t type = *key / kSyncKeyFactor;
     if (type <= 0 || *count <= 0) continue;  // no deck type, or nothing to add
     total += *count;
-    if (total > kMaxReplacementRows) return std::nullopt;
+    if (total > kMaxCollectionRows) return std::nullopt;
     rows.push_back({type, *key % kSyncKeyFactor, *count});
   }
   if (!list.empty() && wellFormed == 0) return std::nullopt;
@@ -88,6 +82,11 @@ void CollectionSync::ajaxOutput(const std::optional<std::string>& answer, std::i
   auto rows = replacementRows(*answer);
   if (!rows) {
     logFailure(facts_.syncHost + kSyncPath, "the answer is neither \"ok\" nor a collection");
+    return;
+  }
+  if (!db_.file().inMemory()) {
+    // thousands of rows are more than one frame can write: a worker writes them and swaps them in
+    worker_.start(db_.file().path(), std::move(*rows), now_(), lastRowSent);
     return;
   }
   eng::Database& db = db_.database();

@@ -42,7 +42,7 @@ int promo(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& o
   }
   const std::string code = upperAscii(c[2]);
   auto uses = parseId(flags.count("--uses") ? flags["--uses"] : "1");
-  if (!plainText(code, 32, false) || code.find_first_of("&= ") != std::string::npos || !uses) {
+  if (!textFault("code", code, {32, false}).empty() || code.find_first_of("&= ") != std::string::npos || !uses) {
     err << "plenwick-service: a code is up to 32 printable bytes without &, = or spaces, and --uses a number above 0\n";
     return 2;
   }

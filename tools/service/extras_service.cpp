@@ -9,8 +9,8 @@
 namespace service {
 namespace {
 
-ExtrasAnswer ok(std::string body) { return {200, std::move(body)}; }
-ExtrasAnswer badRequest() { return {400, "error"}; }
+Answer ok(std::string body) { return {200, std::move(body)}; }
+Answer unsigned_() { return {403, "0", "the digest does not sign the request for its device"}; }
 
 bool sameDigest(const std::string& expected, const std::string& sent) {
   return expected.size() == sent.size() && CRYPTO_memcmp(expected.data(), sent.data(), sent.size()) == 0;
@@ -40,41 +40,43 @@ ExtrasService::ExtrasService(ExtrasStore& store, DigestKeys keys, Clock clock)
 
 bool ExtrasService::signedBy(const FormFields& f, const std::string& v) {
   std::string device = f.rawOr("deviceID"), t = f.rawOr("t"), app = f.rawOr("app");
-  if (!plainText(device, 128, false) || !parseId(t) || !plainText(app, 32, false)) return false;
+  if (!textFault("deviceID", device, {128, false}).empty() || !parseId(t) ||
+      !textFault("app", app, {32, false}).empty())
+    return false;
   return sameDigest(enhashdid(keys_, v + t + app, device), f.rawOr("hash"));
 }
 
-ExtrasAnswer ExtrasService::redeemGateway(std::string_view body) {
+Answer ExtrasService::redeemGateway(std::string_view body) {
   FormFields f(body);
   const std::string action = f.rawOr("action");
   try {
     if (action == "checkAvailability") return checkAvailability(f);
     if (action == "checkCode") return checkCode(f);
-  } catch (const StoreError&) {
-    return {503, "error"};
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
   }
-  return badRequest();
+  return badRequest("unknown action");
 }
 
-ExtrasAnswer ExtrasService::checkAvailability(const FormFields& f) {
+Answer ExtrasService::checkAvailability(const FormFields& f) {
   std::string platform = f.rawOr("p");
-  if (!plainText(platform, 16, false)) return badRequest();
-  if (!signedBy(f, platform)) return {403, "0"};
+  if (auto why = textFault("p", platform, {16, false}); !why.empty()) return badRequest(why);
+  if (!signedBy(f, platform)) return unsigned_();
   return ok(std::to_string(store_.redeemableCodes()));
 }
 
-ExtrasAnswer ExtrasService::checkCode(const FormFields& f) {
+Answer ExtrasService::checkCode(const FormFields& f) {
   std::string code = f.rawOr("code");
-  if (!plainText(code, 32, false)) return badRequest();
-  if (!signedBy(f, code)) return {403, "0"};
+  if (auto why = textFault("code", code, {32, false}); !why.empty()) return badRequest(why);
+  if (!signedBy(f, code)) return unsigned_();
   const std::string device = f.rawOr("deviceID");
   const std::int64_t now = clock_();
-  if (store_.noteCodeCheck(device, now, now - 3600) > kCodeChecksPerHour) return {429, "0"};
+  if (store_.noteCodeCheck(device, now, now - 3600) > kCodeChecksPerHour) return {429, "0", "more than " + std::to_string(kCodeChecksPerHour) + " code checks this hour"};
   // a used, used-up or unknown code is refused alike: the app only tells accepted from not
   return ok(store_.redeem(code, device) == RedeemOutcome::redeemed ? "1" : "0");
 }
 
-ExtrasAnswer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {
+Answer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {
   auto value = [&](const char* name) {
     auto it = query.find(name);
     return it == query.end() ? std::string() : it->second.substr(0, 128);
@@ -89,7 +91,7 @@ ExtrasAnswer ExtrasService::supportPage(const std::map<std::string, std::string>
       "</p>\n<p>game " + html(value("game")) + ", version " + html(value("version")) + ", device " +
       html(value("device_id")) + "</p>\n<p><a href=\"closewindow\">" + (ru ? "Закрыть" : "Close") +
       "</a></p>\n</body></html>\n";
-  return {200, std::move(page), "text/html; charset=utf-8"};
+  return {200, std::move(page), "", "text/html; charset=utf-8"};
 }
 
 }  // namespace service

@@ -16,12 +16,6 @@ namespace service {
 inline constexpr const char* redeemPath = "/mortle/redeem_gateway.php";
 inline constexpr const char* supportPath = "/support/index.php";
 
-struct ExtrasAnswer {
-  int status = 200;
-  std::string body;
-  std::string contentType = "text/plain; charset=utf-8";
-};
-
 // How many code checks one device may make in an hour: enough for a player's typing slips,
 // too few to try codes by the thousand.
 inline constexpr std::int64_t kCodeChecksPerHour = 10;
@@ -31,13 +25,13 @@ class ExtrasService {
   using Clock = std::function<std::int64_t()>;  // seconds since the epoch
   ExtrasService(ExtrasStore& store, DigestKeys keys, Clock clock = {});
 
-  ExtrasAnswer redeemGateway(std::string_view body);
+  Answer redeemGateway(std::string_view body);
   // The support page for the query's lang, game, device_id and version.
-  ExtrasAnswer supportPage(const std::map<std::string, std::string>& query);
+  Answer supportPage(const std::map<std::string, std::string>& query);
 
  private:
-  ExtrasAnswer checkAvailability(const FormFields& f);
-  ExtrasAnswer checkCode(const FormFields& f);
+  Answer checkAvailability(const FormFields& f);
+  Answer checkCode(const FormFields& f);
   // Whether hash signs v + t + app with the device's id.
   bool signedBy(const FormFields& f, const std::string& v);
 

@@ -3,10 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "tools/service/admin.h"
 #include "tools/service/extras_admin.h"
-#include "tools/service/extras_store.h"
+#include "tools/service/extras_service.h"
 #include "tools/service/pg_store.h"
 #include "tools/service/service_options.h"
 #include "tools/service/sqlite_store.h"
@@ -32,13 +33,20 @@ int serve(const service::ServeOptions& o) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  // two listeners, each with its own pool of workers
-  auto store = openStore(o.store, 2 * o.threads);
+  // each open connection is a descriptor: take all the system allows
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  // two listeners, each with its own event loops, any of which may be in the store at once
+  auto store = openStore(o.store, 2 * o.limits.threads);
   auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);
   service::ExtrasService extras(*extrasStore, o.keys);
-  service::ServiceServer server(game, o.threads, stderr);
-  server.addExtras(extras);
+  service::Routes main = service::mainRoutes(game);
+  for (service::Route& r : service::extrasRoutes(extras)) main.push_back(std::move(r));
+  service::ServiceServer server(std::move(main), service::syncRoutes(game), o.limits, stderr);
   server.bind(o.listen, o.syncListen);
   server.start();
   std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "

@@ -30,7 +30,7 @@ class ExtrasTest : public ::testing::TestWithParam<std::string> {
     return "action=" + action + "&hash=" + enhashdid(testKeys, v + t + app, device) + "&deviceID=" + device +
            "&t=" + t + "&app=" + app + "&" + lastField + "=" + v;
   }
-  ExtrasAnswer check(const std::string& code, const std::string& device = "dev-1") {
+  Answer check(const std::string& code, const std::string& device = "dev-1") {
     return extras->redeemGateway(signedBody("checkCode", code, "code", device));
   }
 
@@ -77,7 +77,7 @@ TEST_P(ExtrasTest, ADeviceMakesTenChecksAnHour) {
 }
 
 TEST_P(ExtrasTest, TheSupportPageEscapesWhatTheQueryBrings) {
-  ExtrasAnswer page = extras->supportPage({{"lang", "ru"}, {"game", "<script>x</script>"}, {"version", "1.0"}});
+  Answer page = extras->supportPage({{"lang", "ru"}, {"game", "<script>x</script>"}, {"version", "1.0"}});
   EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
   EXPECT_NE(page.body.find("href=\"closewindow\""), std::string::npos);
   EXPECT_NE(page.body.find("&lt;script&gt;"), std::string::npos);
