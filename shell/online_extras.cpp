@@ -3,6 +3,7 @@
 #include "app_services/app_context.h"
 #include "engine/core/runtime.h"
 #include "menu/menu_options.h"
+#include "modules/announcement/announcement.h"
 #include "modules/rategame/rate_game.h"
 #include "modules/redeem_codes/redeem_codes.h"
 #include "settings_screen/locked_actions.h"
@@ -35,6 +36,14 @@ OnlineExtras::OnlineExtras(AppContext& app, const OnlineOptions& options) : app_
                                      .deviceIdNetwork = app.device_id_network,
                                      .appID = app.appID,
                                      .digest = {b.digestP1, b.digestP2, b.digestP3}});
+  announcement_ = std::make_unique<announcement::Announcement>(
+      app, announcement::AnnouncementFacts{.mainHost = mainHost,
+                                           .platform = device.platform,
+                                           .locale = device.uiLanguage,
+                                           .appName = device.appName,
+                                           .documents = app.rt.folders().documents,
+                                           .caches = app.rt.folders().caches});
+  announcement_->checkAnnouncement();
   app.screenDumps["online"] = [this] { return dump(); };
 }
 
@@ -44,6 +53,8 @@ void OnlineExtras::fillMenuSeams(MenuOnlineSeams& seams) {
   seams.showRatingPrompt = [this](eng::Group& layer, const std::string& font, const std::string& storeId,
                                   const std::string& gameWord) { rateGame_->show(layer, font, storeId, gameWord, false); };
   seams.closeWebPopup = [this] { rateGame_->closeWebPopup(); };
+  seams.announcementWaiting = [this] { return announcement_->waiting(); };
+  seams.showAnnouncement = [this](eng::Group& overlay) { announcement_->show(overlay, app_.fontsBase.serifBold); };
   seams.addPromoCodeButton = [this](eng::Group& background, double x, double y, eng::Group& windowLayer) {
     redeemCodes_->show(background, x, y, windowLayer);
   };
@@ -59,7 +70,10 @@ void OnlineExtras::fillSettingsLinks(SettingsLinks& links) {
 }
 
 eng::DumpValue OnlineExtras::dump() const {
-  return eng::DumpValue::object().set("rate", rateGame_->dump()).set("coupon", redeemCodes_->dump());
+  return eng::DumpValue::object()
+      .set("rate", rateGame_->dump())
+      .set("coupon", redeemCodes_->dump())
+      .set("announcement", announcement_->dump());
 }
 
 }  // namespace plenwick

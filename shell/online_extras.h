@@ -1,5 +1,6 @@
 #pragma once
-// The online extras around the menu: the rating prompt with its support page, promo codes, and the seams of
+// The online extras around the menu: the rating prompt with its support page, promo codes,
+// announcements, and the seams of
 // the menu and the settings screen that lead to them. One lives for the whole run; the dump's
 // "online" member shows their windows.
 #include <memory>
@@ -19,9 +20,13 @@ class RateGame;
 namespace redeem_codes {
 class RedeemCodes;
 }
+namespace announcement {
+class Announcement;
+}
 
 class OnlineExtras {
  public:
+  // Starts the announcement check at once.
   OnlineExtras(AppContext& app, const OnlineOptions& options);
   ~OnlineExtras();
 
@@ -36,6 +41,7 @@ class OnlineExtras {
   std::string storePage_;
   std::unique_ptr<rategame::RateGame> rateGame_;
   std::unique_ptr<redeem_codes::RedeemCodes> redeemCodes_;
+  std::unique_ptr<announcement::Announcement> announcement_;
 };
 
 // Where the store rating leads: the store's page on a phone or a Mac, the maker's site on a

@@ -28,7 +28,13 @@ inline std::unique_ptr<ControlSession> startToMenu(const Install& install, const
   if (!settings.empty()) storeSettings(install.documents(), settings);
   options.insert(options.end(), {"--size", "768x1024"});
   auto game = install.start(host, host, options);
-  game->send("wait 7500");
+  // the start's probes and what follows them answered (the headless clock outruns any network)
+  for (int step = 0; step < 2; ++step) {
+    game->send("settle");
+    game->send("wait 200");
+  }
+  game->send("settle");
+  game->send("wait 7100");
   game->send("settle");
   game->send("wait 800");  // the windows' fade
   game->send("settle");

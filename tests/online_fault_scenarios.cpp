@@ -66,10 +66,10 @@ TEST(OnlineFaults, ADeadOrFailingServiceChangesNothingStored) {
     game->send("settle");
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
-    // the checkUser got no usable answer, so nothing more was said about the player; the menu
-    // asked whether promo codes are accepted
-    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications",
-                                              "checkAvailability"}))
+    // the checkUser got no usable answer, so nothing more was said about the player; the
+    // announcement check probed the service and the menu asked whether promo codes are accepted
+    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "checkUser", "/solitaire/sync.php",
+                                              "addMultipleUserNotifications", "checkAvailability"}))
         << c.why;
     known.expectNothingLost();
   }
@@ -87,8 +87,9 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
     game->send("settle");
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
-    // (and the menu asked whether promo codes are accepted)
-    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php", "checkAvailability"}))
+    // (and the announcement check's probe, and the menu's promo-code question)
+    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "checkUser", "getNewID", "/solitaire/sync.php",
+                                              "checkAvailability"}))
         << body;
     GameDatabase db = known.install.data();
     EXPECT_EQ(asInt(db.getSetting("user_id")), 0) << body;

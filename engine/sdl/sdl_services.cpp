@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/failure_log.h"
+#include "engine/core/asset_path.h"
 
 namespace eng {
 
@@ -115,7 +116,7 @@ bool SdlImageInfo::size(const std::string& path, double* w, double* h) const {
   auto it = cache_.find(path);
   if (it == cache_.end()) {
     std::pair<int, int> wh{0, 0};
-    if (SDL_Surface* s = IMG_Load((assetRoot_ + "/" + path).c_str())) {
+    if (SDL_Surface* s = IMG_Load(eng::assetFile(assetRoot_, path).c_str())) {
       wh = {s->w, s->h};
       SDL_FreeSurface(s);
     }

@@ -60,7 +60,7 @@ void RateGame::drawWindow(eng::Group& layer, const std::string& font, const std:
   auto frame = display.newGroup(window.get());
   frame->x = app_.screen.W / 2;
   frame->y = app_.screen.H / 2;
-  display.newImageRect(frame.get(), "modules/rategame/ratewindow" + app_.graphicsX2 + ".png", kWindowW, kWindowH);
+  display.newImageRect(frame.get(), "modules/rategame/ratewindow.png", kWindowW, kWindowH);
   const eng::TextStyle lineStyle{font, kLineSize, 0, eng::TextAlign::Center};
   for (int i = 0; i < 3; ++i) {
     auto line = display.newText(frame.get(), rateText(lang_, "rate_text" + std::to_string(i + 1)), 0,

@@ -1,6 +1,10 @@
 #include "tools/service/extras_admin.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "tools/service/service_form.h"
 
@@ -53,14 +57,64 @@ int promo(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& o
   return 0;
 }
 
+// The file's bytes when it is a readable regular file of at most 8 MiB.
+std::optional<std::string> readPicture(const std::string& file, std::ostream& err) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec) || size > 8 * 1024 * 1024) {
+    err << "plenwick-service: --image wants a picture file of at most 8 MiB: " << file << "\n";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes;
+}
+
+int announce(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& out, std::ostream& err) {
+  if (c.size() == 2 && c[1] == "--retire") {
+    if (!store.retireAnnouncement()) err << "plenwick-service: no announcement to retire\n";
+    return 0;
+  }
+  std::map<std::string, std::string> f;
+  const std::vector<std::string> allowed = {"--title", "--text", "--image", "--button",
+                                            "--ios-link", "--android-link", "--languages"};
+  if (!readFlags(c, 1, allowed, f, err) || f["--title"].empty() || f["--text"].empty()) {
+    err << "plenwick-service: announce --title T --text X [--image FILE] [--button B] [--ios-link URL]"
+           " [--android-link URL] [--languages L,L] | announce --retire\n";
+    return 2;
+  }
+  AnnouncementEntry a{.title = f["--title"], .text = f["--text"], .button = f["--button"],
+                      .iosLink = f["--ios-link"], .androidLink = f["--android-link"], .languages = f["--languages"]};
+  if (!f["--image"].empty()) {
+    auto bytes = readPicture(f["--image"], err);
+    if (!bytes) return 2;
+    a.image = std::filesystem::path(f["--image"]).filename().string();
+    a.picture = std::move(*bytes);
+  }
+  out << store.publishAnnouncement(a) << "\n";
+  return 0;
+}
+
+void listAnnouncements(ExtrasStore& store, std::ostream& out) {
+  for (const AnnouncementEntry& a : store.announcements())
+    out << a.id << (a.retired ? " retired" : " current") << " title=" << a.title << " image=" << a.image
+        << " button=" << a.button << " ios=" << a.iosLink << " android=" << a.androidLink
+        << " languages=" << a.languages << "\n";
+}
+
 }  // namespace
 
 bool isExtrasCommand(const std::vector<std::string>& command) {
-  return !command.empty() && command[0] == "promo";
+  return !command.empty() && (command[0] == "promo" || command[0] == "announce" || command[0] == "announcements");
 }
 
 int runExtrasAdmin(ExtrasStore& store, const std::vector<std::string>& command, std::ostream& out, std::ostream& err) {
   if (command.at(0) == "promo") return promo(store, command, out, err);
+  if (command.at(0) == "announce") return announce(store, command, out, err);
+  if (command.at(0) == "announcements" && command.size() == 1) {
+    listAnnouncements(store, out);
+    return 0;
+  }
   err << "plenwick-service: unknown admin command (see --help)\n";
   return 2;
 }

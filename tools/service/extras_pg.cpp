@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "tools/service/base64.h"
 #include "tools/service/extras_store.h"
 
 namespace service {
@@ -15,7 +16,13 @@ const char* const schema =
     "CREATE TABLE IF NOT EXISTS promo_redemptions (code TEXT NOT NULL, device TEXT NOT NULL,"
     " PRIMARY KEY (code, device));"
     "CREATE TABLE IF NOT EXISTS promo_checks (device TEXT NOT NULL, at BIGINT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at);";
+    "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at);"
+    "CREATE TABLE IF NOT EXISTS announcements (id BIGSERIAL PRIMARY KEY, title TEXT NOT NULL,"
+    " text TEXT NOT NULL, image TEXT NOT NULL, button TEXT NOT NULL, ios_link TEXT NOT NULL,"
+    " android_link TEXT NOT NULL, languages TEXT NOT NULL, picture TEXT NOT NULL, retired INTEGER NOT NULL DEFAULT 0);";
+
+constexpr const char* announcementColumns =
+    "SELECT id, title, text, image, button, ios_link, android_link, languages, retired FROM announcements";
 
 constexpr const char* schemaLock = "7402";  // instances that start together set up one after another
 
@@ -81,7 +88,60 @@ class PgExtras : public ExtrasStore {
     return integer(run("SELECT count(*) FROM promo_checks WHERE device = $1 AND at >= $2", {device, num(since)}), 0, 0);
   }
 
+  std::int64_t publishAnnouncement(const AnnouncementEntry& a) override {
+    std::lock_guard lock(mutex_);
+    run("BEGIN");
+    try {
+      // one current announcement, whichever instance publishes
+      run("LOCK TABLE announcements IN EXCLUSIVE MODE");
+      run("UPDATE announcements SET retired = 1 WHERE retired = 0");
+      Result r = run("INSERT INTO announcements (title, text, image, button, ios_link, android_link, languages, picture)"
+                     " VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+                     {a.title, a.text, a.image, a.button, a.iosLink, a.androidLink, a.languages, toBase64(a.picture)});
+      run("COMMIT");
+      return integer(r, 0, 0);
+    } catch (...) {
+      PQclear(PQexec(conn_, "ROLLBACK"));
+      throw;
+    }
+  }
+
+  bool retireAnnouncement() override {
+    std::lock_guard lock(mutex_);
+    return PQntuples(run("UPDATE announcements SET retired = 1 WHERE retired = 0 RETURNING id").get()) > 0;
+  }
+
+  std::optional<AnnouncementEntry> currentAnnouncement() override {
+    std::lock_guard lock(mutex_);
+    auto found = readAnnouncements(
+        run((std::string(announcementColumns) + " WHERE retired = 0 ORDER BY id DESC LIMIT 1").c_str()));
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+
+  std::vector<AnnouncementEntry> announcements() override {
+    std::lock_guard lock(mutex_);
+    return readAnnouncements(run((std::string(announcementColumns) + " ORDER BY id DESC").c_str()));
+  }
+
+  std::optional<std::string> announcementPicture(const std::string& image) override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT picture FROM announcements WHERE image = $1 AND picture <> '' ORDER BY id DESC LIMIT 1",
+                   {image});
+    if (PQntuples(r.get()) == 0) return std::nullopt;
+    return fromBase64(text(r, 0, 0));
+  }
+
  private:
+  static std::vector<AnnouncementEntry> readAnnouncements(const Result& r) {
+    std::vector<AnnouncementEntry> list;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+      list.push_back({.id = integer(r, i, 0), .title = text(r, i, 1), .text = text(r, i, 2), .image = text(r, i, 3),
+                      .button = text(r, i, 4), .iosLink = text(r, i, 5), .androidLink = text(r, i, 6),
+                      .languages = text(r, i, 7), .retired = integer(r, i, 8) != 0});
+    return list;
+  }
+
   RedeemOutcome redeemInTransaction(const std::string& code, const std::string& device) {
     // the code's row lock orders two instances redeeming its last use
     Result found = run("SELECT uses FROM promo_codes WHERE code = $1 FOR UPDATE", {code});

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <nlohmann/json.hpp>
+
 #include <ctime>
 
 #include "tools/service/service_form.h"
@@ -74,6 +76,50 @@ Answer ExtrasService::checkCode(const FormFields& f) {
   if (store_.noteCodeCheck(device, now, now - 3600) > kCodeChecksPerHour) return {429, "0", "more than " + std::to_string(kCodeChecksPerHour) + " code checks this hour"};
   // a used, used-up or unknown code is refused alike: the app only tells accepted from not
   return ok(store_.redeem(code, device) == RedeemOutcome::redeemed ? "1" : "0");
+}
+
+namespace {
+
+// Whether the announcement is for the language ("" is for every language).
+bool forLanguage(const std::string& languages, const std::string& lang) {
+  if (languages.empty()) return true;
+  const std::string list = "," + languages + ",";
+  return !lang.empty() && list.find("," + lang + ",") != std::string::npos;
+}
+
+std::string pictureType(const std::string& name) {
+  if (name.ends_with(".png")) return "image/png";
+  if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
+  return "application/octet-stream";
+}
+
+}  // namespace
+
+Answer ExtrasService::announcements(std::string_view body) {
+  FormFields f(body);
+  try {
+    auto a = store_.currentAnnouncement();
+    if (!a || !forLanguage(a->languages, f.rawOr("lang"))) return ok("");
+    nlohmann::json j = {{"id", std::to_string(a->id)},   {"title", a->title},       {"text", a->text},
+                        {"image", a->image},             {"button_text", a->button}, {"ios_link", a->iosLink},
+                        {"android_link", a->androidLink}};
+    return ok(j.dump());
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
+}
+
+Answer ExtrasService::announcementPicture(const std::string& path) {
+  const std::string name = path.substr(std::string(announcementPicturesPath).size());
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    return {404, "error", "no such picture"};
+  try {
+    auto bytes = store_.announcementPicture(name);
+    if (!bytes) return {404, "error", "no such picture"};
+    return {200, std::move(*bytes), "", pictureType(name)};
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
 }
 
 Answer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {

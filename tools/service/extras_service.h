@@ -15,6 +15,8 @@ namespace service {
 
 inline constexpr const char* redeemPath = "/mortle/redeem_gateway.php";
 inline constexpr const char* supportPath = "/support/index.php";
+inline constexpr const char* announcementsPath = "/announcements.php";
+inline constexpr const char* announcementPicturesPath = "/announcements/";
 
 // How many code checks one device may make in an hour: enough for a player's typing slips,
 // too few to try codes by the thousand.
@@ -26,6 +28,10 @@ class ExtrasService {
   ExtrasService(ExtrasStore& store, DigestKeys keys, Clock clock = {});
 
   Answer redeemGateway(std::string_view body);
+  // The current announcement for the body's lang as JSON, or "" when there is none for it.
+  Answer announcements(std::string_view body);
+  // GET /announcements/NAME: that picture's bytes.
+  Answer announcementPicture(const std::string& path);
   // The support page for the query's lang, game, device_id and version.
   Answer supportPage(const std::map<std::string, std::string>& query);
 

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "engine/data/database.h"
+#include "tools/service/base64.h"
 #include "tools/service/extras_store.h"
 
 namespace service {
@@ -15,7 +16,13 @@ const char* const schema[] = {
     " PRIMARY KEY (code, device))",
     "CREATE TABLE IF NOT EXISTS promo_checks (device TEXT NOT NULL, at INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at)",
+    "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL,"
+    " text TEXT NOT NULL, image TEXT NOT NULL, button TEXT NOT NULL, ios_link TEXT NOT NULL,"
+    " android_link TEXT NOT NULL, languages TEXT NOT NULL, picture TEXT NOT NULL, retired INTEGER NOT NULL DEFAULT 0)",
 };
+
+constexpr const char* announcementColumns =
+    "SELECT id, title, text, image, button, ios_link, android_link, languages, retired FROM announcements";
 
 std::int64_t asInt(const eng::DbValue& v) {
   const auto* i = std::get_if<std::int64_t>(&v);
@@ -80,7 +87,58 @@ class SqliteExtras : public ExtrasStore {
     return asInt(rows("SELECT count(*) FROM promo_checks WHERE device = ?1 AND at >= ?2", device, since).at(0).at(0));
   }
 
+  std::int64_t publishAnnouncement(const AnnouncementEntry& a) override {
+    std::lock_guard lock(mutex_);
+    must("BEGIN IMMEDIATE");
+    try {
+      must("UPDATE announcements SET retired = 1 WHERE retired = 0");
+      must("INSERT INTO announcements (title, text, image, button, ios_link, android_link, languages, picture)"
+           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+           a.title, a.text, a.image, a.button, a.iosLink, a.androidLink, a.languages, toBase64(a.picture));
+      const std::int64_t id = db_.lastInsertId();
+      must("COMMIT");
+      return id;
+    } catch (...) {
+      db_.exec("ROLLBACK");
+      throw;
+    }
+  }
+
+  bool retireAnnouncement() override {
+    std::lock_guard lock(mutex_);
+    return !rows("UPDATE announcements SET retired = 1 WHERE retired = 0 RETURNING id").empty();
+  }
+
+  std::optional<AnnouncementEntry> currentAnnouncement() override {
+    std::lock_guard lock(mutex_);
+    auto found = readAnnouncements(rows(std::string(announcementColumns) + " WHERE retired = 0 ORDER BY id DESC LIMIT 1"));
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+
+  std::vector<AnnouncementEntry> announcements() override {
+    std::lock_guard lock(mutex_);
+    return readAnnouncements(rows(std::string(announcementColumns) + " ORDER BY id DESC"));
+  }
+
+  std::optional<std::string> announcementPicture(const std::string& image) override {
+    std::lock_guard lock(mutex_);
+    auto found = rows("SELECT picture FROM announcements WHERE image = ?1 AND picture <> '' ORDER BY id DESC LIMIT 1",
+                      image);
+    if (found.empty()) return std::nullopt;
+    return fromBase64(asText(found[0][0]));
+  }
+
  private:
+  static std::vector<AnnouncementEntry> readAnnouncements(const eng::DbRows& found) {
+    std::vector<AnnouncementEntry> list;
+    for (const auto& r : found)
+      list.push_back({.id = asInt(r[0]), .title = asText(r[1]), .text = asText(r[2]), .image = asText(r[3]),
+                      .button = asText(r[4]), .iosLink = asText(r[5]), .androidLink = asText(r[6]),
+                      .languages = asText(r[7]), .retired = asInt(r[8]) != 0});
+    return list;
+  }
+
   RedeemOutcome redeemInTransaction(const std::string& code, const std::string& device) {
     auto found = rows("SELECT uses FROM promo_codes WHERE code = ?1", code);
     if (found.empty()) return RedeemOutcome::unknownCode;

@@ -20,6 +20,15 @@ struct PromoCode {
 
 enum class RedeemOutcome { redeemed, alreadyRedeemedHere, usedUp, unknownCode };
 
+// One announcement: the texts, an optional picture (its file name and bytes), an optional button
+// and a link per store platform, and the languages it is for ("" all, else "de,fr,pt-BR").
+struct AnnouncementEntry {
+  std::int64_t id = 0;
+  std::string title, text, image, button, iosLink, androidLink, languages;
+  std::string picture;  // the picture file's bytes
+  bool retired = false;
+};
+
 class ExtrasStore {
  public:
   virtual ~ExtrasStore() = default;
@@ -33,6 +42,17 @@ class ExtrasStore {
   virtual RedeemOutcome redeem(const std::string& code, const std::string& device) = 0;
   // Records one code check of the device at `now` and returns how many it made since `since`.
   virtual std::int64_t noteCodeCheck(const std::string& device, std::int64_t now, std::int64_t since) = 0;
+
+  // Retires the current announcement and publishes this one; returns its id.
+  virtual std::int64_t publishAnnouncement(const AnnouncementEntry& entry) = 0;
+  // Retires the current announcement; false when there was none.
+  virtual bool retireAnnouncement() = 0;
+  // The announcement not retired, if any (without its picture's bytes).
+  virtual std::optional<AnnouncementEntry> currentAnnouncement() = 0;
+  // Every announcement, newest first (without pictures).
+  virtual std::vector<AnnouncementEntry> announcements() = 0;
+  // The bytes of the newest announcement picture of that file name.
+  virtual std::optional<std::string> announcementPicture(const std::string& image) = 0;
 };
 
 // The store beside the identity store the options chose: the same SQLite file, or the same

@@ -94,7 +94,9 @@ struct HttpListener::State {
   Answer route(const ServiceRequest& req) const {
     bool pathKnown = false;
     for (const Route& r : routes) {
-      if (r.path != req.path) continue;
+      // a path ending in "/" takes every path below it (a folder of files)
+      if (r.path.ends_with('/') ? !req.path.starts_with(r.path) || req.path.size() == r.path.size() : r.path != req.path)
+        continue;
       pathKnown = true;
       if (r.method == req.method) return r.endpoint(req);
     }

@@ -35,7 +35,11 @@ const char* const usageText =
     "  collection GCID      that player's cards: sync key and count, one a line\n"
     "  replace ID NEWID     checkUser answers NEWID for ID from now on\n"
     "  promo add CODE [--uses N]  a promo code that N devices may redeem, each once (1)\n"
-    "  promo list           one line per code: the code, its uses and how many were redeemed\n";
+    "  promo list           one line per code: the code, its uses and how many were redeemed\n"
+    "  announce --title T --text X [--image FILE] [--button B] [--ios-link URL] [--android-link URL]\n"
+    "           [--languages L,L]   publishes an announcement (the current one is retired); its id\n"
+    "  announce --retire    retires the current announcement\n"
+    "  announcements        one line per announcement, newest first\n";
 
 namespace {
 

@@ -32,6 +32,9 @@ Routes extrasRoutes(ExtrasService& extras) {
   return {
       {"POST", redeemPath, [&extras](const ServiceRequest& r) { return extras.redeemGateway(r.body); }},
       {"GET", supportPath, [&extras](const ServiceRequest& r) { return extras.supportPage(r.query); }},
+      {"POST", announcementsPath, [&extras](const ServiceRequest& r) { return extras.announcements(r.body); }},
+      {"GET", announcementPicturesPath,
+       [&extras](const ServiceRequest& r) { return extras.announcementPicture(r.path); }},
   };
 }
 

@@ -32,7 +32,7 @@ struct ServiceRequest {
 using Endpoint = std::function<Answer(const ServiceRequest&)>;
 
 struct Route {
-  std::string method, path;
+  std::string method, path;  // a path ending in "/" matches every path below it
   Endpoint endpoint;
 };
 using Routes = std::vector<Route>;
