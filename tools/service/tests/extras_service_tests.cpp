@@ -2,6 +2,8 @@
 // by the device, once per device and up to their uses, and the checks a device may make.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/tests/temp_dir.h"
 #include "tools/service/extras_service.h"
 #include "tools/service/tests/pg_cluster.h"
@@ -74,6 +76,34 @@ TEST_P(ExtrasTest, ADeviceMakesTenChecksAnHour) {
   EXPECT_EQ(check("LATE1", "dev-2").body, "1") << "another device is not held back";
   now += 3601;
   EXPECT_EQ(check("LATE1").body, "1") << "an hour later";
+}
+
+TEST_P(ExtrasTest, OneAnnouncementAtATimeForItsLanguagesWithItsPicture) {
+  EXPECT_EQ(extras->announcements("app_name=Plenwick&system=iOS&lang=en").body, "") << "nothing published";
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  store->publishAnnouncement({.title = "Old", .text = "x", .image = "old.png", .picture = "old bytes"});
+  const std::int64_t id = store->publishAnnouncement(
+      {.title = "New", .text = "y", .image = "new.png", .button = "Go", .iosLink = "https://example.org",
+       .languages = "pt-BR,en", .picture = png});
+  const nlohmann::json shown = nlohmann::json::parse(extras->announcements("app_name=P&system=iOS&lang=en").body);
+  EXPECT_EQ(shown["id"], std::to_string(id));
+  EXPECT_EQ(shown["title"], "New");
+  EXPECT_EQ(shown["button_text"], "Go");
+  EXPECT_EQ(shown["android_link"], "");
+  EXPECT_EQ(extras->announcements("lang=de").body, "") << "not for German";
+  EXPECT_EQ(extras->announcements("lang=pt-BR").status, 200);
+
+  const Answer picture = extras->announcementPicture("/announcements/new.png");
+  EXPECT_EQ(picture.body, png) << "the bytes as published, NULs and all";
+  EXPECT_EQ(picture.contentType, "image/png");
+  EXPECT_EQ(extras->announcementPicture("/announcements/old.png").body, "old bytes") << "a retired one's picture stays";
+  for (const char* path : {"/announcements/../service.db", "/announcements/a/b.png", "/announcements/none.png"})
+    EXPECT_EQ(extras->announcementPicture(path).status, 404) << path;
+
+  EXPECT_TRUE(store->retireAnnouncement());
+  EXPECT_FALSE(store->retireAnnouncement());
+  EXPECT_EQ(extras->announcements("lang=en").body, "");
+  EXPECT_EQ(store->announcements().size(), 2u);
 }
 
 TEST_P(ExtrasTest, TheSupportPageEscapesWhatTheQueryBrings) {
