@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "menu/menu_options.h"
 #include "modules/announcement/announcement.h"
+#include "modules/our-games/showcase.h"
 #include "modules/rategame/rate_game.h"
 #include "modules/redeem_codes/redeem_codes.h"
 #include "settings_screen/locked_actions.h"
@@ -44,6 +45,15 @@ OnlineExtras::OnlineExtras(AppContext& app, const OnlineOptions& options) : app_
                                            .documents = app.rt.folders().documents,
                                            .caches = app.rt.folders().caches});
   announcement_->checkAnnouncement();
+  showcase_ = std::make_unique<our_games::Showcase>(
+      app, our_games::ShowcaseFacts{.mainHost = mainHost,
+                                    .platform = device.platform,
+                                    .uiLanguage = device.uiLanguage,
+                                    .appName = device.appName,
+                                    .deviceIdNetwork = app.device_id_network,
+                                    .documents = app.rt.folders().documents,
+                                    .caches = app.rt.folders().caches});
+  showcase_->refreshAtStart();
   app.screenDumps["online"] = [this] { return dump(); };
 }
 
@@ -53,6 +63,8 @@ void OnlineExtras::fillMenuSeams(MenuOnlineSeams& seams) {
   seams.showRatingPrompt = [this](eng::Group& layer, const std::string& font, const std::string& storeId,
                                   const std::string& gameWord) { rateGame_->show(layer, font, storeId, gameWord, false); };
   seams.closeWebPopup = [this] { rateGame_->closeWebPopup(); };
+  seams.openShowcase = [this](eng::Group& layer) { showcase_->show(layer, app_.fontsBase.serifBold); };
+  seams.newGamesCount = [this] { return showcase_->counter(); };
   seams.announcementWaiting = [this] { return announcement_->waiting(); };
   seams.showAnnouncement = [this](eng::Group& overlay) { announcement_->show(overlay, app_.fontsBase.serifBold); };
   seams.addPromoCodeButton = [this](eng::Group& background, double x, double y, eng::Group& windowLayer) {
@@ -73,7 +85,8 @@ eng::DumpValue OnlineExtras::dump() const {
   return eng::DumpValue::object()
       .set("rate", rateGame_->dump())
       .set("coupon", redeemCodes_->dump())
-      .set("announcement", announcement_->dump());
+      .set("announcement", announcement_->dump())
+      .set("showcase", showcase_->dump());
 }
 
 }  // namespace plenwick

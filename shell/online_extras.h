@@ -1,6 +1,6 @@
 #pragma once
 // The online extras around the menu: the rating prompt with its support page, promo codes,
-// announcements, and the seams of
+// announcements, the more-games showcase, and the seams of
 // the menu and the settings screen that lead to them. One lives for the whole run; the dump's
 // "online" member shows their windows.
 #include <memory>
@@ -23,10 +23,13 @@ class RedeemCodes;
 namespace announcement {
 class Announcement;
 }
+namespace our_games {
+class Showcase;
+}
 
 class OnlineExtras {
  public:
-  // Starts the announcement check at once.
+  // Starts the announcement check and the showcase's refresh at once.
   OnlineExtras(AppContext& app, const OnlineOptions& options);
   ~OnlineExtras();
 
@@ -42,6 +45,7 @@ class OnlineExtras {
   std::unique_ptr<rategame::RateGame> rateGame_;
   std::unique_ptr<redeem_codes::RedeemCodes> redeemCodes_;
   std::unique_ptr<announcement::Announcement> announcement_;
+  std::unique_ptr<our_games::Showcase> showcase_;
 };
 
 // Where the store rating leads: the store's page on a phone or a Mac, the maker's site on a

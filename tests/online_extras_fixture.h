@@ -58,6 +58,17 @@ inline void tapTarget(ControlSession& game, const std::string& window, const std
   throw std::runtime_error("the " + window + " window has no " + name);
 }
 
+// Taps the menu's button of that name (a bottom-row name or a main button's key).
+inline void tapMenuButtonNamed(ControlSession& game, const std::string& name) {
+  const nlohmann::json menu = game.dump()["menu"];
+  for (const auto& b : menu["buttons"])
+    if (b["name"] == name) {
+      game.send("tap " + std::to_string(b["x"].get<double>()) + " " + std::to_string(b["y"].get<double>()));
+      return;
+    }
+  throw std::runtime_error("the menu has no button " + name);
+}
+
 // Every text the display tree shows, depth first.
 inline void collectTexts(const nlohmann::json& node, std::vector<std::string>& out) {
   if (node.value("kind", "") == "text") out.push_back(node.value("name", ""));

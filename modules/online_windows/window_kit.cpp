@@ -10,14 +10,17 @@
 
 namespace plenwick::online_windows {
 
-std::shared_ptr<eng::Rect> addVeil(AppContext& app, eng::Group& parent, double alpha) {
+std::shared_ptr<eng::Rect> addVeil(AppContext& app, eng::Group& parent, double alpha, std::function<void()> onRelease) {
   const ScreenFigures& s = app.screen;
   auto veil = app.tamberlo->display().newRect(&parent, s.W / 2, s.H / 2, s.W, s.H);
   veil->name = "veil";
   veil->fill = {0, 0, 0, 1};
   veil->alpha = alpha;
   veil->isHitTestable = true;
-  veil->addTouchListener([](eng::TouchEvent&) { return true; });
+  veil->addTouchListener([onRelease = std::move(onRelease)](eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Ended && onRelease) onRelease();
+    return true;
+  });
   veil->addTapListener([](eng::TapEvent&) { return true; });
   return veil;
 }

@@ -12,8 +12,10 @@
 
 namespace plenwick::online_windows {
 
-// A black rectangle over the whole screen at `alpha`, in parent, that takes every touch and tap.
-std::shared_ptr<eng::Rect> addVeil(AppContext& app, eng::Group& parent, double alpha);
+// A black rectangle over the whole screen at `alpha`, in parent, that takes every touch and tap;
+// a release on it runs onRelease when one is given.
+std::shared_ptr<eng::Rect> addVeil(AppContext& app, eng::Group& parent, double alpha,
+                                   std::function<void()> onRelease = {});
 
 // An invisible w x h rectangle centred at (x, y) that still receives touches.
 std::shared_ptr<eng::Rect> addTapArea(AppContext& app, eng::Group& parent, double x, double y, double w, double h);

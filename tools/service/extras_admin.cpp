@@ -95,6 +95,37 @@ int announce(ExtrasStore& store, const std::vector<std::string>& c, std::ostream
   return 0;
 }
 
+int games(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& out, std::ostream& err) {
+  if (c.size() == 2 && c[1] == "list") {
+    for (const GameListEntry& g : store.games())
+      out << g.id << " name_en=" << g.nameEn << " name_ru=" << g.nameRu << " image=" << g.image
+          << " android=" << g.android << " ios=" << g.ios << "\n";
+    return 0;
+  }
+  if (c.size() == 3 && c[1] == "remove" && parseId(c[2])) {
+    if (store.removeGame(*parseId(c[2]))) return 0;
+    err << "plenwick-service: no game " << c[2] << "\n";
+    return 1;
+  }
+  std::map<std::string, std::string> f;
+  if (c.size() < 2 || c[1] != "add" || !readFlags(c, 2, {"--name-en", "--name-ru", "--icon", "--android", "--ios"}, f, err) ||
+      f["--name-en"].empty()) {
+    err << "plenwick-service: games add --name-en T [--name-ru T] [--icon FILE.png] [--android URL] [--ios URL]"
+           " | games list | games remove ID\n";
+    return 2;
+  }
+  GameListEntry g{.nameEn = f["--name-en"], .nameRu = f["--name-ru"].empty() ? f["--name-en"] : f["--name-ru"],
+                  .android = f["--android"], .ios = f["--ios"]};
+  if (!f["--icon"].empty()) {
+    auto bytes = readPicture(f["--icon"], err);
+    if (!bytes) return 2;
+    g.image = std::filesystem::path(f["--icon"]).stem().string();
+    g.icon = std::move(*bytes);
+  }
+  out << store.addGame(g) << "\n";
+  return 0;
+}
+
 void listAnnouncements(ExtrasStore& store, std::ostream& out) {
   for (const AnnouncementEntry& a : store.announcements())
     out << a.id << (a.retired ? " retired" : " current") << " title=" << a.title << " image=" << a.image
@@ -105,12 +136,14 @@ void listAnnouncements(ExtrasStore& store, std::ostream& out) {
 }  // namespace
 
 bool isExtrasCommand(const std::vector<std::string>& command) {
-  return !command.empty() && (command[0] == "promo" || command[0] == "announce" || command[0] == "announcements");
+  return !command.empty() && (command[0] == "promo" || command[0] == "announce" || command[0] == "announcements" ||
+                               command[0] == "games");
 }
 
 int runExtrasAdmin(ExtrasStore& store, const std::vector<std::string>& command, std::ostream& out, std::ostream& err) {
   if (command.at(0) == "promo") return promo(store, command, out, err);
   if (command.at(0) == "announce") return announce(store, command, out, err);
+  if (command.at(0) == "games") return games(store, command, out, err);
   if (command.at(0) == "announcements" && command.size() == 1) {
     listAnnouncements(store, out);
     return 0;

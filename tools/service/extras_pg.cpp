@@ -19,7 +19,11 @@ const char* const schema =
     "CREATE INDEX IF NOT EXISTS promo_checks_by_device ON promo_checks (device, at);"
     "CREATE TABLE IF NOT EXISTS announcements (id BIGSERIAL PRIMARY KEY, title TEXT NOT NULL,"
     " text TEXT NOT NULL, image TEXT NOT NULL, button TEXT NOT NULL, ios_link TEXT NOT NULL,"
-    " android_link TEXT NOT NULL, languages TEXT NOT NULL, picture TEXT NOT NULL, retired INTEGER NOT NULL DEFAULT 0);";
+    " android_link TEXT NOT NULL, languages TEXT NOT NULL, picture TEXT NOT NULL, retired INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS games (id BIGSERIAL PRIMARY KEY, name_en TEXT NOT NULL,"
+    " name_ru TEXT NOT NULL, image TEXT NOT NULL, android TEXT NOT NULL, ios TEXT NOT NULL, icon TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS redirects (device TEXT NOT NULL, to_game BIGINT NOT NULL, path TEXT NOT NULL,"
+    " at BIGINT NOT NULL);";
 
 constexpr const char* announcementColumns =
     "SELECT id, title, text, image, button, ios_link, android_link, languages, retired FROM announcements";
@@ -130,6 +134,41 @@ class PgExtras : public ExtrasStore {
                    {image});
     if (PQntuples(r.get()) == 0) return std::nullopt;
     return fromBase64(text(r, 0, 0));
+  }
+
+  std::int64_t addGame(const GameListEntry& g) override {
+    std::lock_guard lock(mutex_);
+    Result r = run("INSERT INTO games (name_en, name_ru, image, android, ios, icon) VALUES ($1, $2, $3, $4, $5, $6)"
+                   " RETURNING id",
+                   {g.nameEn, g.nameRu, g.image, g.android, g.ios, toBase64(g.icon)});
+    return integer(r, 0, 0);
+  }
+
+  bool removeGame(std::int64_t id) override {
+    std::lock_guard lock(mutex_);
+    return PQntuples(run("DELETE FROM games WHERE id = $1 RETURNING id", {num(id)}).get()) > 0;
+  }
+
+  std::vector<GameListEntry> games() override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT id, name_en, name_ru, image, android, ios FROM games ORDER BY id");
+    std::vector<GameListEntry> list;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+      list.push_back({integer(r, i, 0), text(r, i, 1), text(r, i, 2), text(r, i, 3), text(r, i, 4), text(r, i, 5)});
+    return list;
+  }
+
+  std::optional<std::string> gameIcon(const std::string& image) override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT icon FROM games WHERE image = $1 AND icon <> '' ORDER BY id DESC LIMIT 1", {image});
+    if (PQntuples(r.get()) == 0) return std::nullopt;
+    return fromBase64(text(r, 0, 0));
+  }
+
+  void noteRedirect(const std::string& device, std::int64_t toGame, const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    run("INSERT INTO redirects (device, to_game, path, at) VALUES ($1, $2, $3, extract(epoch from now())::bigint)",
+        {device, num(toGame), path});
   }
 
  private:

@@ -122,6 +122,45 @@ Answer ExtrasService::announcementPicture(const std::string& path) {
   }
 }
 
+Answer ExtrasService::gameList(std::string_view body) {
+  FormFields f(body);
+  const std::string action = f.rawOr("action");
+  try {
+    if (action == "get_banners") {
+      nlohmann::json list = nlohmann::json::array();
+      for (const GameListEntry& g : store_.games())
+        list.push_back({{"id", g.id}, {"your_app_id", g.id}, {"name_en", g.nameEn}, {"name_ru", g.nameRu},
+                        {"image", g.image}, {"android", g.android}, {"ios", g.ios}});
+      return ok(list.dump());
+    }
+    if (action == "redirect_save") {
+      auto toGame = parseId(f.rawOr("to_app"));
+      const std::string device = f.rawOr("adv_id"), path = f.rawOr("path");
+      if (!toGame) return badRequest("to_app is no game id");
+      if (auto why = textFault("adv_id", device, {128, false}); !why.empty()) return badRequest(why);
+      if (auto why = textFault("path", path, {512}); !why.empty()) return badRequest(why);
+      store_.noteRedirect(device, *toGame, path);
+      return ok("1");
+    }
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
+  return badRequest("unknown action");
+}
+
+Answer ExtrasService::gameIcon(const std::string& path) {
+  std::string name = path.substr(std::string(gameIconsPath).size());
+  if (!name.ends_with(".png") || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    return {404, "error", "no such icon"};
+  try {
+    auto bytes = store_.gameIcon(name.substr(0, name.size() - 4));
+    if (!bytes) return {404, "error", "no such icon"};
+    return {200, std::move(*bytes), "", "image/png"};
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
+}
+
 Answer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {
   auto value = [&](const char* name) {
     auto it = query.find(name);

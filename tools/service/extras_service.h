@@ -17,6 +17,8 @@ inline constexpr const char* redeemPath = "/mortle/redeem_gateway.php";
 inline constexpr const char* supportPath = "/support/index.php";
 inline constexpr const char* announcementsPath = "/announcements.php";
 inline constexpr const char* announcementPicturesPath = "/announcements/";
+inline constexpr const char* gameListPath = "/gamelist.php";
+inline constexpr const char* gameIconsPath = "/games/";
 
 // How many code checks one device may make in an hour: enough for a player's typing slips,
 // too few to try codes by the thousand.
@@ -32,6 +34,10 @@ class ExtrasService {
   Answer announcements(std::string_view body);
   // GET /announcements/NAME: that picture's bytes.
   Answer announcementPicture(const std::string& path);
+  // get_banners: the showcase's list as a JSON array; redirect_save: a followed store link.
+  Answer gameList(std::string_view body);
+  // GET /games/NAME.png: that icon's bytes.
+  Answer gameIcon(const std::string& path);
   // The support page for the query's lang, game, device_id and version.
   Answer supportPage(const std::map<std::string, std::string>& query);
 

@@ -19,6 +19,10 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS announcements (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL,"
     " text TEXT NOT NULL, image TEXT NOT NULL, button TEXT NOT NULL, ios_link TEXT NOT NULL,"
     " android_link TEXT NOT NULL, languages TEXT NOT NULL, picture TEXT NOT NULL, retired INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY AUTOINCREMENT, name_en TEXT NOT NULL,"
+    " name_ru TEXT NOT NULL, image TEXT NOT NULL, android TEXT NOT NULL, ios TEXT NOT NULL, icon TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS redirects (device TEXT NOT NULL, to_game INTEGER NOT NULL, path TEXT NOT NULL,"
+    " at INTEGER NOT NULL)",
 };
 
 constexpr const char* announcementColumns =
@@ -127,6 +131,39 @@ class SqliteExtras : public ExtrasStore {
                       image);
     if (found.empty()) return std::nullopt;
     return fromBase64(asText(found[0][0]));
+  }
+
+  std::int64_t addGame(const GameListEntry& g) override {
+    std::lock_guard lock(mutex_);
+    must("INSERT INTO games (name_en, name_ru, image, android, ios, icon) VALUES (?1, ?2, ?3, ?4, ?5, ?6)", g.nameEn,
+         g.nameRu, g.image, g.android, g.ios, toBase64(g.icon));
+    return db_.lastInsertId();
+  }
+
+  bool removeGame(std::int64_t id) override {
+    std::lock_guard lock(mutex_);
+    return !rows("DELETE FROM games WHERE id = ?1 RETURNING id", id).empty();
+  }
+
+  std::vector<GameListEntry> games() override {
+    std::lock_guard lock(mutex_);
+    std::vector<GameListEntry> list;
+    for (const auto& r : rows("SELECT id, name_en, name_ru, image, android, ios FROM games ORDER BY id"))
+      list.push_back({asInt(r[0]), asText(r[1]), asText(r[2]), asText(r[3]), asText(r[4]), asText(r[5])});
+    return list;
+  }
+
+  std::optional<std::string> gameIcon(const std::string& image) override {
+    std::lock_guard lock(mutex_);
+    auto found = rows("SELECT icon FROM games WHERE image = ?1 AND icon <> '' ORDER BY id DESC LIMIT 1", image);
+    if (found.empty()) return std::nullopt;
+    return fromBase64(asText(found[0][0]));
+  }
+
+  void noteRedirect(const std::string& device, std::int64_t toGame, const std::string& path) override {
+    std::lock_guard lock(mutex_);
+    must("INSERT INTO redirects (device, to_game, path, at) VALUES (?1, ?2, ?3, strftime('%s', 'now'))", device,
+         toGame, path);
   }
 
  private:

@@ -29,6 +29,13 @@ struct AnnouncementEntry {
   bool retired = false;
 };
 
+// One game of the showcase's list: its titles, its icon (file base name and bytes) and its store pages.
+struct GameListEntry {
+  std::int64_t id = 0;
+  std::string nameEn, nameRu, image, android, ios;
+  std::string icon;  // the icon file's bytes
+};
+
 class ExtrasStore {
  public:
   virtual ~ExtrasStore() = default;
@@ -53,6 +60,14 @@ class ExtrasStore {
   virtual std::vector<AnnouncementEntry> announcements() = 0;
   // The bytes of the newest announcement picture of that file name.
   virtual std::optional<std::string> announcementPicture(const std::string& image) = 0;
+
+  // The showcase's list, in the order added (without icons); adding returns the entry's id.
+  virtual std::int64_t addGame(const GameListEntry& entry) = 0;
+  virtual bool removeGame(std::int64_t id) = 0;
+  virtual std::vector<GameListEntry> games() = 0;
+  virtual std::optional<std::string> gameIcon(const std::string& image) = 0;
+  // Records that a device followed an entry's store link.
+  virtual void noteRedirect(const std::string& device, std::int64_t toGame, const std::string& path) = 0;
 };
 
 // The store beside the identity store the options chose: the same SQLite file, or the same

@@ -39,7 +39,10 @@ const char* const usageText =
     "  announce --title T --text X [--image FILE] [--button B] [--ios-link URL] [--android-link URL]\n"
     "           [--languages L,L]   publishes an announcement (the current one is retired); its id\n"
     "  announce --retire    retires the current announcement\n"
-    "  announcements        one line per announcement, newest first\n";
+    "  announcements        one line per announcement, newest first\n"
+    "  games add --name-en T [--name-ru T] [--icon FILE.png] [--android URL] [--ios URL]\n"
+    "                       adds a game to the showcase's list; its id\n"
+    "  games list | games remove ID\n";
 
 namespace {
 

@@ -32,6 +32,8 @@ Routes extrasRoutes(ExtrasService& extras) {
   return {
       {"POST", redeemPath, [&extras](const ServiceRequest& r) { return extras.redeemGateway(r.body); }},
       {"GET", supportPath, [&extras](const ServiceRequest& r) { return extras.supportPage(r.query); }},
+      {"POST", gameListPath, [&extras](const ServiceRequest& r) { return extras.gameList(r.body); }},
+      {"GET", gameIconsPath, [&extras](const ServiceRequest& r) { return extras.gameIcon(r.path); }},
       {"POST", announcementsPath, [&extras](const ServiceRequest& r) { return extras.announcements(r.body); }},
       {"GET", announcementPicturesPath,
        [&extras](const ServiceRequest& r) { return extras.announcementPicture(r.path); }},

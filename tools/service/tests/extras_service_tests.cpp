@@ -106,6 +106,25 @@ TEST_P(ExtrasTest, OneAnnouncementAtATimeForItsLanguagesWithItsPicture) {
   EXPECT_EQ(store->announcements().size(), 2u);
 }
 
+TEST_P(ExtrasTest, TheGameListInItsOrderWithIconsAndRedirectsNoted) {
+  EXPECT_EQ(extras->gameList("app_name=P&system=ios&adv_id=d&action=get_banners&rand=7").body, "[]");
+  const std::string icon("\x89PNG\0\0", 6);
+  const std::int64_t first = store->addGame({.nameEn = "ONE", .nameRu = "ОДИН", .image = "one", .ios = "https://a/1", .icon = icon});
+  store->addGame({.nameEn = "TWO", .nameRu = "ДВА", .android = "https://a/2"});
+  const nlohmann::json list = nlohmann::json::parse(extras->gameList("action=get_banners").body);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["name_ru"], "ОДИН");
+  EXPECT_EQ(list[0]["your_app_id"], first);
+  EXPECT_EQ(list[1]["image"], "");
+  EXPECT_EQ(extras->gameIcon("/games/one.png").body, icon);
+  for (const char* path : {"/games/one", "/games/../one.png", "/games/two.png"})
+    EXPECT_EQ(extras->gameIcon(path).status, 404) << path;
+  EXPECT_EQ(extras->gameList("action=redirect_save&app=1&adv_id=d&path=https://a/1&to_app=1").body, "1");
+  EXPECT_EQ(extras->gameList("action=redirect_save&app=1&adv_id=d&path=x&to_app=zero").status, 400);
+  EXPECT_TRUE(store->removeGame(first));
+  EXPECT_EQ(store->games().size(), 1u);
+}
+
 TEST_P(ExtrasTest, TheSupportPageEscapesWhatTheQueryBrings) {
   Answer page = extras->supportPage({{"lang", "ru"}, {"game", "<script>x</script>"}, {"version", "1.0"}});
   EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
