@@ -67,8 +67,9 @@ TEST(OnlineFaults, ADeadOrFailingServiceChangesNothingStored) {
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
     // the checkUser got no usable answer, so nothing more was said about the player; the
-    // announcement check probed the service and the menu asked whether promo codes are accepted
-    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "checkUser", "/solitaire/sync.php",
+    // announcement check and the showcase probed the service and the menu asked whether promo
+    // codes are accepted
+    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "/ping.txt", "checkUser", "/solitaire/sync.php",
                                               "addMultipleUserNotifications", "checkAvailability"}))
         << c.why;
     known.expectNothingLost();
@@ -87,8 +88,8 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
     game->send("settle");
     auto seen = actionsOf(requestsOf(*game));
     game->finish();
-    // (and the announcement check's probe, and the menu's promo-code question)
-    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "checkUser", "getNewID", "/solitaire/sync.php",
+    // (and the probes of the announcement check and the showcase, and the menu's promo-code question)
+    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "/ping.txt", "checkUser", "getNewID", "/solitaire/sync.php",
                                               "checkAvailability"}))
         << body;
     GameDatabase db = known.install.data();
