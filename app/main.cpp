@@ -264,6 +264,7 @@ int main(int argc, char** argv) {
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
   eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
   platform->attach(runtime);
+  runtime.setScreenCapture([p = platform.get()](const std::string& path) { return p->screenshot(path, nullptr); });
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);
 

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "menu/menu_options.h"
 #include "modules/announcement/announcement.h"
+#include "modules/errorlogger/error_logger.h"
 #include "modules/our-games/showcase.h"
 #include "modules/rategame/rate_game.h"
 #include "modules/redeem_codes/redeem_codes.h"
@@ -23,6 +24,16 @@ OnlineExtras::OnlineExtras(AppContext& app, const OnlineOptions& options) : app_
   const eng::DeviceFacts& device = app.rt.device();
   const std::string mainHost = options.serviceHost.value_or(b.mainHost);
   storePage_ = ratingPageFor(device.platform, b.storeId, b.makerSite);
+  errorLogger_ = std::make_unique<errorlogger::ErrorLogger>(
+      app, errorlogger::ErrorLoggerFacts{.mainHost = mainHost,
+                                         .platform = device.platform,
+                                         .appName = device.appName,
+                                         .appVersion = device.appVersion,
+                                         .model = device.model,
+                                         .pixelWidth = device.pixelWidth,
+                                         .pixelHeight = device.pixelHeight,
+                                         .temporary = app.rt.folders().temporary});
+  errorLogger_->start();
   rateGame_ = std::make_unique<rategame::RateGame>(
       app, rategame::RateFacts{.mainHost = mainHost,
                                .uiLanguage = device.uiLanguage,
@@ -86,7 +97,8 @@ eng::DumpValue OnlineExtras::dump() const {
       .set("rate", rateGame_->dump())
       .set("coupon", redeemCodes_->dump())
       .set("announcement", announcement_->dump())
-      .set("showcase", showcase_->dump());
+      .set("showcase", showcase_->dump())
+      .set("errorReports", errorLogger_->dump());
 }
 
 }  // namespace plenwick

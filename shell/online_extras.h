@@ -1,6 +1,7 @@
 #pragma once
 // The online extras around the menu: the rating prompt with its support page, promo codes,
-// announcements, the more-games showcase, and the seams of
+// announcements, the more-games showcase, the error
+// reporter, and the seams of
 // the menu and the settings screen that lead to them. One lives for the whole run; the dump's
 // "online" member shows their windows.
 #include <memory>
@@ -26,10 +27,13 @@ class Announcement;
 namespace our_games {
 class Showcase;
 }
+namespace errorlogger {
+class ErrorLogger;
+}
 
 class OnlineExtras {
  public:
-  // Starts the announcement check and the showcase's refresh at once.
+  // Starts the error reporter's status request, the announcement check and the showcase's refresh.
   OnlineExtras(AppContext& app, const OnlineOptions& options);
   ~OnlineExtras();
 
@@ -46,6 +50,7 @@ class OnlineExtras {
   std::unique_ptr<redeem_codes::RedeemCodes> redeemCodes_;
   std::unique_ptr<announcement::Announcement> announcement_;
   std::unique_ptr<our_games::Showcase> showcase_;
+  std::unique_ptr<errorlogger::ErrorLogger> errorLogger_;
 };
 
 // Where the store rating leads: the store's page on a phone or a Mac, the maker's site on a

@@ -1,4 +1,5 @@
 #include "engine/sdl/offscreen_target.h"
+#include "engine/sdl/save_picture.h"
 
 #include <SDL_image.h>
 
@@ -59,7 +60,7 @@ bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::stri
     if (error) *error = SDL_GetError();
     return false;
   }
-  bool saved = IMG_SavePNG(surface_, path.c_str()) == 0;
+  bool saved = savePicture(surface_, path);
   if (!saved && error) *error = SDL_GetError();
   return saved;
 }

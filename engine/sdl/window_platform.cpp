@@ -10,6 +10,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/sdl/window_placement.h"
+#include "engine/sdl/save_picture.h"
 
 namespace eng {
 
@@ -305,7 +306,7 @@ bool WindowPlatform::screenshot(const std::string& path, std::string* error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
   forceRedraw_ = true;
-  bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+  bool saved = shot && savePicture(shot, path);
   if (!saved && error) *error = SDL_GetError();
   if (shot) SDL_FreeSurface(shot);
   return saved;

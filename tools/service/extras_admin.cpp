@@ -126,6 +126,41 @@ int games(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& o
   return 0;
 }
 
+int errors(ExtrasStore& store, const std::vector<std::string>& c, std::ostream& out, std::ostream& err) {
+  if (c.size() == 2 && c[1] == "list") {
+    for (const ErrorReport& r : store.errorReports())
+      out << r.id << " at=" << r.receivedAt << " screenshot=" << (r.screenshot.empty() ? 0 : r.screenshot.size())
+          << " json=" << r.json << "\n";
+    return 0;
+  }
+  if (c.size() == 4 && c[1] == "screenshot" && parseId(c[2])) {
+    for (const ErrorReport& r : store.errorReports())
+      if (r.id == *parseId(c[2]) && !r.screenshot.empty()) {
+        std::ofstream(c[3], std::ios::binary) << r.screenshot;
+        return 0;
+      }
+    err << "plenwick-service: report " << c[2] << " has no screenshot\n";
+    return 1;
+  }
+  std::map<std::string, std::string> f;
+  if (c.size() < 2 || c[1] != "flags" || !readFlags(c, 2, {"--reports-ios", "--reports-android", "--screenshots"}, f, err)) {
+    err << "plenwick-service: errors flags [--reports-ios 0|1] [--reports-android 0|1] [--screenshots 0|1]"
+           " | errors list | errors screenshot ID FILE\n";
+    return 2;
+  }
+  ErrorFlags flags = store.errorFlags();
+  auto set = [&](const char* name, bool& value) {
+    if (f.count(name)) value = f[name] == "1";
+  };
+  set("--reports-ios", flags.reportsIos);
+  set("--reports-android", flags.reportsAndroid);
+  set("--screenshots", flags.screenshots);
+  store.setErrorFlags(flags);
+  out << "reports_ios=" << flags.reportsIos << " reports_android=" << flags.reportsAndroid
+      << " screenshots=" << flags.screenshots << "\n";
+  return 0;
+}
+
 void listAnnouncements(ExtrasStore& store, std::ostream& out) {
   for (const AnnouncementEntry& a : store.announcements())
     out << a.id << (a.retired ? " retired" : " current") << " title=" << a.title << " image=" << a.image
@@ -137,13 +172,14 @@ void listAnnouncements(ExtrasStore& store, std::ostream& out) {
 
 bool isExtrasCommand(const std::vector<std::string>& command) {
   return !command.empty() && (command[0] == "promo" || command[0] == "announce" || command[0] == "announcements" ||
-                               command[0] == "games");
+                               command[0] == "games" || command[0] == "errors");
 }
 
 int runExtrasAdmin(ExtrasStore& store, const std::vector<std::string>& command, std::ostream& out, std::ostream& err) {
   if (command.at(0) == "promo") return promo(store, command, out, err);
   if (command.at(0) == "announce") return announce(store, command, out, err);
   if (command.at(0) == "games") return games(store, command, out, err);
+  if (command.at(0) == "errors") return errors(store, command, out, err);
   if (command.at(0) == "announcements" && command.size() == 1) {
     listAnnouncements(store, out);
     return 0;

@@ -23,7 +23,10 @@ const char* const schema =
     "CREATE TABLE IF NOT EXISTS games (id BIGSERIAL PRIMARY KEY, name_en TEXT NOT NULL,"
     " name_ru TEXT NOT NULL, image TEXT NOT NULL, android TEXT NOT NULL, ios TEXT NOT NULL, icon TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS redirects (device TEXT NOT NULL, to_game BIGINT NOT NULL, path TEXT NOT NULL,"
-    " at BIGINT NOT NULL);";
+    " at BIGINT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS error_flags (name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS error_reports (id BIGSERIAL PRIMARY KEY, received_at BIGINT NOT NULL,"
+    " json TEXT NOT NULL, wants_screenshot INTEGER NOT NULL, screenshot TEXT NOT NULL DEFAULT '');";
 
 constexpr const char* announcementColumns =
     "SELECT id, title, text, image, button, ios_link, android_link, languages, retired FROM announcements";
@@ -169,6 +172,53 @@ class PgExtras : public ExtrasStore {
     std::lock_guard lock(mutex_);
     run("INSERT INTO redirects (device, to_game, path, at) VALUES ($1, $2, $3, extract(epoch from now())::bigint)",
         {device, num(toGame), path});
+  }
+
+  ErrorFlags errorFlags() override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT name, value FROM error_flags");
+    ErrorFlags f;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+      const bool on = integer(r, i, 1) != 0;
+      if (text(r, i, 0) == "reports_ios") f.reportsIos = on;
+      if (text(r, i, 0) == "reports_android") f.reportsAndroid = on;
+      if (text(r, i, 0) == "screenshots") f.screenshots = on;
+    }
+    return f;
+  }
+
+  void setErrorFlags(const ErrorFlags& f) override {
+    std::lock_guard lock(mutex_);
+    for (const auto& [name, on] : {std::pair{"reports_ios", f.reportsIos}, {"reports_android", f.reportsAndroid},
+                                   {"screenshots", f.screenshots}})
+      run("INSERT INTO error_flags (name, value) VALUES ($1, $2) ON CONFLICT (name) DO UPDATE SET value = $2",
+          {name, on ? "1" : "0"});
+  }
+
+  std::int64_t addErrorReport(const std::string& json, bool wantsScreenshot) override {
+    std::lock_guard lock(mutex_);
+    Result r = run("INSERT INTO error_reports (received_at, json, wants_screenshot)"
+                   " VALUES (extract(epoch from now())::bigint, $1, $2) RETURNING id",
+                   {json, wantsScreenshot ? "1" : "0"});
+    return integer(r, 0, 0);
+  }
+
+  bool attachScreenshot(std::int64_t id, const std::string& jpeg) override {
+    std::lock_guard lock(mutex_);
+    return PQntuples(run("UPDATE error_reports SET screenshot = $2 WHERE id = $1 AND wants_screenshot = 1"
+                         " AND screenshot = '' RETURNING id",
+                         {num(id), toBase64(jpeg)})
+                         .get()) > 0;
+  }
+
+  std::vector<ErrorReport> errorReports() override {
+    std::lock_guard lock(mutex_);
+    Result r = run("SELECT id, received_at, json, wants_screenshot, screenshot FROM error_reports ORDER BY id");
+    std::vector<ErrorReport> list;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+      list.push_back({integer(r, i, 0), integer(r, i, 1), text(r, i, 2), integer(r, i, 3) != 0,
+                      fromBase64(text(r, i, 4)).value_or("")});
+    return list;
   }
 
  private:

@@ -161,6 +161,47 @@ Answer ExtrasService::gameIcon(const std::string& path) {
   }
 }
 
+Answer ExtrasService::errorGateway(std::string_view body) {
+  FormFields f(body);
+  const std::string action = f.rawOr("action");
+  try {
+    if (action == "getErrorStatus") {
+      const ErrorFlags flags = store_.errorFlags();
+      nlohmann::json j = {{"error", 0},
+                          {"send_error_reports", flags.reportsIos ? 1 : 0},
+                          {"send_error_reports_android", flags.reportsAndroid ? 1 : 0},
+                          {"send_error_screenshots", flags.screenshots ? 1 : 0}};
+      return ok(j.dump());
+    }
+    if (action == "logError") {
+      const std::string json = f.rawOr("json");
+      if (auto why = textFault("json", json, {256 * 1024, false, true}); !why.empty()) return badRequest(why);
+      const bool screenshot = store_.errorFlags().screenshots;
+      const std::int64_t id = store_.addErrorReport(json, screenshot);
+      return ok(screenshot ? std::to_string(id) : "0");
+    }
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
+  return badRequest("unknown action");
+}
+
+Answer ExtrasService::errorUpload(const std::string& body, const std::map<std::string, std::string>& headers) {
+  auto header = [&](const char* name) {
+    auto it = headers.find(name);
+    return it == headers.end() ? std::string() : it->second;
+  };
+  auto id = parseId(header("id"));
+  if (!id || header("action") != "upload_image") return badRequest("no upload id or action");
+  if (body.size() < 3 || body.compare(0, 3, "\xFF\xD8\xFF") != 0) return badRequest("the body is no JPEG");
+  try {
+    if (!store_.attachScreenshot(*id, body)) return {404, "0", "no report waits for a screenshot with this id"};
+    return ok("1");
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
+  }
+}
+
 Answer ExtrasService::supportPage(const std::map<std::string, std::string>& query) {
   auto value = [&](const char* name) {
     auto it = query.find(name);

@@ -19,6 +19,8 @@ inline constexpr const char* announcementsPath = "/announcements.php";
 inline constexpr const char* announcementPicturesPath = "/announcements/";
 inline constexpr const char* gameListPath = "/gamelist.php";
 inline constexpr const char* gameIconsPath = "/games/";
+inline constexpr const char* errorGatewayPath = "/ganvel/gateway.php";
+inline constexpr const char* errorUploadPath = "/ganvel/uploader_error.php";
 
 // How many code checks one device may make in an hour: enough for a player's typing slips,
 // too few to try codes by the thousand.
@@ -38,6 +40,11 @@ class ExtrasService {
   Answer gameList(std::string_view body);
   // GET /games/NAME.png: that icon's bytes.
   Answer gameIcon(const std::string& path);
+  // getErrorStatus: the report flags; logError: keeps the report, answers its upload id (0: no
+  // screenshot wanted).
+  Answer errorGateway(std::string_view body);
+  // The screenshot of a report that waits for one: the JPEG as the body, its report's id in `id`.
+  Answer errorUpload(const std::string& body, const std::map<std::string, std::string>& headers);
   // The support page for the query's lang, game, device_id and version.
   Answer supportPage(const std::map<std::string, std::string>& query);
 

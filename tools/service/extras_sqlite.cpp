@@ -23,6 +23,9 @@ const char* const schema[] = {
     " name_ru TEXT NOT NULL, image TEXT NOT NULL, android TEXT NOT NULL, ios TEXT NOT NULL, icon TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS redirects (device TEXT NOT NULL, to_game INTEGER NOT NULL, path TEXT NOT NULL,"
     " at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS error_flags (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS error_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, received_at INTEGER NOT NULL,"
+    " json TEXT NOT NULL, wants_screenshot INTEGER NOT NULL, screenshot TEXT NOT NULL DEFAULT '')",
 };
 
 constexpr const char* announcementColumns =
@@ -164,6 +167,49 @@ class SqliteExtras : public ExtrasStore {
     std::lock_guard lock(mutex_);
     must("INSERT INTO redirects (device, to_game, path, at) VALUES (?1, ?2, ?3, strftime('%s', 'now'))", device,
          toGame, path);
+  }
+
+  ErrorFlags errorFlags() override {
+    std::lock_guard lock(mutex_);
+    ErrorFlags f;
+    for (const auto& r : rows("SELECT name, value FROM error_flags")) {
+      const bool on = asInt(r[1]) != 0;
+      if (asText(r[0]) == "reports_ios") f.reportsIos = on;
+      if (asText(r[0]) == "reports_android") f.reportsAndroid = on;
+      if (asText(r[0]) == "screenshots") f.screenshots = on;
+    }
+    return f;
+  }
+
+  void setErrorFlags(const ErrorFlags& f) override {
+    std::lock_guard lock(mutex_);
+    for (const auto& [name, on] : {std::pair{"reports_ios", f.reportsIos}, {"reports_android", f.reportsAndroid},
+                                   {"screenshots", f.screenshots}})
+      must("INSERT INTO error_flags (name, value) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET value = ?2", name,
+           on ? 1 : 0);
+  }
+
+  std::int64_t addErrorReport(const std::string& json, bool wantsScreenshot) override {
+    std::lock_guard lock(mutex_);
+    must("INSERT INTO error_reports (received_at, json, wants_screenshot) VALUES (strftime('%s', 'now'), ?1, ?2)", json,
+         wantsScreenshot ? 1 : 0);
+    return db_.lastInsertId();
+  }
+
+  bool attachScreenshot(std::int64_t id, const std::string& jpeg) override {
+    std::lock_guard lock(mutex_);
+    return !rows("UPDATE error_reports SET screenshot = ?2 WHERE id = ?1 AND wants_screenshot = 1 AND screenshot = ''"
+                 " RETURNING id",
+                 id, toBase64(jpeg))
+                .empty();
+  }
+
+  std::vector<ErrorReport> errorReports() override {
+    std::lock_guard lock(mutex_);
+    std::vector<ErrorReport> list;
+    for (const auto& r : rows("SELECT id, received_at, json, wants_screenshot, screenshot FROM error_reports ORDER BY id"))
+      list.push_back({asInt(r[0]), asInt(r[1]), asText(r[2]), asInt(r[3]) != 0, fromBase64(asText(r[4])).value_or("")});
+    return list;
   }
 
  private:

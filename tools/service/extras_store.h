@@ -36,6 +36,19 @@ struct GameListEntry {
   std::string icon;  // the icon file's bytes
 };
 
+// Which error reports the app sends.
+struct ErrorFlags {
+  bool reportsIos = false, reportsAndroid = false, screenshots = false;
+};
+
+struct ErrorReport {
+  std::int64_t id = 0;
+  std::int64_t receivedAt = 0;
+  std::string json;        // as the app sent it
+  bool wantsScreenshot = false;
+  std::string screenshot;  // the JPEG's bytes, "" until uploaded
+};
+
 class ExtrasStore {
  public:
   virtual ~ExtrasStore() = default;
@@ -66,6 +79,13 @@ class ExtrasStore {
   virtual bool removeGame(std::int64_t id) = 0;
   virtual std::vector<GameListEntry> games() = 0;
   virtual std::optional<std::string> gameIcon(const std::string& image) = 0;
+  virtual ErrorFlags errorFlags() = 0;
+  virtual void setErrorFlags(const ErrorFlags& flags) = 0;
+  // Keeps a report; returns its id.
+  virtual std::int64_t addErrorReport(const std::string& json, bool wantsScreenshot) = 0;
+  // Attaches the screenshot to a report that waits for one; false for any other id.
+  virtual bool attachScreenshot(std::int64_t reportId, const std::string& jpeg) = 0;
+  virtual std::vector<ErrorReport> errorReports() = 0;
   // Records that a device followed an entry's store link.
   virtual void noteRedirect(const std::string& device, std::int64_t toGame, const std::string& path) = 0;
 };

@@ -42,7 +42,11 @@ const char* const usageText =
     "  announcements        one line per announcement, newest first\n"
     "  games add --name-en T [--name-ru T] [--icon FILE.png] [--android URL] [--ios URL]\n"
     "                       adds a game to the showcase's list; its id\n"
-    "  games list | games remove ID\n";
+    "  games list | games remove ID\n"
+    "  errors flags [--reports-ios 0|1] [--reports-android 0|1] [--screenshots 0|1]\n"
+    "                       which error reports the app sends (all off until set)\n"
+    "  errors list          one line per received report, its id first\n"
+    "  errors screenshot ID FILE   writes that report's screenshot\n";
 
 namespace {
 

@@ -72,12 +72,12 @@ TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
   std::vector<std::string> names;
   for (const auto& c : a.commands()) {
     names.push_back(c.name);
-    if (c.name == "type") continue;  // takes the rest of the line, whatever it is
+    if (c.name == "type" || c.name == "raise") continue;  // takes the rest of the line, whatever it is
     auto r = a.execute(c.name + " 1 2 3 4 5 6 7");
     EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
     EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "erase", "resize", "orient", "alert", "wait",
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "raise", "erase", "resize", "orient", "alert", "wait",
                                              "screenshot", "dump", "settle", "quit"}));
 }
 

@@ -125,6 +125,25 @@ TEST_P(ExtrasTest, TheGameListInItsOrderWithIconsAndRedirectsNoted) {
   EXPECT_EQ(store->games().size(), 1u);
 }
 
+TEST_P(ExtrasTest, ErrorReportsTakeOneScreenshotEachAndOnlyWhenWanted) {
+  const nlohmann::json off = nlohmann::json::parse(extras->errorGateway("action=getErrorStatus&game_name=P").body);
+  EXPECT_EQ(off, nlohmann::json({{"error", 0}, {"send_error_reports", 0}, {"send_error_reports_android", 0},
+                                 {"send_error_screenshots", 0}}));
+  EXPECT_EQ(extras->errorGateway("action=logError&userid=0&json={}").body, "0") << "no screenshot wanted";
+  store->setErrorFlags({.reportsIos = true, .screenshots = true});
+  const std::string id = extras->errorGateway(R"(action=logError&userid=0&json={"errorMessage":"aamp;b"})").body;
+  ASSERT_NE(id, "0");
+  const std::string jpeg("\xFF\xD8\xFF\xE0rest", 8);
+  EXPECT_EQ(extras->errorUpload("not a jpeg", {{"id", id}, {"action", "upload_image"}}).status, 400);
+  EXPECT_EQ(extras->errorUpload(jpeg, {{"id", "1"}, {"action", "upload_image"}}).status, 404) << "report 1 wanted none";
+  EXPECT_EQ(extras->errorUpload(jpeg, {{"id", id}, {"action", "upload_image"}}).body, "1");
+  EXPECT_EQ(extras->errorUpload(jpeg, {{"id", id}, {"action", "upload_image"}}).status, 404) << "one screenshot a report";
+  const auto reports = store->errorReports();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].screenshot, jpeg);
+  EXPECT_EQ(reports[1].json, R"({"errorMessage":"aamp;b"})");
+}
+
 TEST_P(ExtrasTest, TheSupportPageEscapesWhatTheQueryBrings) {
   Answer page = extras->supportPage({{"lang", "ru"}, {"game", "<script>x</script>"}, {"version", "1.0"}});
   EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
