@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <utility>
+
+#include "game/solver/depth_first.h"
 
 namespace plenwick::solver::detail {
 
@@ -195,17 +198,87 @@ class BestFirst {
 
 }  // namespace
 
+namespace {
+
+// The racing scans take turns of this many new positions each...
+constexpr std::size_t kSlice = 256;
+// ...until they have stored this many between them.
+constexpr std::size_t kRaceStates = 16000;
+
+struct Race {
+  std::vector<std::unique_ptr<DepthFirst>> scans;
+  std::vector<bool> done;  // ran dry after cutting a line, or cancelled
+  std::size_t memory = 0;
+
+  // Every scan holds the root: it counts once.
+  std::size_t stored() const {
+    std::size_t sum = 1;
+    for (const auto& scan : scans) sum += scan->stored() - 1;
+    return sum;
+  }
+  // Lets scan i go on until it has `more` more positions or the cap is reached.
+  std::optional<Verdict> turn(std::size_t i, std::size_t more, std::size_t cap) {
+    DepthFirst& scan = *scans[i];
+    const std::size_t others = stored() - scan.stored();
+    if (others + scan.stored() >= cap) return std::nullopt;
+    const std::optional<Verdict> verdict = scan.run(std::min(scan.stored() + more, cap - others));
+    memory = std::max(memory, memoryNow());
+    if (verdict == Verdict::unknown) done[i] = true;
+    return verdict;
+  }
+  std::size_t memoryNow() const {
+    std::size_t sum = 0;
+    for (const auto& scan : scans) sum += scan->memoryBytes();
+    return sum;
+  }
+};
+
+SearchOutcome outcomeOf(Race& race, std::optional<Verdict> verdict, std::size_t winner) {
+  SearchOutcome outcome;
+  outcome.verdict = verdict.value_or(Verdict::unknown);
+  if (outcome.verdict == Verdict::winnable) outcome.path = race.scans[winner]->path();
+  for (const auto& scan : race.scans) {
+    outcome.cancelled = outcome.cancelled || scan->cancelled();
+    outcome.effort.statesExpanded += scan->expanded();
+  }
+  outcome.effort.statesStored = race.stored();
+  outcome.effort.memoryBytes = race.memory;
+  return outcome;
+}
+
+}  // namespace
+
 SearchOutcome search(const Board& root, const SolveLimits& limits) {
   if (root.isWon() || root.isSorted()) {
     SearchOutcome outcome;
     outcome.verdict = Verdict::winnable;
     return outcome;
   }
-  const std::size_t quickShare = std::max<std::size_t>(1, limits.maxStates / 4 * 3);
-  SearchOutcome quick = depthFirst(root, quickShare, limits);
-  if (quick.verdict != Verdict::unknown || quick.cancelled || quick.effort.statesStored >= limits.maxStates) return quick;
+  // Depth-first scans that weigh the moves differently race in turns: an easy deal falls to one
+  // of them at once, and a small lost one runs dry. Once they have stored kRaceStates between
+  // them, the deal is hard, and the best-first search, slower but surer, goes on with the rest
+  // of the cap.
+  const std::size_t cap = limits.maxStates;
+  Race race;
+  for (int variant = 0; variant < DepthFirst::kVariants; ++variant)
+    race.scans.push_back(std::make_unique<DepthFirst>(root, variant, limits));
+  race.done.assign(race.scans.size(), false);
+  while (race.stored() < std::min(cap, kRaceStates)) {
+    bool anyRan = false;
+    for (std::size_t i = 0; i < race.scans.size(); ++i) {
+      if (race.done[i]) continue;
+      anyRan = true;
+      const std::optional<Verdict> verdict = race.turn(i, kSlice, cap);
+      if (verdict && *verdict != Verdict::unknown) return outcomeOf(race, verdict, i);
+      if (race.scans[i]->cancelled()) return outcomeOf(race, Verdict::unknown, i);
+    }
+    if (!anyRan) break;
+  }
+  SearchOutcome quick = outcomeOf(race, Verdict::unknown, 0);
+  if (quick.cancelled || quick.effort.statesStored >= cap) return quick;
+  race.scans.clear();
   SolveLimits rest = limits;
-  rest.maxStates = limits.maxStates - quick.effort.statesStored;
+  rest.maxStates = cap - quick.effort.statesStored;
   SearchOutcome outcome = BestFirst(root, rest).run();
   outcome.effort.statesStored += quick.effort.statesStored;
   outcome.effort.statesExpanded += quick.effort.statesExpanded;
