@@ -106,6 +106,13 @@ bool DepthFirst::cancelRequested() const {
   return limits_.cancel && seen_.size() % kCancelCheckEvery == 0 && limits_.cancel->load(std::memory_order_relaxed);
 }
 
+void DepthFirst::releaseMemory() {
+  released_ += seen_.size();
+  seen_ = StateSet();
+  frames_ = {};
+  moves_ = {};
+}
+
 std::size_t DepthFirst::memoryBytes() const {
   return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove);
 }

@@ -24,10 +24,13 @@ class DepthFirst {
 
   // After a win: the moves from the root, each followed by the safe moves home.
   const std::vector<StoredMove>& path() const { return path_; }
-  std::size_t stored() const { return seen_.size(); }
+  // Positions stored, also those whose memory was given back.
+  std::size_t stored() const { return released_ + seen_.size(); }
   std::size_t expanded() const { return expanded_; }
   std::size_t memoryBytes() const;
   bool cancelled() const { return cancelled_; }
+  // Gives back the memory of a scan that will not run again.
+  void releaseMemory();
 
  private:
   struct Frame {
@@ -47,7 +50,7 @@ class DepthFirst {
   std::vector<BoardMove> scratch_;
   std::vector<std::pair<int, BoardMove>> ranked_;
   std::vector<StoredMove> path_;
-  std::size_t expanded_ = 0;
+  std::size_t expanded_ = 0, released_ = 0;
   bool depthCut_ = false, cancelled_ = false;
 };
 

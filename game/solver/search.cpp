@@ -122,18 +122,32 @@ class BestFirst {
     open_.push({estimate(root), 0});
   }
 
-  SearchOutcome run() {
+  // Goes on until it has stored `pauseAt` positions (nothing then; it may go a few children
+  // beyond), a win, `limit` positions or a cancel (`unknown`), or no position left.
+  std::optional<Verdict> run(std::size_t pauseAt, std::size_t limit) {
+    limit_ = limit;
     while (!open_.empty()) {
+      if (nodes_.size() >= pauseAt) return std::nullopt;
       const std::uint32_t current = open_.top().node;
       open_.pop();
       ++outcome_.effort.statesExpanded;
       if (cancelRequested()) {
         outcome_.cancelled = true;
-        break;
+        return Verdict::unknown;
       }
-      if (const std::optional<Verdict> end = expand(current)) return finish(*end);
+      if (const std::optional<Verdict> end = expand(current)) return end;
     }
-    return finish(outcome_.cancelled ? Verdict::unknown : Verdict::notWinnable);
+    return Verdict::notWinnable;
+  }
+
+  std::size_t stored() const { return nodes_.size(); }
+
+  SearchOutcome finish(Verdict verdict) {
+    outcome_.verdict = verdict;
+    outcome_.effort.statesStored = nodes_.size();
+    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
+                                  table_.bytes() + open_.size() * sizeof(OpenEntry);
+    return std::move(outcome_);
   }
 
  private:
@@ -155,7 +169,7 @@ class BestFirst {
       const Key key = child.key();
       const std::uint64_t hash = hashKey(key);
       if (table_.find(key, hash, nodes_) >= 0) continue;
-      if (nodes_.size() >= limits_.maxStates) return Verdict::unknown;
+      if (nodes_.size() >= limit_) return Verdict::unknown;
       const std::uint32_t index = store(key, hash, current, move);
       if (child.isWon() || child.isSorted()) {
         outcome_.path = pathTo(nodes_, index);
@@ -175,17 +189,10 @@ class BestFirst {
     return index;
   }
 
-  SearchOutcome finish(Verdict verdict) {
-    outcome_.verdict = verdict;
-    outcome_.effort.statesStored = nodes_.size();
-    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
-                                  table_.bytes() + open_.size() * sizeof(OpenEntry);
-    return std::move(outcome_);
-  }
-
   const SolveLimits& limits_;
   const int columns_;
   const bool unlimited_;
+  std::size_t limit_ = 0;
   SearchOutcome outcome_;
   std::vector<Node> nodes_;
   StateTable table_;
@@ -204,6 +211,8 @@ namespace {
 constexpr std::size_t kSlice = 256;
 // ...until they have stored this many between them.
 constexpr std::size_t kRaceStates = 16000;
+// Then the two that go on take turns of this many.
+constexpr std::size_t kDeepSlice = 4096;
 
 struct Race {
   std::vector<std::unique_ptr<DepthFirst>> scans;
@@ -274,16 +283,35 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
     }
     if (!anyRan) break;
   }
-  SearchOutcome quick = outcomeOf(race, Verdict::unknown, 0);
-  if (quick.cancelled || quick.effort.statesStored >= cap) return quick;
-  race.scans.clear();
-  SolveLimits rest = limits;
-  rest.maxStates = cap - quick.effort.statesStored;
-  SearchOutcome outcome = BestFirst(root, rest).run();
-  outcome.effort.statesStored += quick.effort.statesStored;
-  outcome.effort.statesExpanded += quick.effort.statesExpanded;
-  outcome.effort.memoryBytes = std::max(outcome.effort.memoryBytes, quick.effort.memoryBytes);
-  return outcome;
+  // The best-first search and the first depth-first scan still running take turns with the
+  // rest of the cap; either may win, or prove the loss by running dry.
+  if (race.stored() >= cap) return outcomeOf(race, Verdict::unknown, 0);
+  std::size_t deep = 0;
+  while (deep < race.scans.size() && race.done[deep]) ++deep;
+  for (std::size_t i = 0; i < race.scans.size(); ++i)
+    if (i != deep) race.scans[i]->releaseMemory();
+  BestFirst best(root, limits);
+  std::size_t bestStored = 0;  // beyond the root, which the race counts
+  std::optional<Verdict> verdict;
+  bool bestWon = false;
+  while (!verdict && race.stored() + bestStored < cap) {
+    if (deep < race.scans.size() && !race.done[deep]) {
+      verdict = race.turn(deep, kDeepSlice, cap - bestStored);
+      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
+      if (verdict) break;
+    }
+    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
+    bestStored = best.stored() - 1;
+    bestWon = verdict.has_value();
+  }
+  SearchOutcome fromRace = outcomeOf(race, bestWon ? std::nullopt : verdict, deep);
+  SearchOutcome fromBest = best.finish(bestWon ? *verdict : Verdict::unknown);
+  SearchOutcome& outcome = bestWon ? fromBest : fromRace;
+  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
+  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
+  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
+  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
+  return std::move(outcome);
 }
 
 }  // namespace plenwick::solver::detail
