@@ -87,6 +87,17 @@ TEST(WinnableDeal, OneSeedGivesOneWonDeal) {
   }
 }
 
+TEST(WinnableDeal, EveryBuiltInDeckIsWonAtItsColumnsWithAndWithoutTheMoveLimit) {
+  for (int columns = model::kMinColumns; columns <= model::kColumnCount; ++columns) {
+    for (std::uint64_t pick = 0; pick < 12; ++pick) {
+      SCOPED_TRACE(std::to_string(columns) + " columns, pick " + std::to_string(pick));
+      const std::vector<int> deck = provenWinnableDeck(columns, pick);
+      for (bool unlimited : {false, true})
+        EXPECT_EQ(solve({tableOfDeck(deck, columns), columns, unlimited}).verdict, Verdict::winnable);
+    }
+  }
+}
+
 TEST(WinnableDeal, AWonFirstDeckIsKeptAndALostOneReshuffled) {
   model::DealRandom random22(22);  // its 5-column deal is won
   const std::vector<int> deck22 = shuffledDeck(random22);
