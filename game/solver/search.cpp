@@ -117,6 +117,8 @@ class BestFirst {
   BestFirst(const Board& root, const SolveLimits& limits)
       : limits_(limits), columns_(root.columns), unlimited_(root.unlimitedMove) {
     const Key rootKey = root.key();
+    // room for all at once: a vector that doubles holds both copies for a moment
+    nodes_.reserve(limits.maxStates + 1);
     nodes_.push_back({rootKey, kNoParent, {}});
     table_.insert(0, hashKey(rootKey));
     open_.push({estimate(root), 0});
@@ -296,7 +298,7 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
   bool bestWon = false;
   while (!verdict && race.stored() + bestStored < cap) {
     if (deep < race.scans.size() && !race.done[deep]) {
-      verdict = race.turn(deep, kDeepSlice, cap - bestStored);
+      verdict = race.turn(deep, kDeepSlice / 4, cap - bestStored);  // best-first gets the larger share
       if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
       if (verdict) break;
     }
