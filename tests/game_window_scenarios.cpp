@@ -175,5 +175,44 @@ TEST_F(GameScreen, EveryPressOfCtrlZUndoesOneMoveAtOnce) {
   }
 }
 
+// A window resized without crossing the aspect lays the table out as a screen built at the new
+// size would: the piles, the scales, the controls and the background.
+TEST_F(GameScreen, AResizedWindowLaysTheTableOutForItsNewSize) {
+  struct Case {
+    int fromW, fromH, toW, toH;
+  } cases[] = {
+      {1366, 768, 1024, 768}, {1024, 768, 1920, 1080}, {1280, 1024, 2560, 1080},  // landscape, wider and narrower
+      {768, 1024, 1080, 1920}, {1080, 1920, 768, 1024},                          // portrait
+  };
+  SavedTable t;
+  t.stack[0] = {"312", "111"};
+  t.stash[3] = {"113"};
+  t.stash[5] = {"212"};
+  auto layoutOf = [](const nlohmann::json& tab) {
+    nlohmann::json out = {{"columnMarks", tab["columnMarks"]}, {"slotMarks", tab["slotMarks"]},
+                          {"scales", tab["scales"]}, {"layout", tab["layout"]}};
+    for (const auto& b : tab["controls"]["buttons"]) out["controls"].push_back({b["name"], b["x"], b["y"], b["scale"]});
+    out["clockIcon"] = tab["controls"]["clockIcon"];
+    return out;
+  };
+  for (const Case& c : cases) {
+    const std::string from = std::to_string(c.fromW) + "x" + std::to_string(c.fromH);
+    const std::string to = std::to_string(c.toW) + "x" + std::to_string(c.toH);
+    freshRun();
+    resume(t, {"--size", to});
+    const nlohmann::json built = table();
+    const nlohmann::json builtBackground = (*findNamed(game->dump()["tree"], "background"))["bounds"];
+    freshRun();
+    resume(t, {"--size", from});
+    game->send("resize " + std::to_string(c.toW) + " " + std::to_string(c.toH));
+    waitIdle();
+    const nlohmann::json resized = table();
+    EXPECT_EQ(layoutOf(resized), layoutOf(built)) << from << " -> " << to;
+    expectDrawnOnTheirPiles(resized, from + " -> " + to);
+    EXPECT_NEAR(resized["stack"][0][1]["xScale"].get<double>(), built["stack"][0][1]["xScale"].get<double>(), 1e-9);
+    EXPECT_EQ((*findNamed(game->dump()["tree"], "background"))["bounds"], builtBackground) << from << " -> " << to;
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario

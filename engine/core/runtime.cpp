@@ -300,12 +300,21 @@ void Runtime::announceOrientation(DeviceOrientation orientation) {
 
 void Runtime::resize(int pixelW, int pixelH) {
   if (pixelW <= 0 || pixelH <= 0) return;
+  const ContentArea before = content_;
   if (applySize(pixelW, pixelH)) announceOrientation(orientationOf(content_));
+  tellScenesIfResized(before);
 }
 
 void Runtime::turn(DeviceOrientation orientation) {
+  const ContentArea before = content_;
   if (isPortrait(orientation) != content_.portrait()) applySize(facts_.pixelHeight, facts_.pixelWidth);
   if (orientation != orientation_) announceOrientation(orientation);
+  tellScenesIfResized(before);
+}
+
+void Runtime::tellScenesIfResized(const ContentArea& before) {
+  if (content_.width == before.width && content_.height == before.height) return;
+  guarded([&] { scenes_.resized(); });
 }
 
 // ---- the frame
