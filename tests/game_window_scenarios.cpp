@@ -214,5 +214,26 @@ TEST_F(GameScreen, AResizedWindowLaysTheTableOutForItsNewSize) {
   }
 }
 
+// A restarted deal comes back with the clock it had at its fan-out, past the restart's two
+// seconds at once; the rest of a run of fast presses must not restart it again.
+TEST_F(GameScreen, ARunOfFastPressesOnRestartRestartsOnce) {
+  for (double gap : {50.0, 150.0, 300.0}) {
+    freshRun();
+    newDeal();
+    game->wait(600 + 1500 + 2000);  // dealt, the restart record written, about 4 s on the clock
+    const std::int64_t deals = asInt(stored("deals"));
+    const nlohmann::json b = button(table(), "restart");
+    const std::string spot = std::to_string(b["x"].get<double>()) + " " + std::to_string(b["y"].get<double>());
+    for (int press = 0; press < 5; ++press) {
+      game->send("touch began " + spot);
+      game->send("touch ended " + spot);
+      game->wait(gap);
+    }
+    game->wait(1000);
+    EXPECT_EQ(asInt(stored("deals")), deals + 1) << "presses " << gap << " ms apart";
+    EXPECT_EQ(game->dump()["scene"], "game");
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
