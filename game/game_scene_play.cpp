@@ -93,11 +93,9 @@ void GameScene::bgDoubleTap() {
   if (!moves.empty()) {
     refreshScore();
     writes_->scheduleSave();
+    tableChanged();  // the hint and the solver see the table as it is now, not after the pass
   }
-  after(t::kTableDoubleTapPass, [this, moved = !moves.empty()] {
-    realignCards(false);
-    if (moved) tableChanged();
-  });
+  after(t::kTableDoubleTapPass, [this] { realignCards(false); });
 }
 
 void GameScene::undo() {

@@ -235,5 +235,36 @@ TEST_F(GameScreen, ARunOfFastPressesOnRestartRestartsOnce) {
   }
 }
 
+// A hint is for the table as it stands, also in the moment between a table double tap's moves
+// and its closing pass.
+TEST_F(GameScreen, AHintRightAfterATableDoubleTapIsForTheTableAsItStands) {
+  for (double after : {0.0, 100.0, 300.0, 500.0}) {
+    freshRun();
+    settings({{"columns", std::int64_t{5}}, {"hints", std::int64_t{1}}});
+    SavedTable t;  // hearts to play: the Ace and the Two go home with a table double tap
+    t.stash[0] = SavedTable::foundationUpTo(4, 12);
+    t.stash[1] = SavedTable::foundationUpTo(3, 12);
+    t.stash[2] = SavedTable::foundationUpTo(2, 12);
+    t.stack[0] = {"11", "113"};
+    t.stack[1] = {"12", "19"};
+    t.stack[2] = {"13", "110"};
+    t.stack[3] = {"14", "111"};
+    t.stack[4] = {"112", "18", "17", "16", "15"};
+    resume(t);
+    game->send("settle");
+    game->send("tap 384 900 2");
+    if (after > 0) game->wait(after);
+    game->send("key h");
+    game->send("settle");
+    game->wait(17);
+    const nlohmann::json hint = table()["solver"]["hint"];
+    ASSERT_TRUE(hint["shown"].get<bool>()) << after;
+    ASSERT_FALSE(hint["card"].is_null()) << after << ": " << hint;
+    CardAt moving = card(hint["card"]);
+    EXPECT_NE(moving.pile + " " + std::to_string(moving.number), hint["to"].get<std::string>()) << after;
+    EXPECT_FALSE(moving.pile == "stash" && moving.number <= 4) << after << ": " << hint["card"] << " is home already";
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
