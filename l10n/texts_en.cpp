@@ -67,6 +67,7 @@ constexpr SourceText kTexts[] = {
     {"collection_chinese_need",
      "Collect all 52 cards of the Chinese deck to unlock this design. Every win brings you a new card!"},
     {"hint_lost", "This game can no longer be won."},
+    {"hint_deal_lost", "This deal cannot be won."},
     {"hint_none", "No hint found for this position."},
     {"undo_to_winnable", "This game can no longer be won. Undo back to the last position that could still be won?"},
 };

@@ -66,6 +66,7 @@ constexpr SourceText kTexts[] = {
     {"collection_chinese_need",
      "'중국풍' 덱의 카드 52장을 모두 모으면 이 디자인이 잠금 해제됩니다. 게임에서 이길 때마다 새 카드를 받을 수 있어요!"},
     {"hint_lost", "이 판은 더 이상 이길 수 없습니다."},
+    {"hint_deal_lost", "이 배치는 이길 수 없습니다."},
     {"hint_none", "이 상황에 맞는 힌트가 없습니다."},
     {"undo_to_winnable", "이 판은 더 이상 이길 수 없습니다. 아직 이길 수 있던 마지막 상황으로 되돌릴까요?"},
 };

@@ -66,6 +66,7 @@ constexpr SourceText kTexts[] = {
     {"collection_chinese_need",
      "Colete todas as 52 cartas do baralho Chinês para desbloquear este design. Cada vitória dá uma carta nova!"},
     {"hint_lost", "Esta partida não pode mais ser vencida."},
+    {"hint_deal_lost", "Esta distribuição não pode ser vencida."},
     {"hint_none", "Nenhuma dica para esta posição."},
     {"undo_to_winnable", "Esta partida não pode mais ser vencida. Desfazer até a última posição que ainda podia ser vencida?"},
 };

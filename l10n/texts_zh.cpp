@@ -62,6 +62,7 @@ constexpr SourceText kTexts[] = {
     {"collection_style_need", "收集“俄式风格”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
     {"collection_chinese_need", "收集“中国风”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
     {"hint_lost", "这局已经无法获胜。"},
+    {"hint_deal_lost", "这副牌局无法获胜。"},
     {"hint_none", "当前局面没有可用的提示。"},
     {"undo_to_winnable", "这局已经无法获胜。要撤销到最后一个还能获胜的局面吗？"},
 };

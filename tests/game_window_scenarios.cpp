@@ -266,5 +266,39 @@ TEST_F(GameScreen, AHintRightAfterATableDoubleTapIsForTheTableAsItStands) {
   }
 }
 
+// A deal the solver proves lost before any move says so of the deal, a played game of the game.
+TEST_F(GameScreen, ALostDealAsDealtSaysTheDealCannotBeWon) {
+  settings({{"columns", std::int64_t{5}}, {"hints", std::int64_t{1}}});
+  newDeal();  // built in a second whose 5-column deal is lost
+  game->wait(600 + 1500);
+  auto hintMessage = [&] {
+    game->send("settle");
+    game->send("key h");
+    game->send("settle");
+    game->wait(17);
+    return table()["solver"]["hint"]["message"].get<std::string>();
+  };
+  game->send("settle");
+  game->wait(17);  // the answer is collected in a frame
+  ASSERT_EQ(table()["solver"]["verdict"], "not winnable") << "the deal of this second is winnable: pick another";
+  EXPECT_EQ(hintMessage(), "This deal cannot be won.") << "a new deal";
+
+  game->wait(2000);  // the clock past 2 s: restart replays the deal from its record at once
+  press("restart");
+  game->wait(300 + 600 + 1500);
+  ASSERT_EQ(table()["resumed"], true);
+  EXPECT_EQ(hintMessage(), "This deal cannot be won.") << "the deal restarted";
+
+  waitIdle();
+  const auto top = table()["stack"][0].back();
+  const eng::Point cell = slotSpot(5);
+  dragTo(top["code"], cell.x, cell.y);
+  ASSERT_EQ(table()["stash"][4].size(), 1u);
+  EXPECT_EQ(hintMessage(), "This game can no longer be won.") << "after a move";
+  game->send("key ctrl+z");
+  waitIdle();
+  EXPECT_EQ(hintMessage(), "This deal cannot be won.") << "the move undone";
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
