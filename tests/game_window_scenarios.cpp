@@ -300,5 +300,49 @@ TEST_F(GameScreen, ALostDealAsDealtSaysTheDealCannotBeWon) {
   EXPECT_EQ(hintMessage(), "This deal cannot be won.") << "the move undone";
 }
 
+// The confirmation is drawn by the app over the running game: the clock goes on beneath it, it
+// takes the touches, and Escape (the back key) says no and Enter yes, as its buttons do.
+TEST_F(GameScreen, TheConfirmationIsAnsweredByItsButtonsOrKeysWhileTheGameRunsOn) {
+  struct Case {
+    std::string answer;
+    bool restarts;
+  } cases[] = {{"key back", false}, {"key enter", true}, {"tap 1", false}, {"tap 2", true}, {"alert 1", false},
+               {"alert 2", true}};
+  for (const Case& c : cases) {
+    freshRun();
+    SavedTable t;
+    t.stack[0] = {"312", "113"};  // a table double tap would send the Ace home
+    t.time = 30;
+    resume(t);
+    press("restart");
+    game->wait(400);
+    ASSERT_FALSE(game->dump()["alert"].is_null()) << c.answer;
+    const int asked = table()["time_value"].get<int>();
+    game->send("tap 384 900 2");  // the table beneath takes no touch
+    game->wait(3000);
+    nlohmann::json shown = game->dump();
+    EXPECT_GE(shown["table"]["time_value"].get<int>(), asked + 3) << c.answer << ": the clock runs on";
+    const auto* box = findNamed(shown["tree"], "alert");
+    ASSERT_NE(box, nullptr) << c.answer << ": drawn over the game";
+    if (c.answer.rfind("tap ", 0) == 0) {
+      const auto* b = findNamed(*box, "alert button " + c.answer.substr(4));
+      ASSERT_NE(b, nullptr) << c.answer;
+      const auto& r = (*b)["bounds"];
+      game->send("tap " + std::to_string((r[0].get<double>() + r[2].get<double>()) / 2) + " " +
+                 std::to_string((r[1].get<double>() + r[3].get<double>()) / 2));
+    } else {
+      game->send(c.answer);
+    }
+    game->wait(100);
+    auto after = game->dump();
+    EXPECT_EQ(after["alert"], nullptr) << c.answer;
+    EXPECT_EQ(findNamed(after["tree"], "alert"), nullptr) << c.answer << ": the drawing goes with it";
+    EXPECT_EQ(after["scene"], "game") << c.answer;
+    EXPECT_EQ(after["table"]["stash"][3].size(), 0u) << c.answer;
+    if (c.restarts) EXPECT_LT(after["table"]["time_value"].get<int>(), asked) << c.answer;
+    else EXPECT_GE(after["table"]["time_value"].get<int>(), asked + 3) << c.answer << ": the game kept";
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario
