@@ -55,6 +55,10 @@ class Overview : public eng::Scene {
   void create(eng::Group& view, const eng::SceneParams& params) override;
   void show(eng::ScenePhase phase, const eng::SceneParams& params) override;
   void hide(eng::ScenePhase phase) override;
+  // A window resized without turning moves everything to its place as a turn does.
+  void resized() override {
+    if (turnListener_ && bgWide_) changeOrientation();
+  }
   void destroy() override;
 
   // ---- blocks page (blocks_page.cpp)

@@ -31,6 +31,8 @@ class GameScene : public eng::Scene {
       : app_(app), rt_(app.rt), gameService_(gameService) {}
 
   void create(eng::Group& view, const eng::SceneParams&) override;
+  // A window resized without turning is laid out again as a turn is.
+  void resized() override { onOrientationChangeGame(); }
   void destroy() override {
     killRuntimesGame();
     app_.screenDumps.erase("table");
@@ -90,7 +92,7 @@ class GameScene : public eng::Scene {
   bool hintsShown_ = false, winnableDealsOnly_ = false;
   bool demoFinished_ = false;  // the demo had a hand in the win: no win counted, no card
   std::string layoutName_;
-  bool lastLandscape_ = false;
+  double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 
   std::vector<int> listeners_;
   int keyListener_ = 0;
