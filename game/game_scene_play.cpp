@@ -38,7 +38,7 @@ void GameScene::addListeners() {
     }
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); }, /*hearsRepeats=*/true);
   listeners_.push_back(keyListener_);
 }
 
@@ -107,13 +107,14 @@ void GameScene::undo() {
 
 bool GameScene::undoStep() {
   if (drag_->dragging()) return false;
+  // An undo writes no record: a game left now resumes at the position before the undo.
+  writes_->writeDueSave();
   std::optional<model::UndoStep> step = session_->undo();
   if (!step) return false;
   table_->moveCards(step->cards, step->from, {.ms = moveMs_});
   for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
   refreshScore();
   realignCards(true);
-  writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
   tableChanged();
   return true;
 }
@@ -184,6 +185,8 @@ std::optional<Control> shortcutControl(const std::string& key) {
 }  // namespace
 
 bool GameScene::onKey(const eng::KeyEvent& e) {
+  // Ctrl+Z held down goes on undoing; any other key acts once per press
+  if (e.repeat && e.keyName != "ctrl+z") return true;
   // the desktop's shortcuts: H a hint, D the demo
   if (e.keyName == "h" || e.keyName == "d") {
     if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();

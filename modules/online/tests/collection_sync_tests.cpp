@@ -69,11 +69,22 @@ TEST_F(SyncFixture, AnswersThatAreNoCollectionLeaveTheTableAsItWas) {
       {200, R"({"collection":"none"})"},
       {502, R"({"collection":[]})"},  // an error page is no answer, whatever it holds
       {200, ""},
+      // a list with no element that can be read says nothing: the cards stay
+      {200, R"({"collection":[{"card":"x","count":1},{"count":2},7,{"card":1011,"count":[1]}]})"},
   };
   for (const auto& c : cases) {
     CannedServer server(c.status, c.body);
     EXPECT_EQ(syncAgainst(server), before) << c.body;
   }
+}
+
+TEST_F(SyncFixture, AnAnswerPastTheSyncCapIsAFailedRequest) {
+  db.addCard(11, 1, "won", 1);
+  std::vector<CollectionKey> before = db.allCards();
+  // a well-formed collection, padded past the cap: it is cut off and never read
+  std::string padded = R"({"collection":[{"card":1011,"count":1}],"pad":")" + std::string(kSyncAnswerCap, 'x') + "\"}";
+  CannedServer server(200, padded);
+  EXPECT_EQ(syncAgainst(server), before);
 }
 
 TEST_F(SyncFixture, ACollectionReplacesTheTableRowByRow) {
