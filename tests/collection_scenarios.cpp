@@ -339,6 +339,23 @@ TEST_F(TurningCollection, ATurnWhileAnEnlargedCardIsTouchedOrReturnsEndsWithTheC
   }
 }
 
+TEST_F(TurningCollection, ATurnWhileAnEnlargedCardsArrowHandsOverToItsNeighbourEndsWithNoCardEnlarged) {
+  addRows(1, {11, 15, 17});
+  enterByVictory(kPortrait6);
+  waitOverview();
+  auto o = openBlock(2);  // Maya
+  // the arrow's feedback, the pause while the card goes back, the neighbour growing
+  for (int ms = 0; ms <= 1000; ms += 100) {
+    o = press(card(o, 15));
+    ASSERT_EQ(card(o, 15)["enlarged"], true) << ms;
+    tapSpot(o["enlargedArrows"][1]);
+    game->wait(ms);
+    turn();
+    o = restedInNewLayout("an enlarged card's arrow,", ms);
+    if (HasFailure()) return;
+  }
+}
+
 TEST_F(CollectionScreen, QuickTapsOnAnEnlargedCardsArrowNeverReachTheNavigationBeneath) {
   addRows(1, {11, 15, 17, 19, 113});
   enterByVictory();
