@@ -48,8 +48,8 @@ inline constexpr double kShowcaseStartScale = 2.2;  // a deck card the size of a
 inline constexpr double kCardWidth = 68;          // a collected card's picture, in units
 inline constexpr double kCardArtWidth = 160, kCardArtHeight = 250;
 inline constexpr double kPlaceholderWidth = 73, kPlaceholderHeight = 113;
-inline constexpr double kHeaderGridGap = 6;  // between the sub-title and the first row below it
-inline constexpr double kHeaderTopGap = 2;   // between the safe area's top and a title pushed up
+inline constexpr double kHeaderGridGap = 6;       // between the sub-title and the first row below it
+inline constexpr double kHeaderTopGap = 2;        // between the safe area's top and a title pushed up
 inline constexpr int kScatter = 10;               // units and degrees around the centre a card starts from
 inline constexpr int kFlyDelayMin = 300, kFlyDelayMax = 500, kFlyTimeMin = 300, kFlyTimeMax = 500;
 inline constexpr int kHideDelayMin = 100, kHideDelayMax = 500;

@@ -413,7 +413,8 @@ TEST_P(CollectionShapes, HeadersGridAndNavigationKeepApart) {
     if (view == "blocks") {
       for (const auto& b : o["blocks"])
         if (b["alpha"] == 1.0)
-          shown.push_back(boxOf(findNamed(d["tree"], "block " + std::to_string(b["position"].get<int>()))->at("children")[0]));
+          shown.push_back(
+              boxOf(findNamed(d["tree"], "block " + std::to_string(b["position"].get<int>()))->at("children")[0]));
     } else {
       for (const auto& card : o["cards"])
         shown.push_back(boxOf(*findNamed(d["tree"], "card usa" + std::to_string(card["code"].get<std::int64_t>()))));
