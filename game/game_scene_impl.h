@@ -88,6 +88,7 @@ class GameScene : public eng::Scene {
   std::unique_ptr<Victory> victory_;
   std::unique_ptr<GameAssist> assist_;
   bool hintsShown_ = false, winnableDealsOnly_ = false;
+  bool demoFinished_ = false;  // the demo had a hand in the win: no win counted, no card
   std::string layoutName_;
   bool lastLandscape_ = false;
 

@@ -23,7 +23,7 @@ void GameScene::addListeners() {
     if (e.phase == eng::Phase::Began) {
       // the player takes over: the hint goes and the demo stops
       assist_->clearHint();
-      assist_->stopDemo();
+      assist_->stopDemo(true);
     }
     return drag_->onScreenTouch(e);
   }));
@@ -38,7 +38,7 @@ void GameScene::addListeners() {
     }
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); }, /*hearsRepeats=*/true);
   listeners_.push_back(keyListener_);
 }
 
@@ -102,18 +102,24 @@ void GameScene::bgDoubleTap() {
 
 void GameScene::undo() {
   app_.sounds.soundClick();
+  // during the demo the first undo stops it, and says so
+  if (assist_->demoRunning()) {
+    assist_->stopDemo(true);
+    return;
+  }
   undoStep();
 }
 
 bool GameScene::undoStep() {
   if (drag_->dragging()) return false;
+  // An undo writes no record: a game left now resumes at the position before the undo.
+  writes_->writeDueSave();
   std::optional<model::UndoStep> step = session_->undo();
   if (!step) return false;
   table_->moveCards(step->cards, step->from, {.ms = moveMs_});
   for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
   refreshScore();
   realignCards(true);
-  writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
   tableChanged();
   return true;
 }
@@ -184,6 +190,8 @@ std::optional<Control> shortcutControl(const std::string& key) {
 }  // namespace
 
 bool GameScene::onKey(const eng::KeyEvent& e) {
+  // Ctrl+Z held down goes on undoing; any other key acts once per press
+  if (e.repeat && e.keyName != "ctrl+z") return true;
   // the desktop's shortcuts: H a hint, D the demo
   if (e.keyName == "h" || e.keyName == "d") {
     if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();
@@ -227,7 +235,9 @@ void GameScene::placeCardsLeftOnFoundations() {
 }
 
 void GameScene::startVictory() {
-  std::optional<model::VictoryResults> results = session_->gameOver(app_.loggedIntoGC ? gameService_ : nullptr);
+  demoFinished_ = assist_->demoPlayed();
+  std::optional<model::VictoryResults> results = session_->gameOver(
+      app_.loggedIntoGC ? gameService_ : nullptr, {}, demoFinished_ ? model::WinCount::notCounted : model::WinCount::counted);
   if (!results) return;
   app_.sounds.soundWin();
   // the victory's window swallows every touch from here on; no drag may be left half done

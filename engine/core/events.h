@@ -34,6 +34,7 @@ struct TapEvent {
 struct KeyEvent {
   std::string keyName;   // "back"
   std::string phase;     // "down" or "up"
+  bool repeat = false;   // the key held down: the system repeats the press
 };
 
 // Named app-wide events carrying a JSON record, like an event dispatcher object.

@@ -137,8 +137,8 @@ int Runtime::addTapListener(std::function<bool(TapEvent&)> fn) {
   tapListeners_.push_back({nextId_, std::move(fn)});
   return nextId_++;
 }
-int Runtime::addKeyListener(std::function<bool(const KeyEvent&)> fn) {
-  keyListeners_.push_back({nextId_, std::move(fn)});
+int Runtime::addKeyListener(std::function<bool(const KeyEvent&)> fn, bool hearsRepeats) {
+  keyListeners_.push_back({nextId_, {std::move(fn), hearsRepeats}});
   return nextId_++;
 }
 int Runtime::addEnterFrameListener(std::function<void(double)> fn) {
@@ -266,13 +266,13 @@ void Runtime::dispatchTap(double x, double y, int count) {
   });
 }
 
-void Runtime::key(const std::string& name) {
+void Runtime::key(const std::string& name, bool repeat) {
   for (const char* phase : {"down", "up"}) {
-    KeyEvent e{name, phase};
+    KeyEvent e{name, phase, repeat};
     guarded([&] {
       auto copy = keyListeners_;
       for (auto& l : copy)
-        if (l.fn(e)) break;
+        if ((!repeat || l.fn.hearsRepeats) && l.fn.fn(e)) break;
     });
   }
 }

@@ -166,12 +166,11 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
   Keyboard& keyboard = rt_->keyboard();
   if (sym == SDLK_BACKSPACE && keyboard.eraseLast()) return;
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && keyboard.submit()) return;
-  if (key.repeat) return;
   if (sym == SDLK_F11) {
-    toggleFullScreen();
+    if (!key.repeat) toggleFullScreen();
     return;
   }
-  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name);
+  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name, key.repeat != 0);
 }
 
 void WindowPlatform::toggleFullScreen() {
