@@ -2,7 +2,9 @@
 // the app and then runs the window or the automation.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -136,24 +138,28 @@ int finish(eng::Runtime& runtime, int status) {
 void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) {
   struct Inbox {
     std::mutex m;
-    std::vector<std::string> lines;
+    std::vector<std::pair<eng::LineRead, std::string>> lines;
   };
   auto inbox = std::make_shared<Inbox>();
   std::thread([inbox] {
-    for (std::string line; std::getline(std::cin, line);) {
+    std::string line;
+    for (eng::LineRead read; (read = eng::readCommandLine(std::cin, line)) != eng::LineRead::End;) {
+      if (read == eng::LineRead::NotCommands) break;
       std::lock_guard<std::mutex> lock(inbox->m);
-      inbox->lines.push_back(line);
+      inbox->lines.emplace_back(read, line);
     }
   }).detach();
   eng::ControlLoop loop(automation, std::cout);
   platform.run([&] {
-    std::vector<std::string> batch;
+    std::vector<std::pair<eng::LineRead, std::string>> batch;
     {
       std::lock_guard<std::mutex> lock(inbox->m);
       batch.swap(inbox->lines);
     }
-    for (const auto& line : batch)
-      if (!loop.answer(line)) {
+    for (const auto& [read, line] : batch)
+      if (read == eng::LineRead::TooLong) {
+        loop.refuseTooLong();
+      } else if (!loop.answer(line)) {
         automation.runtime().requestQuit();
         break;
       }
@@ -197,6 +203,11 @@ std::optional<int> answerWithoutRunning(const plenwick::Result<plenwick::Options
   }
   if (!opt.script.empty() && fs::is_directory(opt.script)) {
     std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
+    return 2;
+  }
+  // Before any folder is made: a script that cannot be read would only end the run later.
+  if (!opt.script.empty() && ::access(opt.script.c_str(), R_OK) != 0) {
+    std::cerr << "plenwick: --script " << opt.script << " cannot be read (" << std::strerror(errno) << ")\n";
     return 2;
   }
   return std::nullopt;

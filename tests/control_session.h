@@ -63,7 +63,8 @@ class ControlSession {
   }
   // Sends a command without waiting for its answer.
   void post(const std::string& command) {
-    std::fputs((command + "\n").c_str(), to_);
+    const std::string line = command + "\n";  // written whole: a command may hold a NUL byte
+    std::fwrite(line.data(), 1, line.size(), to_);
     std::fflush(to_);
   }
   nlohmann::json nextAnswer(const std::string& command = "") {
