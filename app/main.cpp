@@ -135,7 +135,7 @@ int finish(eng::Runtime& runtime, int status) {
 
 // In a window the commands arrive on a reader thread and are answered between frames, by the
 // same control loop as headless. The lines are shared through the heap: the reader may outlive main.
-void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) {
+void runWindowWithControl(eng::Platform& platform, eng::Automation& automation, std::ostream& out) {
   struct Inbox {
     std::mutex m;
     std::vector<std::pair<eng::LineRead, std::string>> lines;
@@ -149,7 +149,7 @@ void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) 
       inbox->lines.emplace_back(read, line);
     }
   }).detach();
-  eng::ControlLoop loop(automation, std::cout);
+  eng::ControlLoop loop(automation, out);
   platform.run([&] {
     std::vector<std::pair<eng::LineRead, std::string>> batch;
     {
@@ -235,7 +235,10 @@ void addQuitKey(eng::Runtime& runtime) {
 }
 
 // Runs the script, the command input or the window until the run ends; returns the exit status.
+// Answers and dumps go to standard output through a stream that a stop signal cuts short.
 int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
+  eng::StopAwareOutput answers(STDOUT_FILENO);
+  std::ostream out(&answers);
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);
     if (!in) {
@@ -243,13 +246,13 @@ int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& pla
       return finish(runtime, 2);
     }
     bool quit = false;
-    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
+    int failures = eng::runScript(automation, in, out, std::cerr, &quit);
     if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
   } else if (opt.control && opt.headless) {
-    eng::runControl(automation, std::cin, std::cout);
+    eng::runControl(automation, std::cin, out);
     return finish(runtime, 0);
   }
-  if (opt.control) runWindowWithControl(platform, automation);
+  if (opt.control) runWindowWithControl(platform, automation, out);
   else platform.run();
   return finish(runtime, 0);
 }

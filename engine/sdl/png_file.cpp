@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include "base/small_file.h"
+#include "engine/core/stop_signal.h"
 
 namespace eng {
 namespace {
 
 // An SDL stream that appends what is written to a string.
+// A stop signal ends the encoding of a large picture at its next chunk.
 size_t appendBytes(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  if (stopSignal()) return 0;
   auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
   bytes->append(static_cast<const char*>(data), size * count);
   return count;
