@@ -216,17 +216,26 @@ void GameControls::setScoreText(const std::string& text) {
   placeLostMark();
 }
 
+// A touch at the button's centre would reach it first: nothing that takes touches (the
+// victory's window, a panel) lies over it.
+bool GameControls::reachable(const eng::Image& b) const {
+  for (const eng::ObjectPtr& o : eng::objectsAt(app_.rt.stage(), b.localToContent({0, 0})))
+    if (!o->isRemoved() && o->hasTouchListeners()) return o.get() == &b;
+  return false;
+}
+
 void GameControls::press(Control c) {
   const std::shared_ptr<eng::Image>& b = buttons_[static_cast<int>(c)];
-  if (!b || !b->isVisible) return;
-  eng::TouchEvent e;
-  e.phase = eng::Phase::Ended;
-  e.target = b.get();
-  onButtonTouch(c, e);
+  if (!b || !b->isVisible || !reachable(*b)) return;
+  app_.sounds.soundClick();
+  runAction(c);
 }
 
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
-  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
+  // One restart or new game per run of fast presses: the screen it builds has the same button
+  // in the same place, and a restarted deal's clock may allow it at once.
+  const bool sameRun = e.tapCount > 1 && (c == Control::restart || c == Control::newGame);
+  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target) && !sameRun) {
     tamberlo::setLocked(*e.target, true);
     app_.tamberlo->push(e.target->shared_from_this());
     app_.sounds.soundClick();

@@ -61,7 +61,8 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
     idleTimerTaken_ = true;
   }
   addListeners();
-  lastLandscape_ = table_->grid().landscape;
+  laidOutW_ = app_.screen.W;
+  laidOutH_ = app_.screen.H;
   app_.backgroundJobs = [this] { return assist_->solver().busy() ? 1 : 0; };
   app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, *assist_,
                                            layoutName_, [this] { return animationsIdle(); }});

@@ -104,6 +104,7 @@ void GameScene::attachColumnHandlers(const model::TablePickUp& pickUp) {
   for (std::size_t col = 0; col < pickUp.columns.size(); ++col) {
     for (std::size_t place = 0; place < pickUp.columns[col].size(); ++place) {
       const model::CardPickUp& p = pickUp.columns[col][place];
+      if (!p.canDoubleTap) table_->card(p.cardIndex).doubleTapArmed = false;
       if (!p.canDrag && !p.canDoubleTap) continue;
       const PileRef column = model::column(static_cast<int>(col) + 1);
       after(t::kHandlerDelay, [this, column, place, drag = p.canDrag, tap = p.canDoubleTap] {

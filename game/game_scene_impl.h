@@ -33,6 +33,8 @@ class GameScene : public eng::Scene {
       : app_(app), rt_(app.rt), gameService_(gameService) {}
 
   void create(eng::Group& view, const eng::SceneParams&) override;
+  // A window resized without turning is laid out again as a turn is.
+  void resized() override { onOrientationChangeGame(); }
   void destroy() override {
     killRuntimesGame();
     app_.screenDumps.erase("table");
@@ -97,7 +99,7 @@ class GameScene : public eng::Scene {
   std::optional<std::pair<std::vector<int>, model::DealRandom>> stockFrom_;
   bool stockFull_ = false;
   std::string layoutName_;
-  bool lastLandscape_ = false;
+  double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 
   std::vector<int> listeners_;
   int keyListener_ = 0;
