@@ -36,7 +36,7 @@ class StateTable {
   }
 
   void insert(std::uint32_t node, std::uint64_t hash) {
-    if ((count_ + 1) * 2 > slots_.size()) grow();
+    if ((count_ + 1) * 4 > slots_.size() * 3) grow();  // at most three quarters full
     place(node, hash);
     ++count_;
   }
@@ -147,7 +147,8 @@ class BestFirst {
   SearchOutcome finish(Verdict verdict) {
     outcome_.verdict = verdict;
     outcome_.effort.statesStored = nodes_.size();
-    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
+    // the node store is reserved whole, but only the nodes stored take memory
+    outcome_.effort.memoryBytes = nodes_.size() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
                                   table_.bytes() + open_.size() * sizeof(OpenEntry);
     return std::move(outcome_);
   }
