@@ -214,7 +214,7 @@ namespace {
 constexpr std::size_t kSlice = 256;
 // ...until they have stored this many between them.
 constexpr std::size_t kRaceStates = 16000;
-// Then the two that go on take turns of this many.
+// Then the best-first search goes on in turns of this many.
 constexpr std::size_t kDeepSlice = 4096;
 
 struct Race {
@@ -258,6 +258,38 @@ SearchOutcome outcomeOf(Race& race, std::optional<Verdict> verdict, std::size_t 
   return outcome;
 }
 
+// The best-first search and the first depth-first scan still running take turns with the rest
+// of the cap, best-first four times as long; either may win, or prove the loss by running dry.
+SearchOutcome bestFirstAlongside(Race& race, const Board& root, const SolveLimits& limits) {
+  const std::size_t cap = limits.maxStates;
+  std::size_t deep = 0;
+  while (deep < race.scans.size() && race.done[deep]) ++deep;
+  for (std::size_t i = 0; i < race.scans.size(); ++i)
+    if (i != deep) race.scans[i]->releaseMemory();
+  BestFirst best(root, limits);
+  std::size_t bestStored = 0;  // beyond the root, which the race counts
+  std::optional<Verdict> verdict;
+  bool bestDecided = false;
+  while (!verdict && race.stored() + bestStored < cap) {
+    if (deep < race.scans.size() && !race.done[deep]) {
+      verdict = race.turn(deep, kDeepSlice / 4, cap - bestStored);
+      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
+      if (verdict) break;
+    }
+    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
+    bestStored = best.stored() - 1;
+    bestDecided = verdict.has_value();
+  }
+  SearchOutcome fromRace = outcomeOf(race, bestDecided ? std::nullopt : verdict, deep);
+  SearchOutcome fromBest = best.finish(bestDecided ? *verdict : Verdict::unknown);
+  SearchOutcome& outcome = bestDecided ? fromBest : fromRace;
+  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
+  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
+  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
+  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
+  return std::move(outcome);
+}
+
 }  // namespace
 
 SearchOutcome search(const Board& root, const SolveLimits& limits) {
@@ -286,35 +318,8 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
     }
     if (!anyRan) break;
   }
-  // The best-first search and the first depth-first scan still running take turns with the
-  // rest of the cap; either may win, or prove the loss by running dry.
   if (race.stored() >= cap) return outcomeOf(race, Verdict::unknown, 0);
-  std::size_t deep = 0;
-  while (deep < race.scans.size() && race.done[deep]) ++deep;
-  for (std::size_t i = 0; i < race.scans.size(); ++i)
-    if (i != deep) race.scans[i]->releaseMemory();
-  BestFirst best(root, limits);
-  std::size_t bestStored = 0;  // beyond the root, which the race counts
-  std::optional<Verdict> verdict;
-  bool bestWon = false;
-  while (!verdict && race.stored() + bestStored < cap) {
-    if (deep < race.scans.size() && !race.done[deep]) {
-      verdict = race.turn(deep, kDeepSlice / 4, cap - bestStored);  // best-first gets the larger share
-      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
-      if (verdict) break;
-    }
-    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
-    bestStored = best.stored() - 1;
-    bestWon = verdict.has_value();
-  }
-  SearchOutcome fromRace = outcomeOf(race, bestWon ? std::nullopt : verdict, deep);
-  SearchOutcome fromBest = best.finish(bestWon ? *verdict : Verdict::unknown);
-  SearchOutcome& outcome = bestWon ? fromBest : fromRace;
-  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
-  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
-  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
-  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
-  return std::move(outcome);
+  return bestFirstAlongside(race, root, limits);
 }
 
 }  // namespace plenwick::solver::detail
