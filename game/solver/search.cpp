@@ -210,7 +210,9 @@ class BestFirst {
 
 namespace {
 
-// The racing scans take turns of this many new positions each...
+// The first scan runs alone for this many positions, then the racing scans take turns of this
+// many new positions each...
+constexpr std::size_t kFirstTurn = 2000;
 constexpr std::size_t kSlice = 256;
 // ...until they have stored this many between them.
 constexpr std::size_t kRaceStates = 16000;
@@ -304,9 +306,14 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
   // of the cap.
   const std::size_t cap = limits.maxStates;
   Race race;
-  for (int variant = 0; variant < DepthFirst::kVariants; ++variant)
+  race.scans.push_back(std::make_unique<DepthFirst>(root, 0, limits));
+  race.done.assign(DepthFirst::kVariants, false);
+  // the first scan alone first: most deals fall to it within a few hundred positions
+  if (const std::optional<Verdict> verdict = race.turn(0, kFirstTurn, cap); verdict && *verdict != Verdict::unknown)
+    return outcomeOf(race, verdict, 0);
+  if (race.scans[0]->cancelled()) return outcomeOf(race, Verdict::unknown, 0);
+  for (int variant = 1; variant < DepthFirst::kVariants; ++variant)
     race.scans.push_back(std::make_unique<DepthFirst>(root, variant, limits));
-  race.done.assign(race.scans.size(), false);
   while (race.stored() < std::min(cap, kRaceStates)) {
     bool anyRan = false;
     for (std::size_t i = 0; i < race.scans.size(); ++i) {
