@@ -1,6 +1,8 @@
 #include "engine/sdl/offscreen_target.h"
 #include "engine/sdl/save_picture.h"
 
+#include "engine/sdl/png_file.h"
+
 #include <SDL_image.h>
 
 namespace eng {
@@ -60,9 +62,7 @@ bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::stri
     if (error) *error = SDL_GetError();
     return false;
   }
-  bool saved = savePicture(surface_, path);
-  if (!saved && error) *error = SDL_GetError();
-  return saved;
+  return savePicture(surface_, path, error);
 }
 
 }  // namespace eng

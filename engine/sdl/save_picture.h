@@ -7,6 +7,7 @@
 
 namespace eng {
 
-bool savePicture(SDL_Surface* surface, const std::string& path);
+// false with the reason in *error when it cannot be written.
+bool savePicture(SDL_Surface* surface, const std::string& path, std::string* error);
 
 }  // namespace eng
