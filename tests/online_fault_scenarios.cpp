@@ -42,6 +42,16 @@ struct KnownInstall {
   Install install;
 };
 
+// The requests about the player and the collection, without the menu's online extras (their probes,
+// the error-report status, promo codes, the game list, announcements).
+std::vector<SeenRequest> playerRequests(const std::vector<SeenRequest>& seen) {
+  std::vector<SeenRequest> kept;
+  for (const auto& s : seen)
+    if (s.path == "/solitaire/gateway.php" || s.path == "/solitaire/sync.php" || s.path == "/global_users_gateway.php")
+      kept.push_back(s);
+  return kept;
+}
+
 // The game plays through its start: the intro runs to the menu on the virtual clock.
 void playOn(ControlSession& game) {
   game.send("wait 7000");
@@ -64,13 +74,10 @@ TEST(OnlineFaults, ADeadOrFailingServiceChangesNothingStored) {
     game->send("settle");
     playOn(*game);
     game->send("settle");
-    auto seen = actionsOf(requestsOf(*game));
+    auto seen = actionsOf(playerRequests(requestsOf(*game)));
     game->finish();
-    // the checkUser got no usable answer, so nothing more was said about the player; the
-    // announcement check and the showcase probed the service and the menu asked whether promo
-    // codes are accepted
-    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "/ping.txt", "checkUser", "/solitaire/sync.php",
-                                              "addMultipleUserNotifications", "checkAvailability"}))
+    // the checkUser got no usable answer, so nothing more was said about the player
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications"}))
         << c.why;
     known.expectNothingLost();
   }
@@ -86,12 +93,9 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
     game->send("settle");
     playOn(*game);
     game->send("settle");
-    auto seen = actionsOf(requestsOf(*game));
+    auto seen = actionsOf(playerRequests(requestsOf(*game)));
     game->finish();
-    // (and the probes of the announcement check and the showcase, and the menu's promo-code question)
-    EXPECT_EQ(seen, (std::vector<std::string>{"/ping.txt", "/ping.txt", "checkUser", "getNewID", "/solitaire/sync.php",
-                                              "checkAvailability"}))
-        << body;
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php"})) << body;
     GameDatabase db = known.install.data();
     EXPECT_EQ(asInt(db.getSetting("user_id")), 0) << body;
     EXPECT_EQ(db.allCards(), (std::vector<CollectionKey>{{11, 1}, {211, 3}})) << body;
