@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modules/online/json_text.h"
+
 #include <system_error>
 #include <utility>
 
@@ -39,14 +41,6 @@ std::string systemName(const std::string& platform) {
   if (platform == "macos") return "macOS";
   if (platform == "win32") return "Windows";
   return "Linux";
-}
-
-std::string textOf(const nlohmann::json& j, const char* key) {
-  if (!j.contains(key)) return "";
-  const auto& v = j[key];
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-  return "";
 }
 
 }  // namespace
@@ -90,16 +84,16 @@ void Announcement::checkAnnouncement() {
 void Announcement::saveAnnouncement(const std::optional<std::string>& answer) {
   if (!answer || newAnnouncement_) return;
   const nlohmann::json j = nlohmann::json::parse(*answer, nullptr, false);
-  if (!j.is_object() || textOf(j, "id").empty()) return;
-  const std::string id = textOf(j, "id");
+  if (!j.is_object() || online::jsonText(j, "id").empty()) return;
+  const std::string id = online::jsonText(j, "id");
   if (getSettingBanner(id) == "1") return;  // its link was followed: retired on this device
   current_ = {id,
-              textOf(j, "title"),
-              textOf(j, "text"),
-              textOf(j, "image"),
-              textOf(j, "button_text"),
-              textOf(j, "ios_link"),
-              textOf(j, "android_link")};
+              online::jsonText(j, "title"),
+              online::jsonText(j, "text"),
+              online::jsonText(j, "image"),
+              online::jsonText(j, "button_text"),
+              online::jsonText(j, "ios_link"),
+              online::jsonText(j, "android_link")};
   newAnnouncement_ = true;
   downloadPicture();
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modules/online/json_text.h"
+
 #include "base/failure_log.h"
 
 namespace plenwick::our_games {
@@ -9,14 +11,6 @@ namespace plenwick::our_games {
 namespace {
 
 constexpr double kPageWidth = 548, kColumnStep = 190, kRowStep = 200, kFirstX = 77, kFirstY = 85;
-
-std::string textOf(const nlohmann::json& j, const char* key) {
-  if (!j.contains(key)) return "";
-  const auto& v = j[key];
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
-  return "";
-}
 
 }  // namespace
 
@@ -42,9 +36,9 @@ std::optional<std::vector<GameEntry>> parseList(const std::string& text) {
   std::vector<GameEntry> list;
   for (const auto& e : j) {
     if (!e.is_object()) continue;
-    GameEntry g{textOf(e, "id"),     textOf(e, "your_app_id"), textOf(e, "name_en"), textOf(e, "name_ru"),
-                textOf(e, "image"),  textOf(e, "android"),     textOf(e, "ios")};
-    g.installed = textOf(e, "installed") == "1";
+    GameEntry g{online::jsonText(e, "id"),     online::jsonText(e, "your_app_id"), online::jsonText(e, "name_en"), online::jsonText(e, "name_ru"),
+                online::jsonText(e, "image"),  online::jsonText(e, "android"),     online::jsonText(e, "ios")};
+    g.installed = online::jsonText(e, "installed") == "1";
     list.push_back(std::move(g));
     if (static_cast<int>(list.size()) == kMaxEntries) break;
   }
