@@ -264,11 +264,8 @@ TEST_F(SolverOnScreen, WinnableDealsOnlyDealAWonDealAtOnceAndStockTheNextOnesMea
   }
   waitIdle();
   // the stock fills while the player plays, one search after another, each started by a frame
-  const auto stocked5 = [&] {
-    GameDatabase data(dirs->documents());
-    return WinnableDealStore(data).count(5, false);
-  };
-  for (int i = 0; i < 40 && stocked5() < 3; ++i) {
+  // (the file is read only once the game is done with it)
+  for (int i = 0; i < 20; ++i) {
     game->send("settle");
     game->wait(50);
   }
