@@ -2,6 +2,11 @@
 """Opens N connections to 127.0.0.1:PORT at once, each sending one checkUser, and prints how many
 were answered and how long the last and the median took: a burst of new clients.
    burst.py PORT N"""
+import resource
+import selectors
+import socket
+import sys
+import time
 resource.setrlimit(resource.RLIMIT_NOFILE, (8192, 8192))
 port = int(sys.argv[1]); n = int(sys.argv[2])
 body = b"action=checkUser&userid=1&app=free"
