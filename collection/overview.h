@@ -55,6 +55,10 @@ class Overview : public eng::Scene {
   void create(eng::Group& view, const eng::SceneParams& params) override;
   void show(eng::ScenePhase phase, const eng::SceneParams& params) override;
   void hide(eng::ScenePhase phase) override;
+  // A window resized without turning moves everything to its place as a turn does.
+  void resized() override {
+    if (turnListener_ && bgWide_) changeOrientation();
+  }
   void destroy() override;
 
   // ---- blocks page (blocks_page.cpp)
@@ -96,7 +100,10 @@ class Overview : public eng::Scene {
   // The deck view's cards and the enlarged card's buttons: a turn of the device during the
   // feedback voids the press, for the turn has returned the card it was meant for.
   enum class Turned { Acts, Voids };
-  void onPress(const eng::ObjectPtr& object, std::function<void()> action, Turned turned = Turned::Acts);
+  void onPress(const eng::ObjectPtr& object, Turned turned, std::function<void()> action);
+  void onPress(const eng::ObjectPtr& object, std::function<void()> action) {
+    onPress(object, Turned::Acts, std::move(action));
+  }
   std::string layout() const;
   double longSide() const;
   // A deck's picture of a card at the deck view's size, with its overlay for playing cards.

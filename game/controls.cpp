@@ -232,7 +232,10 @@ void GameControls::press(Control c) {
 }
 
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
-  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
+  // One restart or new game per run of fast presses: the screen it builds has the same button
+  // in the same place, and a restarted deal's clock may allow it at once.
+  const bool sameRun = e.tapCount > 1 && (c == Control::restart || c == Control::newGame);
+  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target) && !sameRun) {
     tamberlo::setLocked(*e.target, true);
     app_.tamberlo->push(e.target->shared_from_this());
     app_.sounds.soundClick();

@@ -28,7 +28,7 @@ bool DragController::onCardTouch(CardView& c, const eng::TouchEvent& e) {
   // while a card is held, its touch comes here alone (see pickUp)
   if (dragging()) return onScreenTouch(e);
   if (e.phase == eng::Phase::Began) {
-    c.doubleTapArmed = c.canDoubleTap;
+    c.doubleTapArmed = c.doubleTapArmed || c.canDoubleTap;
     if (c.canPick && !movingTarget_) movingTarget_ = c.cardIndex();
   }
   return false;

@@ -57,7 +57,9 @@ void GameAssist::showHint() {
   if (!hooks_.playing()) return;
   const std::optional<solver::Verdict> verdict = solver_.verdict();
   if (verdict == solver::Verdict::winnable && !solver_.solution().empty()) hint_.show(solver_.solution().front());
-  else hint_.showMessage(app_.text(verdict == solver::Verdict::notWinnable ? "hint_lost" : "hint_none"));
+  else if (verdict == solver::Verdict::notWinnable)
+    hint_.showMessage(app_.text(hooks_.atDealStart && hooks_.atDealStart() ? "hint_deal_lost" : "hint_lost"));
+  else hint_.showMessage(app_.text("hint_none"));
 }
 
 void GameAssist::startDemo() {

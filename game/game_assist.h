@@ -25,6 +25,7 @@ struct AssistHooks {
   std::function<void(const std::string& messageKey, std::function<void()> action)> ask;
   std::function<void(bool)> showLostMark;
   std::function<bool()> playing;                   // the player may move: no victory, no drag
+  std::function<bool()> atDealStart;               // no card has left the place its deal gave it
   std::function<void(double ms, std::function<void()> fn)> after;  // a timer of the screen's timetable
 };
 

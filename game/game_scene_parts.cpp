@@ -36,6 +36,7 @@ void GameScene::buildLayers(eng::Group& view) {
                   [this](const std::string& key, std::function<void()> action) { controls_->askThen(key, action); },
                   [this](bool shown) { controls_->setLostMark(shown); },
                   [this] { return !session_->fireworksActive() && !drag_->dragging(); },
+                  [this] { return session_->atDealStart(); },
                   [this](double ms, std::function<void()> fn) { after(ms, std::move(fn)); }});
   victory_ = std::make_unique<Victory>(
       app_, *fallingLayer_, *windowLayer_, *fireworksLayer_,

@@ -30,6 +30,7 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
+    stockWinnableDeals();
     // a window that sleeps would collect the solver's answer only at the clock's next tick
     if (assist_->solver().checking()) rt_.requestFrame();
     if (session_->fireworksActive()) {
@@ -93,11 +94,9 @@ void GameScene::bgDoubleTap() {
   if (!moves.empty()) {
     refreshScore();
     writes_->scheduleSave();
+    tableChanged();  // the hint and the solver see the table as it is now, not after the pass
   }
-  after(t::kTableDoubleTapPass, [this, moved = !moves.empty()] {
-    realignCards(false);
-    if (moved) tableChanged();
-  });
+  after(t::kTableDoubleTapPass, [this] { realignCards(false); });
 }
 
 void GameScene::undo() {
@@ -213,17 +212,20 @@ bool GameScene::onKey(const eng::KeyEvent& e) {
   return true;
 }
 
+// A turn between portrait and landscape, and on the desktop any new window size: the content
+// size differs from the one the table was laid out for. A turn within portrait or within
+// landscape keeps the size and changes nothing.
 void GameScene::onOrientationChangeGame() {
   if (app_.currentScene != "game") return;
-  const bool landscape = app_.screen.W > app_.screen.H;
-  if (landscape == lastLandscape_) return;
+  if (app_.screen.W == laidOutW_ && app_.screen.H == laidOutH_) return;
   victory_->recentre();
   assist_->clearHint();
   table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);
   if (session_->fireworksActive()) placeCardsLeftOnFoundations();
-  lastLandscape_ = landscape;
+  laidOutW_ = app_.screen.W;
+  laidOutH_ = app_.screen.H;
 }
 
 // During the victory the passes no longer run; the cards that have not flown yet still move to

@@ -71,6 +71,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "Collect all 52 cards of this deck to play with it"},
     {"hint_lost", "This game can no longer be won."},
+    {"hint_deal_lost", "This deal cannot be won."},
     {"hint_none", "No hint found for this position."},
     {"undo_to_winnable", "This game can no longer be won. Undo back to the last position that could still be won?"},
     {"lost_mark_explained", "The red mark: this game can no longer be won. Tap it to undo."},

@@ -69,6 +69,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "52枚すべて集めると、このデッキでプレイできます"},
     {"hint_lost", "このゲームはもう解けません。"},
+    {"hint_deal_lost", "この配り方では勝てません。"},
     {"hint_none", "この局面のヒントは見つかりません。"},
     {"undo_to_winnable", "このゲームはもう解けません。まだ解けた最後の局面まで戻しますか？"},
     {"lost_mark_explained", "赤い印：このゲームはもう解けません。タップすると戻せます。"},

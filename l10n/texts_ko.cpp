@@ -68,6 +68,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "52장을 모두 모으면 이 덱으로 플레이할 수 있어요"},
     {"hint_lost", "이 판은 더 이상 이길 수 없습니다."},
+    {"hint_deal_lost", "이 배치는 이길 수 없습니다."},
     {"hint_none", "이 상황에 맞는 힌트가 없습니다."},
     {"undo_to_winnable", "이 판은 더 이상 이길 수 없습니다. 아직 이길 수 있던 마지막 상황으로 되돌릴까요?"},
     {"lost_mark_explained", "빨간 표시: 이 판은 더 이상 이길 수 없습니다. 누르면 되돌립니다."},

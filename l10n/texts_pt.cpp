@@ -70,6 +70,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "Colete as 52 cartas deste baralho para jogar com ele"},
     {"hint_lost", "Esta partida não pode mais ser vencida."},
+    {"hint_deal_lost", "Esta distribuição não pode ser vencida."},
     {"hint_none", "Nenhuma dica para esta posição."},
     {"undo_to_winnable", "Esta partida não pode mais ser vencida. Desfazer até a última posição que ainda podia ser vencida?"},
     {"lost_mark_explained", "A marca vermelha: esta partida não pode mais ser vencida. Toque nela para desfazer."},

@@ -74,6 +74,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "Соберите все 52 карты колоды, чтобы играть ею"},
     {"hint_lost", "Эту партию уже не выиграть."},
+    {"hint_deal_lost", "Эту раздачу не выиграть."},
     {"hint_none", "Для этой позиции подсказки нет."},
     {"undo_to_winnable", "Эту партию уже не выиграть. Отменить ходы до последней позиции, с которой ещё можно было победить?"},
     {"lost_mark_explained", "Красный знак: эту партию уже не выиграть. Нажмите на него, чтобы отменить ходы."},

@@ -64,6 +64,7 @@ constexpr SourceText kTexts[] = {
     // under the greyed design actions of an incomplete deck's enlarged card
     {"collection_actions_need", "集齐全部52张卡牌即可使用此卡组"},
     {"hint_lost", "这局已经无法获胜。"},
+    {"hint_deal_lost", "这副牌局无法获胜。"},
     {"hint_none", "当前局面没有可用的提示。"},
     {"undo_to_winnable", "这局已经无法获胜。要撤销到最后一个还能获胜的局面吗？"},
     {"lost_mark_explained", "红色标记：这局已经无法获胜。点按它可撤销。"},

@@ -91,9 +91,10 @@ void MenuScene::afterEntry() {
 
 // ---------------------------------------------------------------- MainMenu
 
-void MenuScene::emptyLayers() {
-  if (settings_ && settings_->open()) settings_->remove();
+void MenuScene::emptyLayers(bool keepSettings) {
+  if (!keepSettings && settings_ && settings_->open()) settings_->remove();
   for (auto* layer : {&backgroundLayer_, &panelLayer_, &rateLayer_, &settingsLayer_}) {
+    if (keepSettings && layer == &settingsLayer_) continue;
     rt_.tweens().cancelAll(layer->get());
     (*layer)->removeAll();
     (*layer)->alpha = 1;
@@ -102,11 +103,13 @@ void MenuScene::emptyLayers() {
   panels_->forget();
 }
 
-void MenuScene::mainMenu() {
-  emptyLayers();
+void MenuScene::mainMenu(bool keepSettings) {
+  emptyLayers(keepSettings);
   app_.cur_app_state = 1;
   const MenuPlacement p = placeMenuNow(app_);
   landscape_ = p.landscape;
+  builtW_ = app_.screen.W;
+  builtH_ = app_.screen.H;
 
   MenuActions actions;
   actions.startGame = [this] { leaveTo("game"); };
@@ -118,6 +121,7 @@ void MenuScene::mainMenu() {
   for (auto& b : showSocial(app_, *backgroundLayer_, p, actions, newGames)) buttons_.push_back(std::move(b));
   onlineCalls();
   if (asInt(app_.settings().get("games")) >= 1) popups_->allowNotifications(windowsLayer_.get());
+  if (keepSettings && settings_) settings_->fitScreen();
 }
 
 // MainMenu's calls into the online modules, each a seam until its module exists.

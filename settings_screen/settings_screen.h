@@ -28,6 +28,9 @@ class SettingsScreen {
   void show(eng::Group& group, const std::string& font);
   // Takes the screen down at once, without its slide (the menu is rebuilding itself).
   void remove();
+  // The screen took another size: both pages are built again for it, on the page that showed,
+  // scrolled as they were. A slide under way ends where it was going.
+  void fitScreen();
   // The back key: from the choices page back to the list, from the list out of the screen.
   void back();
   // Whether the screen shows (and is not on its way out).
@@ -58,6 +61,8 @@ class SettingsScreen {
     std::vector<SettingsRow> rows;
   };
 
+  // The cover and both pages, for the current screen size, with the list page's rows.
+  void build(eng::Group& group);
   void buildPage(ListPage& page, double left, const std::string& title);
   void buildList();
   void buildChoices(std::size_t entryRow);

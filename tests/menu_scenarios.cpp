@@ -219,7 +219,7 @@ TEST_F(MenuScreen, OneMenuActionAtATime) {
 }
 
 // In every language the statistics columns' headings read at one size, stand apart and stay
-// inside the window (Korean headings break into two lines, Portuguese "PROMOÇÕES" is long).
+// inside the window (the Korean headings and Portuguese "PROMOÇÕES" are long).
 TEST_F(MenuScreen, TheStatisticsHeadingsShareOneSizeAndKeepApartInEveryLanguage) {
   for (const char* lang : {"en", "ru", "ja", "ko", "zh", "pt"}) {
     freshRun();

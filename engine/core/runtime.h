@@ -147,6 +147,8 @@ class Runtime {
   // Takes the new pixel size and tells the resize listeners; true when the shape turned.
   bool applySize(int pixelW, int pixelH);
   void announceOrientation(DeviceOrientation orientation);
+  // The scenes lay themselves out again when the content size is not what it was.
+  void tellScenesIfResized(const ContentArea& before);
 
   DeviceFacts facts_;
   Folders folders_;

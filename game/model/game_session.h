@@ -78,6 +78,10 @@ class GameSession {
   // game is never written to "lastGame".
   void saveGame(bool isRestart);
 
+  // The cards lie where their deal put them: a new deal before its first move (or undone back
+  // to it), or a resumed game that is its deal's restart record (a restart before a move).
+  bool atDealStart() const;
+
   int countAvailableMoves() const;
   MoveCapacity capacity() const { return countCapacity(table_, options_.columns); }
 
