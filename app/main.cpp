@@ -214,12 +214,12 @@ std::optional<int> answerWithoutRunning(const plenwick::Result<plenwick::Options
   return std::nullopt;
 }
 
-// The network: answers arrive once a frame on this thread; settle waits for them and for the
-// app's background jobs.
+// The network: answers arrive once a frame on this thread; settle waits for them, for the
+// app's background jobs and for a synced collection being written.
 void connectNetwork(eng::Platform& platform, eng::Runtime& runtime, eng::HttpClient& http, plenwick::App& app) {
   platform.setNetworkHooks({[&http, &app] {
                               auto& jobs = app.context().backgroundJobs;
-                              return http.inFlight() + (jobs ? jobs() : 0);
+                              return http.inFlight() + (jobs ? jobs() : 0) + app.onlineWork();
                             },
                             [&http] { http.poll(); }});
   runtime.addQuittingListener([&http] { http.cancelAll(); });

@@ -34,6 +34,9 @@ class App {
 
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }
+  // Work of the online modules still running off the event thread (a synced collection being
+  // written), for the automation's settle.
+  int onlineWork() const { return online_ && online_->busy() ? 1 : 0; }
   // The globals as the automation's dump shows them.
   eng::DumpValue dumpGlobals() const;
 
