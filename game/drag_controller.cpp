@@ -14,6 +14,16 @@ DragController::DragController(eng::Runtime& rt, model::GameSession& session, Ta
   shadow_ = table_.display().newImageRect(&pilesLayer, "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
   shadow_->anchorY = 0;
   shadow_->isVisible = false;
+  lift_ = table_.display().newGroup(&pilesLayer);
+  lift_->name = "lifted run";
+  lift_->keptAsPicture = true;
+}
+
+eng::Point DragController::placeOf(const CardView& c) {
+  const eng::Group& g = *c.group();
+  const eng::Group* lift = g.parent();
+  if (!lift || !lift->keptAsPicture) return {g.x, g.y};
+  return {lift->x + g.x, lift->y + g.y};
 }
 
 std::vector<int> DragController::cardsOnTop(const model::Table& table, int cardIndex) {
@@ -39,9 +49,8 @@ bool DragController::onScreenTouch(const eng::TouchEvent& e) {
       break;
     case eng::Phase::Moved:
       if (dragging()) {
-        CardView& c = table_.card(*movingTarget_);
-        c.group()->x = pickMark_.x + (e.x - touchStart_.x);
-        c.group()->y = pickMark_.y + (e.y - touchStart_.y);
+        lift_->x = e.x - touchStart_.x;
+        lift_->y = e.y - touchStart_.y;
         follow();
       }
       break;
@@ -78,26 +87,43 @@ void DragController::pickUp(const eng::TouchEvent& e) {
   shadow_->yScale = scale * runFactor;
   pile.insertAt(0, shadow_);  // in the moving pile, under its cards
   shadow_->isVisible = true;
+  // the run rides above its pile, as the raised pile did: the k-th card on the moving one 38
+  // units lower, whatever the column's spacing
+  lifted_ = cardsOnTop(session_.table(), moving);
+  lifted_.insert(lifted_.begin(), moving);
+  lift_->x = lift_->y = 0;
+  lift_->toFront();
+  for (std::size_t k = 0; k < lifted_.size(); ++k) {
+    CardView& card = table_.card(lifted_[k]);
+    table_.stopFlight(card);
+    lift_->insert(card.group());
+    card.group()->x = pickMark_.x;
+    card.group()->y = pickMark_.y + kDragSpacing * static_cast<double>(k);
+  }
   follow();
 }
 
 void DragController::follow() {
   if (!dragging()) return;
-  CardView& c = table_.card(*movingTarget_);
-  const double x = c.group()->x, y = c.group()->y;
-  int k = 0;
-  for (int index : cardsOnTop(session_.table(), *movingTarget_)) {
-    ++k;
-    CardView& above = table_.card(index);
-    table_.stopFlight(above);
-    above.group()->x = x;
-    above.group()->y = y + kDragSpacing * k;
-  }
+  const eng::Point at = placeOf(table_.card(*movingTarget_));
   const eng::ContentArea& screen = rt_.content();
   const double halfW = screen.width / 2, halfH = screen.height / 2;
-  const double topEdge = y - kCardArtHeight * c.group()->yScale / 2;
-  shadow_->x = x + tuning::kShadowShift * (x - halfW) / halfW;
-  shadow_->y = topEdge + tuning::kShadowShift * (y - halfH) / halfH;
+  const double topEdge = at.y - kCardArtHeight * table_.card(*movingTarget_).group()->yScale / 2;
+  shadow_->x = at.x + tuning::kShadowShift * (at.x - halfW) / halfW;
+  shadow_->y = topEdge + tuning::kShadowShift * (at.y - halfH) / halfH;
+}
+
+void DragController::putDown() {
+  for (int index : lifted_) {
+    CardView& card = table_.card(index);
+    if (card.group()->parent() != lift_.get()) continue;  // placed elsewhere meanwhile
+    const eng::Point at = placeOf(card);
+    table_.pileGroup(session_.table().card(index).pile()).insert(card.group());
+    card.group()->x = at.x;
+    card.group()->y = at.y;
+  }
+  lifted_.clear();
+  lift_->x = lift_->y = 0;
 }
 
 // The columns in number order, then (for a card alone) the stash slots; the first whose box
@@ -119,12 +145,15 @@ void DragController::release() {
   handsFree_ = true;
   shadow_->isVisible = false;
   const int moving = *movingTarget_;
-  const eng::Point drop{table_.card(moving).group()->x, table_.card(moving).group()->y};
+  const eng::Point drop = placeOf(table_.card(moving));
+  putDown();
   released_(moving, dropOn(moving, drop));
   movingTarget_.reset();
 }
 
 void DragController::abandon() {
+  putDown();
+  shadow_->isVisible = false;
   movingTarget_.reset();
   handsFree_ = true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Dragging a card or a run: the pick-up, the cards and the shadow following the finger, and the
 // drop on the first pile whose box holds it and that takes it. At most one drag runs at a time.
+// The lifted run rides in a group of its own above the piles, kept as one picture: a frame of the
+// drag copies that picture and the shadow rather than drawing every card again.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,17 +38,23 @@ class DragController {
 
   // The cards lying on the card in its column, bottom to top (none outside a column).
   static std::vector<int> cardsOnTop(const model::Table& table, int cardIndex);
+  // Where a card stands in the piles' coordinates, lifted or not.
+  static eng::Point placeOf(const CardView& c);
 
  private:
   void pickUp(const eng::TouchEvent& e);
   void release();
   bool dropOn(int moving, eng::Point drop);
+  // Puts the lifted cards back into their pile where they stand, and the lift away.
+  void putDown();
 
   eng::Runtime& rt_;
   model::GameSession& session_;
   TableView& table_;
   std::function<void(int, bool)> released_;
   std::shared_ptr<eng::Image> shadow_;
+  std::shared_ptr<eng::Group> lift_;  // the lifted run, moved by the finger's displacement
+  std::vector<int> lifted_;           // its cards, bottom to top
   std::optional<int> movingTarget_;
   bool handsFree_ = true;
   eng::Point pickMark_, touchStart_;

@@ -82,7 +82,8 @@ bool allBlack(const DisplayObject& o) {
   return shape && (!o.hasFill || black(o.fill)) && (o.strokeWidth <= 0 || black(o.strokeColor));
 }
 
-void grow(std::optional<Bounds>& into, const Bounds& b) {
+void grow(std::optional<Bounds>& into, std::vector<Bounds>& boxes, const Bounds& b) {
+  boxes.push_back(b);
   if (!into) {
     into = b;
     return;
@@ -93,7 +94,16 @@ void grow(std::optional<Bounds>& into, const Bounds& b) {
 
 }  // namespace
 
-void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) const {
+unsigned long long childrenState(const Group& g) {
+  std::vector<ScreenDamage::Unit> units;
+  unsigned long long place = 0;
+  for (const auto& c : g.children()) ScreenDamage::visitUnits(*c, 1469598103934665603ull ^ (++place * kSpread), units);
+  Hasher folded{kSpread};
+  for (const auto& u : units) folded.bytes(&u.state, sizeof u.state);
+  return folded.h;
+}
+
+void ScreenDamage::visitUnits(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) {
   if (!drawsSomething(o)) return;
   const unsigned long long state = ownState(o, inherited);
   if (!o.isGroup()) {
@@ -104,7 +114,7 @@ void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, s
   const auto& g = static_cast<const Group&>(o);
   const std::size_t first = out.size();
   unsigned long long place = 0;
-  for (const auto& c : g.children()) visit(*c, state ^ (++place * kSpread), out);
+  for (const auto& c : g.children()) visitUnits(*c, state ^ (++place * kSpread), out);
   if (!isOneUnit(g)) return;
   // one unit: its children's states folded into its own
   Hasher folded{state};
@@ -118,7 +128,7 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
   now.reserve(units_.size());
   // the stage itself is drawn as a plain list of its children
   unsigned long long place = 0;
-  for (const auto& c : root.children()) visit(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
+  for (const auto& c : root.children()) visitUnits(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
   // black shapes at the very bottom (an intro's backdrop) draw over the black a frame starts
   // from: however they change, nothing shows
   constexpr unsigned long long kBlank = 0x42;
@@ -128,10 +138,12 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     u.blank = true;
   }
   std::optional<Bounds> damage;
+  boxes_.clear();
   still_ = 0;
   if (!primed_) {
     constexpr double kEndless = std::numeric_limits<double>::infinity();
     damage = Bounds{-kEndless, -kEndless, kEndless, kEndless};
+    boxes_.push_back(*damage);
   } else {
     while (still_ < now.size() && still_ < units_.size() && now[still_].object == units_[still_].object &&
            now[still_].state == units_[still_].state)
@@ -142,16 +154,16 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     for (const Unit& u : now) {
       auto was = before.find(u.object);
       if (was == before.end()) {
-        grow(damage, u.box);
+        grow(damage, boxes_, u.box);
         continue;
       }
       if (was->second->state != u.state) {
-        grow(damage, u.box);
-        grow(damage, was->second->box);
+        grow(damage, boxes_, u.box);
+        grow(damage, boxes_, was->second->box);
       }
       before.erase(was);
     }
-    for (const auto& [object, gone] : before) grow(damage, gone->box);
+    for (const auto& [object, gone] : before) grow(damage, boxes_, gone->box);
   }
   units_ = std::move(now);
   primed_ = true;
