@@ -10,8 +10,12 @@ using model::PileKind;
 
 DragController::DragController(eng::Runtime& rt, model::GameSession& session, TableView& table,
                                eng::Group& pilesLayer, std::function<void(int, bool)> released)
-    : rt_(rt), session_(session), table_(table), released_(std::move(released)) {
-  shadow_ = table_.display().newImageRect(&pilesLayer, "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
+    : rt_(rt), session_(session), pilesLayer_(pilesLayer), table_(table), released_(std::move(released)) {
+  // the shadow keeps its size through a drag: drawn scaled once, then only moved
+  shadowGroup_ = table_.display().newGroup(&pilesLayer);
+  shadowGroup_->name = "shadow";
+  shadowGroup_->keptAsPicture = true;
+  shadow_ = table_.display().newImageRect(shadowGroup_.get(), "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
   shadow_->anchorY = 0;
   shadow_->isVisible = false;
   lift_ = table_.display().newGroup(&pilesLayer);
@@ -85,8 +89,10 @@ void DragController::pickUp(const eng::TouchEvent& e) {
   const double scale = tuning::kShadowOversize * kShadowArtWidth / kCardArtWidth * cardScale;
   shadow_->xScale = scale;
   shadow_->yScale = scale * runFactor;
-  pile.insertAt(0, shadow_);  // in the moving pile, under its cards
+  pilesLayer_.insertAt(pilesLayer_.indexOf(&pile), shadowGroup_);  // under the moving pile's cards
   shadow_->isVisible = true;
+  leftPile_ = &pile;
+  pile.keptAsPicture = true;
   // the run rides above its pile, as the raised pile did: the k-th card on the moving one 38
   // units lower, whatever the column's spacing
   lifted_ = cardsOnTop(session_.table(), moving);
@@ -109,8 +115,8 @@ void DragController::follow() {
   const eng::ContentArea& screen = rt_.content();
   const double halfW = screen.width / 2, halfH = screen.height / 2;
   const double topEdge = at.y - kCardArtHeight * table_.card(*movingTarget_).group()->yScale / 2;
-  shadow_->x = at.x + tuning::kShadowShift * (at.x - halfW) / halfW;
-  shadow_->y = topEdge + tuning::kShadowShift * (at.y - halfH) / halfH;
+  shadowGroup_->x = at.x + tuning::kShadowShift * (at.x - halfW) / halfW;
+  shadowGroup_->y = topEdge + tuning::kShadowShift * (at.y - halfH) / halfH;
 }
 
 void DragController::putDown() {
@@ -124,6 +130,8 @@ void DragController::putDown() {
   }
   lifted_.clear();
   lift_->x = lift_->y = 0;
+  if (leftPile_) leftPile_->keptAsPicture = false;  // it changes from now on: drawn as usual
+  leftPile_ = nullptr;
 }
 
 // The columns in number order, then (for a card alone) the stash slots; the first whose box

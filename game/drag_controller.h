@@ -1,8 +1,9 @@
 #pragma once
 // Dragging a card or a run: the pick-up, the cards and the shadow following the finger, and the
 // drop on the first pile whose box holds it and that takes it. At most one drag runs at a time.
-// The lifted run rides in a group of its own above the piles, kept as one picture: a frame of the
-// drag copies that picture and the shadow rather than drawing every card again.
+// The lifted run rides in a group of its own above the piles, kept as one picture, and the cards
+// left in its pile are kept as one picture too while it moves: a frame of the drag copies two
+// pictures and draws the shadow between them rather than drawing every card again.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,11 +51,14 @@ class DragController {
 
   eng::Runtime& rt_;
   model::GameSession& session_;
+  eng::Group& pilesLayer_;
   TableView& table_;
   std::function<void(int, bool)> released_;
+  std::shared_ptr<eng::Group> shadowGroup_;  // holds the shadow; moved as one picture
   std::shared_ptr<eng::Image> shadow_;
   std::shared_ptr<eng::Group> lift_;  // the lifted run, moved by the finger's displacement
   std::vector<int> lifted_;           // its cards, bottom to top
+  eng::Group* leftPile_ = nullptr;    // the pile it was lifted from, kept as a picture meanwhile
   std::optional<int> movingTarget_;
   bool handsFree_ = true;
   eng::Point pickMark_, touchStart_;
