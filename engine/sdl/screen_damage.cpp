@@ -82,7 +82,36 @@ bool allBlack(const DisplayObject& o) {
   return shape && (!o.hasFill || black(o.fill)) && (o.strokeWidth <= 0 || black(o.strokeColor));
 }
 
-void grow(std::optional<Bounds>& into, std::vector<Bounds>& boxes, const Bounds& b) {
+void unite(std::optional<Bounds>& into, const Bounds& b) {
+  if (!into) {
+    into = b;
+    return;
+  }
+  into->xMin = std::min(into->xMin, b.xMin), into->yMin = std::min(into->yMin, b.yMin);
+  into->xMax = std::max(into->xMax, b.xMax), into->yMax = std::max(into->yMax, b.yMax);
+}
+
+std::optional<Bounds> overlap(const Bounds& a, const std::optional<Bounds>& b) {
+  if (!b) return std::nullopt;
+  const Bounds r{std::max(a.xMin, b->xMin), std::max(a.yMin, b->yMin), std::min(a.xMax, b->xMax),
+                 std::min(a.yMax, b->yMax)};
+  if (r.xMax <= r.xMin || r.yMax <= r.yMin) return std::nullopt;
+  return r;
+}
+
+// Where each unit's change can show (Unit::shows).
+void findWhereChangesShow(std::vector<ScreenDamage::Unit>& units) {
+  std::optional<Bounds> drawn;  // around everything the units so far drew that is not black
+  for (ScreenDamage::Unit& u : units) {
+    if (u.blank) continue;
+    u.shows = allBlack(*u.object) ? overlap(u.box, drawn) : std::optional<Bounds>(u.box);
+    if (u.shows) unite(drawn, *u.shows);
+  }
+}
+
+void grow(std::optional<Bounds>& into, std::vector<Bounds>& boxes, const std::optional<Bounds>& shows) {
+  if (!shows) return;
+  const Bounds& b = *shows;
   boxes.push_back(b);
   if (!into) {
     into = b;
@@ -137,6 +166,7 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     u.state = kBlank;
     u.blank = true;
   }
+  findWhereChangesShow(now);
   std::optional<Bounds> damage;
   boxes_.clear();
   still_ = 0;
@@ -154,16 +184,16 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     for (const Unit& u : now) {
       auto was = before.find(u.object);
       if (was == before.end()) {
-        grow(damage, boxes_, u.box);
+        grow(damage, boxes_, u.shows);
         continue;
       }
       if (was->second->state != u.state) {
-        grow(damage, boxes_, u.box);
-        grow(damage, boxes_, was->second->box);
+        grow(damage, boxes_, u.shows);
+        grow(damage, boxes_, was->second->shows);
       }
       before.erase(was);
     }
-    for (const auto& [object, gone] : before) grow(damage, boxes_, gone->box);
+    for (const auto& [object, gone] : before) grow(damage, boxes_, gone->shows);
   }
   units_ = std::move(now);
   primed_ = true;

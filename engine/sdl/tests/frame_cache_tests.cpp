@@ -167,6 +167,9 @@ TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
       [&] { table->alpha = 0.4; },
       [&] { stage->insertAt(0, std::make_shared<Circle>(30)), stage->child(0)->fill = {0, 0, 0, 1}; },
       [&] { stage->child(0)->alpha = 0.5, stage->child(0)->x = 60; },  // black at the bottom: nothing shows
+      [&] { stage->insert(std::make_shared<Rect>(120, 400)), stage->child(stage->numChildren() - 1)->fill = {0, 0, 0, 1}; },
+      [&] { stage->child(stage->numChildren() - 1)->alpha = 0.5; },    // a black cover fades over a part
+      [&] { stage->child(stage->numChildren() - 1)->x = 200; },
   };
   int step = 0;
   for (const auto& change : frames) {
