@@ -107,8 +107,9 @@ bool drawsExactlyWhenCut(const DisplayObject& o, double scale) {
     }
     case Kind::Group:
     case Kind::Container:
-      // a kept picture is copied whole-pixel for pixel; a masked group is drawn strip by strip
-      return static_cast<const Group&>(o).keptAsPicture && !static_cast<const Group&>(o).mask;
+      // a kept picture is copied at its own size, pixel for pixel; a masked group is drawn
+      // strip by strip
+      return static_cast<const Group&>(o).keptAsPicture;
   }
   return false;
 }

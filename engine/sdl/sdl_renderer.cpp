@@ -2,6 +2,7 @@
 
 #include "engine/core/mask_strips.h"
 #include "engine/sdl/colour_ops.h"
+#include "engine/sdl/kept_picture.h"
 #include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
@@ -9,17 +10,6 @@
 #include <cmath>
 
 namespace eng {
-
-// A group's children drawn once into a picture (display.h: `keptAsPicture`).
-struct KeptPicture {
-  SDL_Texture* tex = nullptr;
-  unsigned owner = 0;
-  unsigned long long key = 0;
-  int dx = 0, dy = 0, w = 0, h = 0;  // the picture's place from the group's rounded origin
-  ~KeptPicture() {
-    if (tex) SDL_DestroyTexture(tex);
-  }
-};
 
 namespace {
 
@@ -46,24 +36,6 @@ struct TextTexture {
     if (tex) SDL_DestroyTexture(tex);
   }
 };
-
-unsigned long long mix(unsigned long long h, double v) {
-  const auto* c = reinterpret_cast<const unsigned char*>(&v);
-  for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ c[i]) * 1099511628211ull;
-  return h;
-}
-
-// Drawing into a picture that starts transparent leaves its colours multiplied by their own
-// opacity where they cover less than all of it; divided back, the picture blends onto the
-// screen as its children would.
-void unmultiply(std::vector<Uint32>& pixels) {
-  for (Uint32& p : pixels) {
-    const Uint32 a = p >> 24;
-    if (a == 0 || a == 255) continue;
-    auto channel = [&](int shift) { return std::min<Uint32>(255, (((p >> shift) & 255) * 255 + a / 2) / a) << shift; };
-    p = (a << 24) | channel(16) | channel(8) | channel(0);
-  }
-}
 
 std::vector<Point> roundedRectOutline(double w, double h, double r) {
   r = std::clamp(r, 0.0, std::min(w, h) / 2);
@@ -298,8 +270,7 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
 // opacity changed; false when no picture can be made here (the group is then drawn as usual).
 bool SdlRenderer::drawKeptPicture(const Group& g, Affine m, float alpha) {
   m.e = std::round(m.e), m.f = std::round(m.f);
-  unsigned long long key = childrenState(g);
-  for (double v : {m.a, m.b, m.c, m.d, double(alpha)}) key = mix(key, v);
+  const unsigned long long key = keptPictureKey(childrenState(g), m, alpha);
   auto kept = std::static_pointer_cast<KeptPicture>(g.renderCache);
   if (!kept || kept->key != key || kept->owner != id_) {
     kept = makeKeptPicture(g, m, alpha);
