@@ -103,18 +103,22 @@ void DragController::pickUp(const eng::TouchEvent& e) {
   lifted_.insert(lifted_.begin(), moving);
   lift_->x = lift_->y = 0;
   lift_->toFront();
-  for (std::size_t k = 0; k < lifted_.size(); ++k) {
-    CardView& card = table_.card(lifted_[k]);
-    table_.stopFlight(card);
-    lift_->insert(card.group());
-    card.group()->x = pickMark_.x;
-    card.group()->y = pickMark_.y + kDragSpacing * static_cast<double>(k);
-  }
   follow();
 }
 
+// Every frame: the run stays in the lift, each card in its place there (a pass that placed a
+// card in its pile meanwhile does not take it from the finger), and the shadow leans.
 void DragController::follow() {
   if (!dragging()) return;
+  for (std::size_t k = 0; k < lifted_.size(); ++k) {
+    CardView& card = table_.card(lifted_[k]);
+    if (card.group()->parent() != lift_.get()) {
+      table_.stopFlight(card);
+      lift_->insertAt(k, card.group());
+    }
+    card.group()->x = pickMark_.x;
+    card.group()->y = pickMark_.y + kDragSpacing * static_cast<double>(k);
+  }
   const eng::Point at = placeOf(table_.card(*movingTarget_));
   const eng::ContentArea& screen = rt_.content();
   const double halfW = screen.width / 2, halfH = screen.height / 2;

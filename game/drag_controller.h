@@ -29,6 +29,8 @@ class DragController {
   // The screen-wide handler: pick-up, following and release. It takes every touch.
   bool onScreenTouch(const eng::TouchEvent& e);
   // Once a frame: the cards on the moving card follow it, and the shadow leans with it.
+  // (The run rides in the lift from the pick-up on; a card a pass put back in its pile
+  // meanwhile is taken back.)
   void follow();
   // Drops whatever drag was under way without a move (the victory takes the table).
   void abandon();
