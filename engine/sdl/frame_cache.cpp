@@ -65,8 +65,8 @@ SDL_Rect FrameCache::pixelBox(const Bounds& b, const ContentArea& c) const {
 namespace {
 
 // More separate boxes than this are drawn as the one box around them all: each box walks the
-// whole tree once.
-constexpr std::size_t kMostBoxes = 8;
+// whole tree once (a drag's two, the box a card left and the one it entered, stay apart).
+constexpr std::size_t kMostBoxes = 2;
 
 // Joins the boxes that overlap until none do.
 void joinOverlapping(std::vector<SDL_Rect>& boxes) {
