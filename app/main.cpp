@@ -17,6 +17,7 @@
 #include "app/app_fonts.h"
 #include "app/options.h"
 #include "base/failure_log.h"
+#include "engine/core/alert_view.h"
 #include "engine/core/automation.h"
 #include "engine/net/http_client.h"
 #include "engine/net/request_log.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
   eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
   platform->attach(runtime);
+  eng::AlertView alerts(runtime);  // its keys come before the app's: Escape and Enter answer an open alert
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);
 

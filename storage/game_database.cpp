@@ -5,9 +5,9 @@
 namespace plenwick {
 namespace {
 
-constexpr const char* kCreateCollection =
-    R"(CREATE TABLE IF NOT EXISTS collection ()"
-    R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "card" INT, "type" INT, "date" INT, "hash" TEXT))";
+constexpr const char* kCollectionColumns =
+    R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "card" INT, "type" INT, "date" INT, "hash" TEXT)";
+const std::string kCreateCollection = std::string("CREATE TABLE IF NOT EXISTS collection (") + kCollectionColumns + ")";
 constexpr const char* kCreateSettings =
     R"(CREATE TABLE IF NOT EXISTS settings ()"
     R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))";
@@ -32,6 +32,10 @@ StoreLayout gameLayout() {
 }
 
 }  // namespace
+
+std::string GameDatabase::createCollectionSql(const std::string& table) {
+  return "CREATE TABLE " + table + " (" + kCollectionColumns + ")";
+}
 
 GameDatabase::GameDatabase(const std::filesystem::path& documentsFolder)
     : file_(documentsFolder, gameLayout()) {}

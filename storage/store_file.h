@@ -72,6 +72,8 @@ class StoreFile {
   const std::filesystem::path& movedAside() const { return movedAside_; }
   // Whether the store lives in memory only, so that nothing is saved until the next start.
   bool inMemory() const { return inMemory_; }
+  // The file, for a connection of another thread's own (meaningless while inMemory()).
+  const std::filesystem::path& path() const { return file_; }
   // A short text for the player when changes are not being saved ("" while all is well).
   const std::string& notice() const { return notice_; }
 

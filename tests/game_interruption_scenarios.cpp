@@ -53,12 +53,16 @@ TEST_F(GameScreen, EveryDealtCardEndsFaceUpWhateverInterruptsItsFlight) {
   }
 }
 
+// Each press picks the card up and its release puts it back with a pass, after which the card
+// takes no new touch for a moment; the second tap of a double tap still counts however soon.
 TEST_F(GameScreen, AFastDoubleTapOnAColumnTopSendsItToItsFoundation) {
   struct Case {
+    int hold;          // ms each press is held
     int pressAfter;    // ms from the first release to the second press
-    int releaseAfter;  // ms from the first release to the second release
   };
-  for (const Case& c : {Case{50, 117}, Case{67, 134}, Case{150, 167}}) {
+  const Case cases[] = {{0, 0},  {0, 10},  {17, 0},  {17, 17}, {40, 40}, {0, 67},
+                        {17, 67}, {17, 84}, {50, 67}, {17, 100}, {0, 150}};
+  for (const Case& c : cases) {
     freshRun();
     SavedTable t;
     t.stack[0] = {"312", "113"};  // the Ace of hearts on top
@@ -66,15 +70,16 @@ TEST_F(GameScreen, AFastDoubleTapOnAColumnTopSendsItToItsFoundation) {
     auto ace = card("113").card;
     std::string spot = at(ace["x"], ace["y"]);
     game->send("touch began " + spot);
-    game->wait(17);
+    if (c.hold) game->wait(c.hold);
     game->send("touch ended " + spot);
-    game->wait(c.pressAfter);
+    if (c.pressAfter) game->wait(c.pressAfter);
     game->send("touch began " + spot);
-    game->wait(c.releaseAfter - c.pressAfter);
+    if (c.hold) game->wait(c.hold);
     game->send("touch ended " + spot);
     game->wait(500);
     CardAt after = card("113");
-    EXPECT_EQ(after.pile, "stash") << "second press " << c.pressAfter << " ms after the first release";
+    EXPECT_EQ(after.pile, "stash") << "held " << c.hold << " ms, pressed again " << c.pressAfter
+                                   << " ms after the first release";
     EXPECT_EQ(after.number, 4);
   }
 }
