@@ -25,6 +25,7 @@
 #include "engine/data/preferences.h"
 #include "engine/sdl/platform_factory.h"
 #include "shell/startup.h"
+#include "storage/folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = answerWithoutRunning(parsed)) return *status;
   plenwick::Options& opt = parsed.value();
   eng::installStopSignals();
+  plenwick::FolderLock::takePart(true);  // a second copy on the same documents saves nothing
 
   eng::Folders folders = appFolders(opt);
   if (!createFolders(folders)) return 1;

@@ -141,8 +141,8 @@ Automation commands (coordinates in content units):
   alert BUTTON|none | type TEXT | screenshot FILE | dump [FILE]
   settle | solve (the demo plays the game) | quit
   Bounds: MS of wait 0 to 600000, of drag 0 to 60000; COUNT 1 to 100; X and Y within
-  -100000 to 100000; W and H 1 to 16384. SIGTERM or SIGINT ends a run cleanly at any moment
-  (exit status 128 + the signal's number).
+  -100000 to 100000; W and H 1 to 16384; a line at most 65536 bytes. SIGTERM, SIGINT, SIGHUP,
+  SIGQUIT or SIGPIPE ends a run cleanly at any moment (exit status 128 + the signal's number).
 )";
 }
 

@@ -78,5 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   waitForAnswers(*http);
   db.allCards();
   db.getSetting("user_id");
+  // No answer may outlive this input: its listeners belong to the objects about to go.
+  http->cancelAll();
+  http->poll();
   return 0;
 }

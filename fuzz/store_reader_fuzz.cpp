@@ -10,8 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
+#include "fuzz/store_exercise.h"
 
 namespace fs = std::filesystem;
 using namespace plenwick;
@@ -31,11 +30,6 @@ const fs::path& folder() {
   return made;
 }
 
-void check(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "store_reader: %s\n", what);
-  std::abort();
-}
 
 }  // namespace
 
@@ -47,22 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* name : {"settings.db", "data.db"}) {
     std::ofstream(docs / name, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<long>(size));
   }
-  {
-    SettingsStore settings(docs, "English");
-    for (const char* key : {"lang", "lastGame", "wins", "sound", "decktype", "unknown"}) settings.get(key);
-    settings.set("wins", asInt(settings.get("wins")) + 1);
-    settings.set("lastGame", std::string("text"));
-    check(settings.get("lastGame") == SettingValue{std::string("text")}, "the settings store lost a write");
-  }
-  {
-    GameDatabase game(docs);
-    game.getSetting("user_id");
-    game.getSetting("selected_country");
-    game.cardsOfType(1);
-    game.distinctCards();
-    game.allCards();
-    game.setSetting("user_id", std::int64_t{5});
-    check(game.getSetting("user_id") == SettingValue{std::int64_t{5}}, "the game database lost a write");
-  }
+  plenwick::fuzz::exerciseStores(docs);
   return 0;
 }

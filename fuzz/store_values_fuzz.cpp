@@ -11,17 +11,13 @@
 #include "engine/data/database.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/scratch_folder.h"
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
+#include "fuzz/store_exercise.h"
 
 namespace fs = std::filesystem;
 using namespace plenwick;
 
 namespace {
 
-// Keys the stores read, and a few they do not.
-const char* const kKeys[] = {"lang", "lastGame", "restartGame", "wins", "sound", "decktype", "back",
-                             "user_id", "selected_country", "pushID", "vegas_score", "gcid", "x"};
 
 // Both store files as a first start leaves them, made once.
 const fs::path& templateFolder() {
@@ -50,15 +46,10 @@ eng::DbValue anyValue(plenwick::fuzz::FuzzInput& in) {
 
 std::string anyKey(plenwick::fuzz::FuzzInput& in) {
   const std::uint8_t pick = in.byte();
-  if (pick < 200) return kKeys[pick % std::size(kKeys)];
+  if (pick < 200) return plenwick::fuzz::kStoreKeys[pick % std::size(plenwick::fuzz::kStoreKeys)];
   return in.text(pick % 16);
 }
 
-void check(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "store_values: %s\n", what);
-  std::abort();
-}
 
 // Adds the rows the bytes describe, each through its own bound statement.
 void addRows(const fs::path& docs, plenwick::fuzz::FuzzInput& in) {
@@ -90,22 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* name : {"settings.db", "data.db"}) fs::copy_file(templateFolder() / name, docs / name);
   plenwick::fuzz::FuzzInput in(data, size);
   addRows(docs, in);
-  {
-    SettingsStore settings(docs, "English");
-    for (const char* key : kKeys) settings.get(key);
-    settings.set("wins", asInt(settings.get("wins")) + 1);
-    settings.set("lastGame", std::string("text"));
-    check(settings.get("lastGame") == SettingValue{std::string("text")}, "the settings store lost a write");
-    check(!settings.file().inMemory(), "a valid settings file was given up");
-  }
-  {
-    GameDatabase game(docs);
-    for (const char* key : kKeys) game.getSetting(key);
-    game.cardsOfType(1);
-    game.distinctCards();
-    game.allCards();
-    game.setSetting("user_id", std::int64_t{5});
-    check(game.getSetting("user_id") == SettingValue{std::int64_t{5}}, "the game database lost a write");
-  }
+  plenwick::fuzz::check(plenwick::fuzz::exerciseStores(docs), "a valid settings file was given up");
   return 0;
 }

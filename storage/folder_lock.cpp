@@ -27,6 +27,11 @@ std::map<std::filesystem::path, Held>& heldLocks() {
   return held;
 }
 
+bool& takingPart() {
+  static bool yes = false;
+  return yes;
+}
+
 std::filesystem::path keyOf(const std::filesystem::path& folder) {
   std::error_code ec;
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
@@ -35,8 +40,17 @@ std::filesystem::path keyOf(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void FolderLock::takePart(bool yes) {
+  std::lock_guard<std::mutex> guard(heldMutex());
+  takingPart() = yes;
+}
+
 FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(keyOf(folder)) {
   std::lock_guard<std::mutex> guard(heldMutex());
+  if (!takingPart()) {
+    folder_.clear();
+    return;
+  }
   Held& held = heldLocks()[folder_];
   if (held.users > 0) {
     ++held.users;
@@ -53,7 +67,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(keyOf(fold
 }
 
 FolderLock::~FolderLock() {
-  if (heldElsewhere_) return;
+  if (heldElsewhere_ || folder_.empty()) return;
   std::lock_guard<std::mutex> guard(heldMutex());
   const auto it = heldLocks().find(folder_);
   if (it == heldLocks().end() || --it->second.users > 0) return;

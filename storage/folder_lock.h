@@ -1,8 +1,9 @@
 #pragma once
-// One copy of the game per documents folder: the first process to open a store there holds a
-// lock on the folder's "instance.lock" for as long as any of its stores is open. A second copy
+// One copy of the game per documents folder: the first game to open a store there holds a lock
+// on the folder's "instance.lock" for as long as any of its stores is open. A second copy
 // (another window on the same folder) finds it held, reads the stores and saves nothing, so it
-// can never overwrite the first one's saved game with its own.
+// can never overwrite the first one's saved game with its own. Only the game takes part: the
+// settings tool and the tests write beside a running game on purpose.
 #include <filesystem>
 
 namespace plenwick {
@@ -11,7 +12,10 @@ class FolderLock {
  public:
   static constexpr const char* kFileName = "instance.lock";
 
-  // Takes (or shares, within this process) the folder's lock.
+  // Whether this process takes part (the game binary says so at its start; off by default).
+  static void takePart(bool yes);
+
+  // Takes (or shares, within this process) the folder's lock; nothing when not taking part.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

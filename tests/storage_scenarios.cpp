@@ -64,6 +64,23 @@ TEST(StorageScenario, FifosInPlaceOfTheFilesAreSetAsideAndTheGameStarts) {
   EXPECT_NE(game.json("menu.json")["menu"]["storageNotice"], "") << "the player is told something was reset";
 }
 
+// A second window on the same documents folder: it says so on screen and saves nothing, so the
+// first one's saved game and settings stay its own.
+TEST(StorageScenario, ASecondCopyOnTheSameFolderSaysSoAndSavesNothing) {
+  GameRun dirs;
+  const std::vector<std::string> options = {"--size", "768x1024", "--now", std::to_string(kNoon)};
+  ControlSession first(dirs.documents().string(), options);
+  first.wait(7000);
+  ASSERT_EQ(first.dump()["scene"], "menu");
+  EXPECT_EQ(first.dump()["menu"]["storageNotice"], "");
+  ControlSession second(dirs.documents().string(), options);
+  second.wait(7000);
+  const auto menu = second.dump();
+  ASSERT_EQ(menu["scene"], "menu");
+  EXPECT_NE(menu["menu"]["storageNotice"].get<std::string>().find("Another copy of the game"), std::string::npos)
+      << menu["menu"]["storageNotice"];
+}
+
 // From a store file that is not a database, through the menu, to a saved move.
 TEST(StorageScenario, ADamagedSettingsFileIsMovedAsideAndTheNextMoveIsSaved) {
   GameRun dirs;

@@ -323,6 +323,7 @@ TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo
 // what the first one saves.
 TEST(StorageStoreFile, ASecondCopyOnTheSameFolderReadsAndSavesNothing) {
   TempDir dir;
+  FolderLock::takePart(true);  // as the game does
   int toChild[2], toParent[2];
   ASSERT_EQ(pipe(toChild), 0);
   ASSERT_EQ(pipe(toParent), 0);
@@ -351,6 +352,7 @@ TEST(StorageStoreFile, ASecondCopyOnTheSameFolderReadsAndSavesNothing) {
   SettingsStore after(dir.path(), "English", catalogueOf({}));
   EXPECT_EQ(after.get("lastGame"), SettingValue{std::string("the first copy's move")});
   EXPECT_FALSE(after.file().inMemory()) << "the first copy gone, the folder is this one's";
+  FolderLock::takePart(false);
 }
 
 TEST(StorageStoreFile, AFirstStartLockedOutKeepsEveryDefault) {
