@@ -68,7 +68,8 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   laidOutH_ = app_.screen.H;
   app_.backgroundJobs = [this] { return assist_->solver().busy() ? 1 : 0; };
   app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, *assist_,
-                                           layoutName_, [this] { return animationsIdle(); }});
+                                           layoutName_, [this] { return animationsIdle(); },
+                                           [this] { return stockFull_; }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 

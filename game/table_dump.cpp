@@ -73,7 +73,8 @@ eng::DumpValue dumpTable(const TableDumpSources& s) {
       .set("controls", s.controls.dump())
       .set("victory", s.victory.dump())
       .set("solver", s.assist.dump())
-      .set("animationsIdle", s.animationsIdle ? s.animationsIdle() : true);
+      .set("animationsIdle", s.animationsIdle ? s.animationsIdle() : true)
+      .set("winnableStockFull", s.winnableStockFull ? s.winnableStockFull() : false);
   return j;
 }
 

@@ -29,6 +29,8 @@ struct TableDumpSources {
   // No card moves or is about to, and no pass or handler is still to come: what a test waits
   // for instead of copying the screen's timings.
   std::function<bool()> animationsIdle;
+  // The stock of winnable deals holds all it keeps: the background search has stopped for now.
+  std::function<bool()> winnableStockFull;
 };
 
 eng::DumpValue dumpTable(const TableDumpSources& s);

@@ -264,8 +264,9 @@ TEST_F(SolverOnScreen, WinnableDealsOnlyDealAWonDealAtOnceAndStockTheNextOnesMea
   }
   waitIdle();
   // the stock fills while the player plays, one search after another, each started by a frame
-  // (the file is read only once the game is done with it)
-  for (int i = 0; i < 20; ++i) {
+  // (the file is read only once the game is done with it); a lost deal's search costs the whole
+  // cap, so the number of searches is bounded, not their time
+  for (int i = 0; i < 400 && !table().value("winnableStockFull", false); ++i) {
     game->send("settle");
     game->wait(50);
   }
