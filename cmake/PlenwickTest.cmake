@@ -7,6 +7,7 @@ function(plenwick_test name)
   cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     PLENWICK_ASSET_DIR="${PLENWICK_ASSET_DIR}"
     PLENWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

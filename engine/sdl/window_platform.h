@@ -36,6 +36,8 @@ class WindowPlatform : public Platform {
   static constexpr double kStillWakeMs = 1000;
   // Runs real-time frames until `end` (or for good) while the app has not quit.
   void runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame);
+  bool loopOnce(const std::function<void()>& beforeFrame);
+  void toBackground();
   // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
   void frame(double dtMs, bool polled);
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
@@ -56,6 +58,10 @@ class WindowPlatform : public Platform {
   MouseFinger finger_;
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
+  Clock::time_point lastFrame_;
+  bool moving_ = true;         // the last frame moved something
+  bool inputReached_ = false;  // the last frame's events reached the app
+  std::function<void()> runLoop_;  // what runs before each frame of the browser's loop
 };
 
 }  // namespace eng
