@@ -80,6 +80,9 @@ function start() {
     printErr: (line) => console.warn(line),
     onRuntimeInitialized: () => {
       Module.plenwickPersist = makePersist();
+      // the automation's commands and the dump, for tests and for a curious player's console
+      const command = (line) => Module.ccall("plenwick_command", "string", ["string"], [line]);
+      window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
       Module.plenwickTimes.runtime = performance.now();
       loadScript("assets-later.js").catch((e) => console.error("plenwick:", e.message));
     },

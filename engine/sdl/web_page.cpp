@@ -13,6 +13,11 @@ PageHooks& hooks() {
   return h;
 }
 
+std::function<std::string(const std::string&)>& commandAnswerer() {
+  static std::function<std::string(const std::string&)> answer;
+  return answer;
+}
+
 // clang-format off
 EM_JS(double, plenwick_safe_area_inset, (int side), {
   const probe = document.getElementById("safe-area-probe");
@@ -60,6 +65,10 @@ void persistDocuments() { plenwick_persist_documents(); }
 
 void toggleFullScreen() { plenwick_toggle_full_screen(); }
 
+void acceptCommands(std::function<std::string(const std::string& line)> answer) {
+  commandAnswerer() = std::move(answer);
+}
+
 }  // namespace eng::web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_hidden() {
@@ -68,4 +77,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_hidden() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_back() {
   if (eng::web::hooks().back) eng::web::hooks().back();
+}
+
+// The answer stays valid until the next command.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plenwick_command(const char* line) {
+  static std::string answer;
+  answer = eng::web::commandAnswerer() ? eng::web::commandAnswerer()(line) : "{\"ok\":false,\"error\":\"not started\"}";
+  return answer.c_str();
 }

@@ -3,6 +3,7 @@
 // safe-area insets, the page being hidden or closed, the browser's back, full screen, and
 // writing the documents folder through to the browser's storage.
 #include <functional>
+#include <string>
 
 #include "engine/core/device.h"
 
@@ -23,5 +24,9 @@ void watchPage(PageHooks hooks);
 void persistDocuments();
 
 void toggleFullScreen();
+
+// The page's script runs automation commands through plenwick.command(line) (and reads the
+// dump through plenwick.dump()); each gets its one-line JSON answer.
+void acceptCommands(std::function<std::string(const std::string& line)> answer);
 
 }  // namespace eng::web

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <SDL_image.h>
@@ -171,6 +172,21 @@ void WindowPlatform::attach(Runtime& runtime) {
   drawer_->setImageSuffix(runtime.imageSuffix());
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's script is this backend's standard input: a command is answered at once, between frames.
+void WindowPlatform::acceptCommands(Automation& automation) {
+  auto answers = std::make_shared<std::ostringstream>();
+  auto loop = std::make_shared<ControlLoop>(automation, *answers);
+  web::acceptCommands([answers, loop](const std::string& line) {
+    answers->str("");
+    loop->answer(line);
+    std::string text = answers->str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  });
+}
+#endif
+
 // The app writes what waits (a save after a move); in a web page the documents folder then goes
 // through to the browser's storage at once, for the page may be closing.
 void WindowPlatform::toBackground() {
@@ -180,7 +196,7 @@ void WindowPlatform::toBackground() {
 #endif
 }
 
-Point WindowPlatform::toContent(int px, int py) const {
+Point WindowPlatform::toContent(double px, double py) const {
   const ContentArea& c = rt_->content();
   return {px / c.scale + c.originX, py / c.scale + c.originY};
 }
@@ -210,8 +226,14 @@ void WindowPlatform::toggleFullScreen() {
   forceRedraw_ = true;
 }
 
-void WindowPlatform::touchAt(Phase phase, int px, int py) {
-  const Point p = toContent(px, py);
+// Events come in window units, which are the screen's pixels unless the screen has more than
+// one pixel to a unit (a phone's browser, a high-density desktop).
+void WindowPlatform::touchAt(Phase phase, int x, int y) {
+  int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+  const double sx = windowW > 0 ? double(pixelW) / windowW : 1, sy = windowH > 0 ? double(pixelH) / windowH : 1;
+  const Point p = toContent(x * sx, y * sy);
   rt_->touch(phase, p.x, p.y);
 }
 

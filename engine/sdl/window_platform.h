@@ -28,6 +28,9 @@ class WindowPlatform : public Platform {
   // Real time passes, frame by frame, with the window live.
   void advance(double ms) override;
   bool screenshot(const std::string& path, std::string* error) override;
+#ifdef __EMSCRIPTEN__
+  void acceptCommands(Automation& automation) override;
+#endif
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -44,7 +47,7 @@ class WindowPlatform : public Platform {
   bool pumpEvents();
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
-  Point toContent(int px, int py) const;
+  Point toContent(double px, double py) const;
   void touchAt(Phase phase, int px, int py);
 
   SdlSession session_;
