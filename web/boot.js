@@ -1,4 +1,4 @@
-// Starts the game in the page: one tab at a time, the documents folder in IndexedDB, the asset
+// Starts the game in the page: one tab at a time, the documents folder kept in IndexedDB, the asset
 // packages (what the intro and the menu need before the first frame, the rest after it), sound
 // from the first touch, and the options a test or a player gives in the address.
 "use strict";
@@ -21,29 +21,72 @@ function gameArguments() {
   return args;
 }
 
-// Copies the documents folder to IndexedDB, one copy at a time; a change during one is copied next.
-function makePersist() {
-  let running = false, again = false;
-  const run = () => {
-    running = true;
-    again = false;
-    FS.syncfs(false, (error) => {
-      running = false;
-      if (error) console.error("plenwick: cannot write the documents to IndexedDB:", error);
-      if (again) run();
-    });
-  };
-  return () => { if (running) again = true; else run(); };
+// The documents folder lives in memory while the game runs and in IndexedDB between visits:
+// one record per file. A copy puts every file changed since the last one (and deletes the ones
+// gone) in one transaction, committed at once, so that a copy started as the page closes has
+// gone to the browser before the page is gone.
+const store = {db: null, written: new Map()};  // path -> the modification time last stored
+
+function openStore() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open("plenwick", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("files");
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
 }
 
+function filesUnder(dir, out = []) {
+  for (const name of FS.readdir(dir)) {
+    if (name === "." || name === "..") continue;
+    const full = dir + "/" + name;
+    const st = FS.stat(full);
+    if (FS.isDir(st.mode)) filesUnder(full, out);
+    else out.push([full, st.mtime.getTime()]);
+  }
+  return out;
+}
+
+function persistDocuments() {
+  if (!store.db) return;
+  const tx = store.db.transaction("files", "readwrite");
+  const files = tx.objectStore("files");
+  const present = new Set();
+  for (const [file, mtime] of filesUnder(documents)) {
+    present.add(file);
+    if (store.written.get(file) === mtime) continue;
+    files.put(FS.readFile(file), file);
+    store.written.set(file, mtime);
+  }
+  for (const file of [...store.written.keys()]) {
+    if (!present.has(file)) {
+      files.delete(file);
+      store.written.delete(file);
+    }
+  }
+  tx.onerror = () => console.error("plenwick: cannot write the documents to IndexedDB:", tx.error);
+  if (tx.commit) tx.commit();
+}
+
+// Before the game starts: every stored file back into the documents folder.
 function mountDocuments() {
-  FS.mkdir("/plenwick");
-  FS.mount(IDBFS, {}, "/plenwick");
   addRunDependency("plenwick-documents");
-  FS.syncfs(true, (error) => {
-    if (error) console.error("plenwick: cannot read the documents from IndexedDB:", error);
-    for (const dir of [documents, "/plenwick-caches", "/tmp/plenwick"])
-      if (!FS.analyzePath(dir).exists) FS.mkdirTree(dir);
+  for (const dir of [documents, "/plenwick-caches", "/tmp/plenwick"]) FS.mkdirTree(dir);
+  openStore().then((db) => {
+    store.db = db;
+    const request = db.transaction("files").objectStore("files").openCursor();
+    request.onsuccess = () => {
+      const cursor = request.result;
+      if (!cursor) return removeRunDependency("plenwick-documents");
+      const file = cursor.key;
+      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+      FS.writeFile(file, cursor.value);
+      store.written.set(file, FS.stat(file).mtime.getTime());
+      cursor.continue();
+    };
+    request.onerror = () => { console.error("plenwick: cannot read the documents:", request.error); removeRunDependency("plenwick-documents"); };
+  }).catch((e) => {
+    console.error("plenwick: no IndexedDB, the documents last only this visit:", e);
     removeRunDependency("plenwick-documents");
   });
 }
@@ -79,7 +122,7 @@ function start() {
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onRuntimeInitialized: () => {
-      Module.plenwickPersist = makePersist();
+      Module.plenwickPersist = persistDocuments;
       // the automation's commands and the dump, for tests and for a curious player's console
       const command = (line) => Module.ccall("plenwick_command", "string", ["string"], [line]);
       window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
@@ -94,15 +137,17 @@ function start() {
     .catch((e) => notice("Plenwick Solitaire could not start: " + e.message));
 }
 
-// A second tab on the same game would write over the first one's save: it says so instead.
+// A second tab on the same game would write over the first one's save: it says so instead. A
+// reload, or a tab closed and opened again, lets go of the lock a moment late: wait that long.
+const kLockWaitMs = 2000;
 if (navigator.locks) {
-  navigator.locks.request("plenwick-game", {ifAvailable: true}, (lock) => {
-    if (!lock) {
-      notice("Plenwick Solitaire is already open in another tab. Close this one, or close the other and reload.");
-      return;
-    }
+  const waited = new AbortController();
+  setTimeout(() => waited.abort(), kLockWaitMs);
+  navigator.locks.request("plenwick-game", {signal: waited.signal}, (lock) => {
     start();
     return new Promise(() => {});  // held while the page lives
+  }).catch(() => {
+    notice("Plenwick Solitaire is already open in another tab. Close this one, or close the other and reload.");
   });
 } else {
   start();

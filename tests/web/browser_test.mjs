@@ -12,7 +12,10 @@ import path from "node:path";
 import puppeteer from "puppeteer-core";
 
 const [source, site, desktopBinary, outDir] = process.argv.slice(2);
-const kNow = 1700000002;               // a deal with two Aces on column tops
+// The deal is shuffled from the clock's whole second when PLAY is tapped: tapped 16 s after a
+// start at kNow, it is the deal of second 1700000012, which has an Ace (a code ending in 13) on
+// a column top.
+const kNow = 1699999996, kPlaySecond = 16;
 const kDeadService = "http://127.0.0.1:1";  // nothing listens there
 const kPortrait = {width: 390, height: 844}, kLandscape = {width: 844, height: 390};
 const kStepMs = 30000;                 // the longest a step waits for the page before it fails
@@ -143,7 +146,10 @@ try {
   });
 
   await step("a tap on PLAY deals a game", async () => {
-    const d = await dump(page);
+    // tapped in mid-second, so that the desktop can tap in the same one
+    const d = await until(page, "the middle of second " + kPlaySecond,
+                          (e) => Math.floor(e.time / 1000) === kPlaySecond && e.time % 1000 > 300 && e.time % 1000 < 600);
+    moves.playAtMs = kPlaySecond * 1000 + 500;
     await touchTap(page, toPage(d, kPortrait, moves.play.x, moves.play.y));
     dealt = await until(page, "a dealt table", tableIdle);
     await page.screenshot({path: path.join(outDir, "dealt-portrait.png")});
@@ -160,13 +166,13 @@ try {
 
   await step("a double tap sends an Ace home", async () => {
     const d = await dump(page);
-    const column = d.table.stack.findIndex((p) => p.length && p.at(-1).code.slice(1) === "1");
-    assert.ok(column >= 0, "the deal has an Ace on a column top");
+    const column = d.table.stack.findIndex((p) => p.length && p.at(-1).code.slice(1) === "13");
+    assert.ok(column >= 0, "the deal has an Ace on a column top: " + d.table.stack.map((p) => p.length && p.at(-1).code));
     const ace = d.table.stack[column].at(-1);
     moves.doubleTap = {x: ace.x, y: ace.y, code: ace.code};
     const at = toPage(d, kPortrait, ace.x, ace.y);
     await touchTap(page, at);
-    await sleep(60);
+    await sleep(110);  // the second press 150 ms after the first, as the automation's double tap
     await touchTap(page, at);
     moved = await until(page, "the Ace on a foundation", (e) => tableIdle(e) && e.table.stash.some((p, i) => i < 4 && p.some((c) => c.code === ace.code)));
     await page.screenshot({path: path.join(outDir, "moved-portrait.png")});
@@ -174,7 +180,7 @@ try {
 
   await step("the table is the desktop's for the same deal and moves", async () => {
     const desk = desktopTable([
-      "wait 9000", `tap ${moves.play.x} ${moves.play.y}`, "wait 5000",
+      `wait ${moves.playAtMs}`, `tap ${moves.play.x} ${moves.play.y}`, "wait 5000",
       `drag ${moves.drag.from.x} ${moves.drag.from.y} ${moves.drag.to.x} ${moves.drag.to.y}`, "wait 1500",
       `tap ${moves.doubleTap.x} ${moves.doubleTap.y} 2`, "wait 1500"]);
     assert.deepEqual(codes(moved.table), codes(desk));
@@ -220,14 +226,14 @@ try {
     await page.close();  // well within the 100 ms the save waits after a move
     page = await phonePage(browser, url, kPortrait);
     const back = await until(page, "the resumed table", tableIdle);
-    assert.equal(back.table.stash[free].length, 1);
+    assert.equal(back.table.stash[free].length, 1, "the cell after closing: " + JSON.stringify(codes(back.table)));
     assert.equal(back.table.stash[free][0].code, top.code);
   });
 
   await step("a second tab says the game is open elsewhere and leaves the first one's save alone", async () => {
     const first = codes((await dump(page)).table);
     const second = await phonePage(browser, url, kPortrait);
-    await sleep(1500);
+    await second.waitForFunction(() => document.getElementById("notice").textContent !== "", {timeout: kStepMs});
     const text = await second.evaluate(() => document.getElementById("notice").textContent);
     assert.match(text, /another tab/);
     assert.equal(await second.evaluate(() => window.plenwick === undefined), true);
