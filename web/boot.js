@@ -11,7 +11,7 @@ function gameArguments() {
   const args = ["--documents", documents, "--caches", "/plenwick-caches", "--temp", "/tmp/plenwick",
                 "--assets", "/assets", "--model", "Browser"];
   // the page's own address options, each one a binary option of the same name
-  for (const name of ["service", "sync-service", "ui-language", "locale-country", "now", "device-id"])
+  for (const name of ["service", "sync-service", "ui-language", "locale-country", "now", "device-id", "renderer"])
     if (query.has(name)) args.push("--" + name, query.get(name));
   if (!query.has("ui-language") && navigator.language) args.push("--ui-language", navigator.language.replace("-", "_"));
   if (!query.has("locale-country")) {

@@ -126,7 +126,7 @@ function desktopTable(commands) {
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "plenwick-chromium-"));
 const server = await serve();
 const browser = await launch(profile);
-const url = `${server.url}?now=${kNow}&service=${encodeURIComponent(kDeadService)}&sync-service=${encodeURIComponent(kDeadService)}&ui-language=en_US`;
+const url = `${server.url}?${process.env.PLENWICK_WEB_QUERY || ""}&now=${kNow}&service=${encodeURIComponent(kDeadService)}&sync-service=${encodeURIComponent(kDeadService)}&ui-language=en_US`;
 let page, dealt, moved;
 const moves = {};  // what was done, in content units, to do again on the desktop
 
@@ -153,6 +153,8 @@ try {
     await touchTap(page, toPage(d, kPortrait, moves.play.x, moves.play.y));
     dealt = await until(page, "a dealt table", tableIdle);
     await page.screenshot({path: path.join(outDir, "dealt-portrait.png")});
+    const unexpected = dealt.failures.filter((f) => !f.where.startsWith(kDeadService));
+    assert.deepEqual(unexpected, [], "only the dead service fails");
   });
 
   await step("a card dragged by touch to a free cell moves there", async () => {
