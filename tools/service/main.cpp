@@ -29,6 +29,7 @@ int serve(const service::ServeOptions& o) {
   auto store = openStore(o.store, 2 * o.threads);
   service::GameService game(*store, o.keys);
   service::ServiceServer server(game, o.threads, stderr);
+  server.allowOrigins(o.allowedOrigins);
   server.bind(o.listen, o.syncListen);
   server.start();
   std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "

@@ -19,6 +19,7 @@ struct ServeOptions {
   StoreChoice store;
   DigestKeys keys;
   int threads = 8;
+  std::vector<std::string> allowedOrigins;  // --allow-origins: the web pages that may call
 };
 
 struct AdminOptions {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "tools/service/cors.h"
 #include "tools/service/service_form.h"
 
 namespace service {
@@ -60,6 +61,18 @@ void ServiceServer::route(httplib::Server& server, const char* listener) {
       answer(res, service_.sync(req.body));
     });
   }
+  // a browser's page of another origin: its preflight answered here, its answers marked
+  server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (req.method != "OPTIONS") return httplib::Server::HandlerResponse::Unhandled;
+    const HeaderList headers = corsHeaders(req.get_header_value("Origin"), allowedOrigins_, true);
+    res.status = headers.empty() ? 403 : 204;
+    for (const auto& [name, value] : headers) res.set_header(name, value);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server.set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    for (const auto& [name, value] : corsHeaders(req.get_header_value("Origin"), allowedOrigins_, false))
+      res.set_header(name, value);
+  });
   server.set_payload_max_length(1 << 20);
   // answers go out in two writes (head, body): without this each waits for a delayed ACK
   server.set_tcp_nodelay(true);

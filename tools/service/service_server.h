@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/service/game_service.h"
 
@@ -25,6 +26,8 @@ class ServiceServer {
   ServiceServer(const ServiceServer&) = delete;
   ServiceServer& operator=(const ServiceServer&) = delete;
 
+  // The web pages whose scripts may call (cross-origin); none unless set before start().
+  void allowOrigins(std::vector<std::string> origins) { allowedOrigins_ = std::move(origins); }
   // Binds both listeners; throws std::runtime_error naming the address that cannot be used.
   void bind(const ListenAddress& main, const ListenAddress& sync);
   int mainPort() const { return mainPort_; }
@@ -40,6 +43,7 @@ class ServiceServer {
   GameService& service_;
   int threads_;
   std::FILE* log_;
+  std::vector<std::string> allowedOrigins_;
   std::mutex logMutex_;
   httplib::Server main_, sync_;
   int mainPort_ = 0, syncPort_ = 0;
