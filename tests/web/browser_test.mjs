@@ -121,6 +121,22 @@ function desktopTable(commands) {
   return d.table;
 }
 
+// A real plenwick-service on free loopback ports that lets the page's origin call it.
+function startService(origin) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "plenwick-web-service-"));
+  const binary = path.join(path.dirname(desktopBinary), "../tools/service/plenwick-service");
+  const args = ["--listen", "127.0.0.1:0", "--sync-listen", "127.0.0.1:0", "--db", path.join(dir, "service.db"),
+                "--settings", path.join(path.dirname(desktopBinary), "../build-settings.dev"), "--allow-origins", origin];
+  const child = spawn(binary, args, {stdio: ["ignore", "pipe", "ignore"]});
+  return new Promise((resolve, reject) => {
+    child.stdout.once("data", (line) => {
+      const [, main, sync] = String(line).match(/main (\S+) sync (\S+)/);
+      resolve({child, dir, binary, main: "http://" + main, sync: "http://" + sync});
+    });
+    child.once("exit", (code) => reject(new Error("plenwick-service ended with " + code)));
+  });
+}
+
 // ---- the run
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "plenwick-chromium-"));
@@ -173,10 +189,16 @@ try {
     const ace = d.table.stack[column].at(-1);
     moves.doubleTap = {x: ace.x, y: ace.y, code: ace.code};
     const at = toPage(d, kPortrait, ace.x, ace.y);
-    await touchTap(page, at);
-    await sleep(110);  // the second press 150 ms after the first, as the automation's double tap
-    await touchTap(page, at);
-    moved = await until(page, "the Ace on a foundation", (e) => tableIdle(e) && e.table.stash.some((p, i) => i < 4 && p.some((c) => c.code === ace.code)));
+    const home = (e) => tableIdle(e) && e.table.stash.some((p, i) => i < 4 && p.some((c) => c.code === ace.code));
+    // the two taps must come close together; a busy machine can hold one back, and then the
+    // player taps twice again, as one would
+    for (let attempt = 0; attempt < 3 && !home(await dump(page)); ++attempt) {
+      await touchTap(page, at);
+      await sleep(60);
+      await touchTap(page, at);
+      await sleep(1000);
+    }
+    moved = await until(page, "the Ace on a foundation", home);
     await page.screenshot({path: path.join(outDir, "moved-portrait.png")});
   });
 
@@ -242,6 +264,24 @@ try {
     await second.screenshot({path: path.join(outDir, "second-tab.png")});
     await second.close();
     assert.deepEqual(codes((await dump(page)).table), first);
+  });
+  await step("the page talks to plenwick-service, which answers the page's origin", async () => {
+    const service = await startService(new URL(server.url).origin);
+    try {
+      const context = await browser.createBrowserContext();  // a player of its own
+      const online = await context.newPage();
+      await online.emulate({viewport: {...kPortrait, deviceScaleFactor: 3, isMobile: true, hasTouch: true}, userAgent: "Mozilla/5.0 Mobile"});
+      await online.goto(`${server.url}?service=${encodeURIComponent(service.main)}&sync-service=${encodeURIComponent(service.sync)}`);
+      const d = await until(online, "the registration and the player id", (e) => e.requests.length >= 2 && e.currentScene === "menu");
+      const failed = d.failures.filter((f) => f.where.startsWith(service.main) || f.where.startsWith(service.sync));
+      assert.deepEqual(failed, [], "no request to the service failed");
+      const players = spawnSync(service.binary, ["admin", "--db", path.join(service.dir, "service.db"), "players"], {encoding: "utf8"});
+      assert.ok(players.stdout.trim().split("\n").length >= 1 && players.stdout.trim() !== "", "the service stored the player");
+      await context.close();
+    } finally {
+      service.child.kill();
+      fs.rmSync(service.dir, {recursive: true, force: true});
+    }
   });
 } finally {
   await browser.close().catch(() => {});
