@@ -113,6 +113,15 @@ function startSoundAtFirstTouch() {
   for (const type of ["touchend", "mousedown", "keydown"]) window.addEventListener(type, resume, true);
 }
 
+// The time of the first frame the game draws: the first animation frame after the runtime began.
+function noteFirstFrame() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((t) => {
+    if (Module.plenwickTimes.runtime && !Module.plenwickTimes.firstFrame) Module.plenwickTimes.firstFrame = performance.now();
+    callback(t);
+  });
+}
+
 function start() {
   window.Module = {
     canvas: document.getElementById("canvas"),
@@ -127,11 +136,14 @@ function start() {
       const command = (line) => Module.ccall("plenwick_command", "string", ["string"], [line]);
       window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
       Module.plenwickTimes.runtime = performance.now();
-      loadScript("assets-later.js").catch((e) => console.error("plenwick:", e.message));
+      loadScript("assets-later.js")
+        .then(() => { Module.plenwickTimes.laterScript = performance.now(); })
+        .catch((e) => console.error("plenwick:", e.message));
     },
     plenwickTimes: {start: performance.now()},
   };
   startSoundAtFirstTouch();
+  noteFirstFrame();
   loadScript("assets-first.js")
     .then(() => loadScript("plenwick.js"))
     .catch((e) => notice("Plenwick Solitaire could not start: " + e.message));
