@@ -1,5 +1,6 @@
 #include "collection/collection_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plenwick::collection {
@@ -42,10 +43,12 @@ const ShapeGrids& gridsOf(const std::string& layout) {
   return kGrids[0];
 }
 
-// The 3:4 portrait grid is laid out for a screen 1024 units long; a shorter one (4:5) draws it
-// smaller about the centre.
+// The 3:4 portrait grid is laid out for a screen 1024 units long. A shorter one (4:5, 9:10) keeps
+// that screen's room for the headers and the navigation whole and draws the grid smaller about
+// the centre in what is left.
 double shrink(const std::string& layout, double longSide) {
-  return layout == "ipad_vert" && longSide < kThreeByFourLength ? longSide / kThreeByFourLength : 1.0;
+  if (layout != "ipad_vert" || longSide >= kThreeByFourLength) return 1.0;
+  return (longSide - kThreeByFourEdges) / (kThreeByFourLength - kThreeByFourEdges);
 }
 
 }  // namespace
@@ -77,6 +80,13 @@ Spot cardPlace(const std::string& layout, int index, double longSide) {
   const double d = g.shiftedByD ? middleShift(longSide) : 0;
   const double k = shrink(layout, longSide);
   return {k * (g.x0 + g.dx * c), k * (g.y0 - d + g.dy * r), k * g.scale};
+}
+
+double gridTop(const std::string& layout, double longSide) {
+  using namespace tuning;
+  const Spot block = blockPlace(layout, 0, longSide), card = cardPlace(layout, 1, longSide);
+  const double cardHeight = std::max(kPlaceholderHeight, kCardWidth * kCardArtHeight / kCardArtWidth);
+  return std::min(block.y - kBlockHeight / 2 * block.scale, card.y - cardHeight / 2 * card.scale);
 }
 
 }  // namespace plenwick::collection

@@ -30,7 +30,9 @@ class CardView {
   // What the player may do with the card right now; the screen switches these after every pass.
   bool canPick = false;
   bool canDoubleTap = false;
-  // Whether the card could be double-tapped when the current touch began.
+  // Whether the card could be double-tapped when a touch of the current run of taps began: the
+  // pass after the first tap's release takes the handler off for a moment, and the second tap
+  // of a fast double tap still counts. A pass that leaves the card no double tap disarms it.
   bool doubleTapArmed = false;
 
  private:

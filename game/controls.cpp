@@ -36,6 +36,9 @@ const char* const kButtonNames[kControlCount] = {"menu", "undo", "restart", "new
 // column in landscape and above the last button of the row in portrait.
 constexpr double kHintScale = 0.8;
 constexpr double kLostMarkRadius = 13, kLostMarkGap = 18;
+// The mark's touch target, a square of 44 points on the narrowest phone (320 points across the
+// 768 units of the short side: 2.4 units a point); larger screens give it more points.
+constexpr double kLostMarkTouchSide = 44 * 2.4;
 
 // Where the controls of one group of screen layouts stand, in content units: four buttons in a
 // column (landscape) or a row (portrait), and the clock and score icons near the bottom edge,
@@ -173,7 +176,11 @@ void GameControls::buildLostMark() {
   style.font = app_.fontsBase.serifBold;
   style.size = kLostMarkRadius * 1.6;
   display.newText(lostMark_.get(), "!", 0, 0, style);
-  dot->addTapListener([this](eng::TapEvent&) {
+  auto target = display.newRect(lostMark_.get(), 0, 0, kLostMarkTouchSide, kLostMarkTouchSide);
+  target->name = "lost mark target";
+  target->alpha = 0;
+  target->isHitTestable = true;
+  target->addTapListener([this](eng::TapEvent&) {
     call(actions_.lostMarkTap);
     return true;
   });
@@ -209,17 +216,26 @@ void GameControls::setScoreText(const std::string& text) {
   placeLostMark();
 }
 
+// A touch at the button's centre would reach it first: nothing that takes touches (the
+// victory's window, a panel) lies over it.
+bool GameControls::reachable(const eng::Image& b) const {
+  for (const eng::ObjectPtr& o : eng::objectsAt(app_.rt.stage(), b.localToContent({0, 0})))
+    if (!o->isRemoved() && o->hasTouchListeners()) return o.get() == &b;
+  return false;
+}
+
 void GameControls::press(Control c) {
   const std::shared_ptr<eng::Image>& b = buttons_[static_cast<int>(c)];
-  if (!b || !b->isVisible) return;
-  eng::TouchEvent e;
-  e.phase = eng::Phase::Ended;
-  e.target = b.get();
-  onButtonTouch(c, e);
+  if (!b || !b->isVisible || !reachable(*b)) return;
+  app_.sounds.soundClick();
+  runAction(c);
 }
 
 bool GameControls::onButtonTouch(Control c, eng::TouchEvent& e) {
-  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
+  // One restart or new game per run of fast presses: the screen it builds has the same button
+  // in the same place, and a restarted deal's clock may allow it at once.
+  const bool sameRun = e.tapCount > 1 && (c == Control::restart || c == Control::newGame);
+  if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target) && !sameRun) {
     tamberlo::setLocked(*e.target, true);
     app_.tamberlo->push(e.target->shared_from_this());
     app_.sounds.soundClick();

@@ -67,8 +67,9 @@ class GameControls {
   // Asks with the game's title and two buttons ("close" and "yes"); `action` runs on "yes",
   // unless the controls are gone or the alert was taken down.
   void askThen(const std::string& messageKey, std::function<void()> action);
-  // A keyboard shortcut presses the control as a tap would: the press feedback, the click, then
-  // the action with its timing rule and confirmation. Nothing happens while it is locked.
+  // A keyboard shortcut: the click and the control's action at once, with its timing rule and
+  // confirmation, for every press (the press feedback's wait is for touches). Nothing happens
+  // while something over the control would take its touch (the victory's window).
   void press(Control c);
   // Takes down an open confirmation without an answer. A screen being stopped calls it, so a
   // late "yes" cannot restart a game that was already left.
@@ -86,6 +87,7 @@ class GameControls {
 
  private:
   bool onButtonTouch(Control c, eng::TouchEvent& e);
+  bool reachable(const eng::Image& b) const;
   void runAction(Control c);
   // Restart and new game: at once up to 10 s on the clock, after the player confirms above.
   void restartOrNew(Control c, std::int64_t seconds);

@@ -25,8 +25,10 @@ std::vector<int> DragController::cardsOnTop(const model::Table& table, int cardI
 }
 
 bool DragController::onCardTouch(CardView& c, const eng::TouchEvent& e) {
+  // while a card is held, its touch comes here alone (see pickUp)
+  if (dragging()) return onScreenTouch(e);
   if (e.phase == eng::Phase::Began) {
-    c.doubleTapArmed = c.canDoubleTap;
+    c.doubleTapArmed = c.doubleTapArmed || c.canDoubleTap;
     if (c.canPick && !movingTarget_) movingTarget_ = c.cardIndex();
   }
   return false;
@@ -65,6 +67,8 @@ void DragController::pickUp(const eng::TouchEvent& e) {
   for (int i = 1; i <= model::kCardCount; ++i) table_.card(i).canPick = table_.card(i).canDoubleTap = false;
   table_.stopFlight(c);
   pickMark_ = {c.group()->x, c.group()->y};
+  // The rest of this touch belongs to the drag: released over a control, it must not press it.
+  rt_.setFocus(c.group().get());
   touchStart_ = {e.x, e.y};
   // The shadow's proportions are those of a card drawn at scale 1; the card on screen is
   // smaller, so the shadow shrinks with it, and the run it covers is measured as drawn (the
@@ -115,8 +119,13 @@ bool DragController::dropOn(int moving, eng::Point drop) {
   return false;
 }
 
-void DragController::release() {
+void DragController::letGo() {
   handsFree_ = true;
+  if (movingTarget_ && rt_.focus() == table_.card(*movingTarget_).group().get()) rt_.setFocus(nullptr);
+}
+
+void DragController::release() {
+  letGo();
   shadow_->isVisible = false;
   const int moving = *movingTarget_;
   const eng::Point drop{table_.card(moving).group()->x, table_.card(moving).group()->y};
@@ -125,8 +134,8 @@ void DragController::release() {
 }
 
 void DragController::abandon() {
+  letGo();
   movingTarget_.reset();
-  handsFree_ = true;
 }
 
 }  // namespace plenwick

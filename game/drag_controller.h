@@ -40,6 +40,8 @@ class DragController {
  private:
   void pickUp(const eng::TouchEvent& e);
   void release();
+  // The hand is free again and the touch no longer held by the card.
+  void letGo();
   bool dropOn(int moving, eng::Point drop);
 
   eng::Runtime& rt_;

@@ -26,7 +26,7 @@ void GameScene::buildLayers(eng::Group& view) {
                       [this] { restart(true); }, [this] { restart(false); }, [this] { assist_->requestHint(); },
                       [this] { assist_->offerUndoToWinnable(); }});
   assist_ = std::make_unique<GameAssist>(
-      app_, *table_, session_->table(), *hintLayer_,
+      app_, *table_, session_->table(), *hintLayer_, hintsShown_,
       AssistHooks{[this] {
                     return solver::Position{session_->table(), session_->options().columns,
                                             session_->options().unlimitedMove};
@@ -36,6 +36,7 @@ void GameScene::buildLayers(eng::Group& view) {
                   [this](const std::string& key, std::function<void()> action) { controls_->askThen(key, action); },
                   [this](bool shown) { controls_->setLostMark(shown); },
                   [this] { return !session_->fireworksActive() && !drag_->dragging(); },
+                  [this] { return session_->atDealStart(); },
                   [this](double ms, std::function<void()> fn) { after(ms, std::move(fn)); }});
   victory_ = std::make_unique<Victory>(
       app_, *fallingLayer_, *windowLayer_, *fireworksLayer_,
@@ -44,7 +45,9 @@ void GameScene::buildLayers(eng::Group& view) {
                      killRuntimesGame();
                      victory_->clearParticles();
                      app_.sounds.soundClick();
-                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", std::int64_t{1}}}});
+                     // a game the demo played awards no card
+                     rt_.scenes().gotoScene("collections",
+                                            {.params = {{"redeem", std::int64_t{demoFinished_ ? 0 : 1}}}});
                    }},
       static_cast<std::uint32_t>(app_.now()));
 }

@@ -23,13 +23,14 @@ void GameScene::addListeners() {
     if (e.phase == eng::Phase::Began) {
       // the player takes over: the hint goes and the demo stops
       assist_->clearHint();
-      assist_->stopDemo();
+      assist_->stopDemo(true);
     }
     return drag_->onScreenTouch(e);
   }));
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
+    stockWinnableDeals();
     // a window that sleeps would collect the solver's answer only at the clock's next tick
     if (assist_->solver().checking()) rt_.requestFrame();
     if (session_->fireworksActive()) {
@@ -42,7 +43,7 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addBackgroundListener([this] {
     if (writes_) writes_->flush();
   }));
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); }, /*hearsRepeats=*/true);
   listeners_.push_back(keyListener_);
 }
 
@@ -97,27 +98,31 @@ void GameScene::bgDoubleTap() {
   if (!moves.empty()) {
     refreshScore();
     writes_->scheduleSave();
+    tableChanged();  // the hint and the solver see the table as it is now, not after the pass
   }
-  after(t::kTableDoubleTapPass, [this, moved = !moves.empty()] {
-    realignCards(false);
-    if (moved) tableChanged();
-  });
+  after(t::kTableDoubleTapPass, [this] { realignCards(false); });
 }
 
 void GameScene::undo() {
   app_.sounds.soundClick();
+  // during the demo the first undo stops it, and says so
+  if (assist_->demoRunning()) {
+    assist_->stopDemo(true);
+    return;
+  }
   undoStep();
 }
 
 bool GameScene::undoStep() {
   if (drag_->dragging()) return false;
+  // An undo writes no record: a game left now resumes at the position before the undo.
+  writes_->writeDueSave();
   std::optional<model::UndoStep> step = session_->undo();
   if (!step) return false;
   table_->moveCards(step->cards, step->from, {.ms = moveMs_});
   for (std::size_t i = 0; i < step->cards.size(); ++i) app_.sounds.soundDeal();
   refreshScore();
   realignCards(true);
-  writes_->scheduleSave();  // a game left after an undo resumes as the player last saw it
   tableChanged();
   return true;
 }
@@ -188,6 +193,8 @@ std::optional<Control> shortcutControl(const std::string& key) {
 }  // namespace
 
 bool GameScene::onKey(const eng::KeyEvent& e) {
+  // Ctrl+Z held down goes on undoing; any other key acts once per press
+  if (e.repeat && e.keyName != "ctrl+z") return true;
   // the desktop's shortcuts: H a hint, D the demo
   if (e.keyName == "h" || e.keyName == "d") {
     if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();
@@ -209,17 +216,20 @@ bool GameScene::onKey(const eng::KeyEvent& e) {
   return true;
 }
 
+// A turn between portrait and landscape, and on the desktop any new window size: the content
+// size differs from the one the table was laid out for. A turn within portrait or within
+// landscape keeps the size and changes nothing.
 void GameScene::onOrientationChangeGame() {
   if (app_.currentScene != "game") return;
-  const bool landscape = app_.screen.W > app_.screen.H;
-  if (landscape == lastLandscape_) return;
+  if (app_.screen.W == laidOutW_ && app_.screen.H == laidOutH_) return;
   victory_->recentre();
   assist_->clearHint();
   table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);
   if (session_->fireworksActive()) placeCardsLeftOnFoundations();
-  lastLandscape_ = landscape;
+  laidOutW_ = app_.screen.W;
+  laidOutH_ = app_.screen.H;
 }
 
 // During the victory the passes no longer run; the cards that have not flown yet still move to
@@ -231,7 +241,9 @@ void GameScene::placeCardsLeftOnFoundations() {
 }
 
 void GameScene::startVictory() {
-  std::optional<model::VictoryResults> results = session_->gameOver(app_.loggedIntoGC ? gameService_ : nullptr);
+  demoFinished_ = assist_->demoPlayed();
+  std::optional<model::VictoryResults> results = session_->gameOver(
+      app_.loggedIntoGC ? gameService_ : nullptr, {}, demoFinished_ ? model::WinCount::notCounted : model::WinCount::counted);
   if (!results) return;
   app_.sounds.soundWin();
   // the victory's window swallows every touch from here on; no drag may be left half done

@@ -38,8 +38,9 @@ void HintView::show(const solver::SolverMove& move) {
   glow->strokeWidth = tuning::kHintGlowWidth;
   for (int index : run) {
     auto& g = table_.card(index).group();
-    rt.tweens().to(g, {{eng::Prop::XScale, g->xScale * tuning::kHintLift}, {eng::Prop::YScale, g->yScale * tuning::kHintLift}},
-                   {.time = tuning::kHintFade, .easing = eng::Easing::OutQuad});
+    lifts_.push_back({index, rt.tweens().to(g, {{eng::Prop::XScale, g->xScale * tuning::kHintLift},
+                                                {eng::Prop::YScale, g->yScale * tuning::kHintLift}},
+                                            {.time = tuning::kHintFade, .easing = eng::Easing::OutQuad})});
   }
 
   // a ghost of the card slides to where it would lie
@@ -76,16 +77,17 @@ void HintView::showMessage(const std::string& text) {
 }
 
 void HintView::clear() {
-  if (move_) {
-    // the run takes its own size back, unless a pass has set it meanwhile
-    for (int index : runOf(*move_)) {
-      auto& g = table_.card(index).group();
-      app_.rt.tweens().cancelAll(g.get());
-      const double scale = model_.card(index).position == model::PileKind::stack ? table_.grid().scales.card
-                                                                                 : table_.grid().scales.stashCard;
-      g->xScale = g->yScale = scale;
-    }
+  // The lifted run takes its own size back. Only the lift stops: a card of it may be gliding
+  // elsewhere by now (an undo), and that glide goes on.
+  for (const Lift& lift : lifts_) {
+    app_.rt.tweens().cancel(lift.tween);
+    const double scale = model_.card(lift.cardIndex).position == model::PileKind::stack
+                             ? table_.grid().scales.card
+                             : table_.grid().scales.stashCard;
+    auto& g = table_.card(lift.cardIndex).group();
+    g->xScale = g->yScale = scale;
   }
+  lifts_.clear();
   move_.reset();
   message_.clear();
   ghost_.reset();

@@ -8,6 +8,7 @@
 
 #include "app_services/app_context.h"
 #include "engine/core/dump_value.h"
+#include "engine/core/tweens.h"
 #include "game/solver/solver.h"
 #include "game/table_view.h"
 
@@ -35,6 +36,11 @@ class HintView {
   std::shared_ptr<eng::Group> group_;
   std::unique_ptr<CardView> ghost_;
   std::optional<solver::SolverMove> move_;
+  struct Lift {
+    int cardIndex;
+    eng::TweenHandle tween;
+  };
+  std::vector<Lift> lifts_;  // the run as it was lifted, with the tween that grew each card
   std::string message_;
 };
 

@@ -6,10 +6,13 @@ namespace plenwick {
 
 void PendingWrites::scheduleSave() {
   savePending_ = true;
-  timers_.performWithDelay(tuning::kSaveDelay, [this](const eng::TimerEvent&) {
-    savePending_ = false;
-    session_.saveGame(false);
-  });
+  timers_.performWithDelay(tuning::kSaveDelay, [this](const eng::TimerEvent&) { writeDueSave(); });
+}
+
+void PendingWrites::writeDueSave() {
+  if (!savePending_) return;  // written already, by an earlier timer or before an undo
+  savePending_ = false;
+  session_.saveGame(false);
 }
 
 void PendingWrites::writeDealRecord() {
@@ -19,8 +22,7 @@ void PendingWrites::writeDealRecord() {
 
 void PendingWrites::flush() {
   if (dealRecordPending_) writeDealRecord();
-  if (savePending_) session_.saveGame(false);
-  savePending_ = false;
+  writeDueSave();
 }
 
 }  // namespace plenwick

@@ -10,8 +10,11 @@ class PendingWrites {
  public:
   PendingWrites(model::GameSession& session, tamberlo::TimerRegistry& timers) : session_(session), timers_(timers) {}
 
-  // The saved game, a moment after a move or an undo.
+  // The saved game, a moment after a move.
   void scheduleSave();
+  // Writes the save a move still waits for, now. An undo writes nothing itself; it calls this
+  // first, so the record keeps the position before the undo.
+  void writeDueSave();
   // The deal's record is due at the fan-out.
   void dealRecordDue() { dealRecordPending_ = true; }
   void writeDealRecord();

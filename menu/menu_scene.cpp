@@ -40,6 +40,8 @@ void MenuScene::create(eng::Group& view, const eng::SceneParams&) {
     *layers[i] = display.newGroup(&view);
     (*layers[i])->name = names[i];
   }
+  // the front's buttons act one at a time: two quick taps never start a game and open the collection
+  backgroundLayer_->ext<PressGate>();
   panels_ = std::make_unique<MenuPanels>(app_, *panelLayer_, options_.links.site);
   // the push service arrives with the online modules; until then agreeing only records the answer
   popups_ = std::make_unique<Popups>(app_, nullptr, options_.online.updatePushToken);
@@ -89,21 +91,25 @@ void MenuScene::afterEntry() {
 
 // ---------------------------------------------------------------- MainMenu
 
-void MenuScene::emptyLayers() {
-  if (settings_ && settings_->open()) settings_->remove();
+void MenuScene::emptyLayers(bool keepSettings) {
+  if (!keepSettings && settings_ && settings_->open()) settings_->remove();
   for (auto* layer : {&backgroundLayer_, &panelLayer_, &rateLayer_, &settingsLayer_}) {
+    if (keepSettings && layer == &settingsLayer_) continue;
     rt_.tweens().cancelAll(layer->get());
     (*layer)->removeAll();
     (*layer)->alpha = 1;
   }
+  backgroundLayer_->ext<PressGate>().pressing = false;  // a press whose button went never completes
   panels_->forget();
 }
 
-void MenuScene::mainMenu() {
-  emptyLayers();
+void MenuScene::mainMenu(bool keepSettings) {
+  emptyLayers(keepSettings);
   app_.cur_app_state = 1;
   const MenuPlacement p = placeMenuNow(app_);
   landscape_ = p.landscape;
+  builtW_ = app_.screen.W;
+  builtH_ = app_.screen.H;
 
   MenuActions actions;
   actions.startGame = [this] { leaveTo("game"); };
@@ -115,6 +121,7 @@ void MenuScene::mainMenu() {
   for (auto& b : showSocial(app_, *backgroundLayer_, p, actions, newGames)) buttons_.push_back(std::move(b));
   onlineCalls();
   if (asInt(app_.settings().get("games")) >= 1) popups_->allowNotifications(windowsLayer_.get());
+  if (keepSettings && settings_) settings_->fitScreen();
 }
 
 // MainMenu's calls into the online modules, each a seam until its module exists.

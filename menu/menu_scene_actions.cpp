@@ -74,6 +74,13 @@ void MenuScene::onOrientation() {
   if ((app_.screen.W > app_.screen.H) != landscape_) mainMenu();
 }
 
+// A window resized without turning (a turn has rebuilt the menu by now): the menu is built again
+// for the new size, and an open settings screen stays open, laid out for it too.
+void MenuScene::resized() {
+  if (app_.currentScene != "menu" || !running_) return;
+  if (app_.screen.W != builtW_ || app_.screen.H != builtH_) mainMenu(/*keepSettings=*/true);
+}
+
 void MenuScene::checkLanguage() {
   const std::string stored = asText(app_.settings().get("lang"));
   if (stored == lang_) return;

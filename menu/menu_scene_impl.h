@@ -32,6 +32,7 @@ class MenuScene : public eng::Scene {
     if (phase == eng::ScenePhase::Will) stopHandlers();
     else app_.screenDumps.erase("menu");
   }
+  void resized() override;
   void destroy() override {
     stopHandlers();
     if (settings_) settings_->remove();
@@ -41,8 +42,9 @@ class MenuScene : public eng::Scene {
  private:
   void enter(const eng::SceneParams& params);
   void afterEntry();
-  void mainMenu();
-  void emptyLayers();
+  // Builds the menu for the current screen; `keepSettings` leaves an open settings screen open.
+  void mainMenu(bool keepSettings = false);
+  void emptyLayers(bool keepSettings);
   void onlineCalls();
   bool onKey(const eng::KeyEvent& e);
   void onOrientation();
@@ -65,6 +67,7 @@ class MenuScene : public eng::Scene {
   std::vector<MenuButton> buttons_;
   std::string lang_;
   bool landscape_ = false;
+  double builtW_ = 0, builtH_ = 0;  // the content size the menu was built for
   bool running_ = false;
   bool quitPending_ = false;
   int keyListener_ = 0, orientationListener_ = 0;

@@ -1,5 +1,6 @@
 #include "menu/panels.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -33,6 +34,20 @@ int currentYear(std::int64_t epochSeconds) {
   std::tm tm{};
   gmtime_r(&s, &tm);
   return tm.tm_year + 1900;
+}
+
+// The four headings read at one size: all shrink alike until neighbours keep a gap and the outer
+// ones stay inside the window (two-line headings would run into the window's ornament above).
+void fitStatsHeadings(const std::vector<std::shared_ptr<eng::Text>>& captions) {
+  double scale = 1;
+  const double edge = t::kStatsWidth / 2 - t::kStatsHeadingEdge;
+  scale = std::min(scale, (captions.front()->x + edge) / (captions.front()->width() / 2));
+  scale = std::min(scale, (edge - captions.back()->x) / (captions.back()->width() / 2));
+  for (std::size_t i = 0; i + 1 < captions.size(); ++i) {
+    const double room = captions[i + 1]->x - captions[i]->x - t::kStatsHeadingGap;
+    scale = std::min(scale, room / ((captions[i]->width() + captions[i + 1]->width()) / 2));
+  }
+  for (const auto& c : captions) c->xScale = c->yScale = scale;
 }
 
 }  // namespace
@@ -163,13 +178,16 @@ void MenuPanels::buildStatsColumns(eng::Group& w, const StatsFigures& f) {
   line->strokeColor = {1, 0.83f, 0.42f, 0.8f};
   const std::string headings[4] = {app_.text("stat_deals"), app_.text("stat_games"), app_.text("stat_wins"), "%"};
   const std::int64_t values[4] = {f.deals, f.games, f.wins, f.percent};
+  std::vector<std::shared_ptr<eng::Text>> captions;
   for (int i = 0; i < 4; ++i) {
     const double x = left + t::kStatsColumns[i];
-    // neighbouring columns stand 90 to 110 units apart; a long heading shrinks to its share
-    fitWidth(*label(app_, w, headings[i], x, lineY - t::kStatsCaptionUp, t::kStatsCaptionSize, kCream), 100);
+    captions.push_back(label(app_, w, headings[i], x, lineY - t::kStatsCaptionUp, t::kStatsCaptionSize, kCream));
+    captions.back()->name = "stat heading";
     label(app_, w, std::to_string(values[i]), x, lineY + t::kStatsValueDown, t::kStatsValueSize, kGold)->name =
         "stat value";
   }
+  fitStatsHeadings(captions);
+  headings_.assign(captions.begin(), captions.end());
 }
 
 void MenuPanels::buildStatsButtons(eng::Group& w) {

@@ -15,6 +15,7 @@ class SettingsScreenAdapter : public SettingsScreenPort {
   void remove() override { screen_.remove(); }
   void back() override { screen_.back(); }
   bool open() const override { return screen_.open(); }
+  void fitScreen() override { screen_.fitScreen(); }
 
  private:
   SettingsScreen screen_;

@@ -21,6 +21,9 @@ class SettingsScreenPort {
   virtual void back() = 0;
   // Whether the screen is showing.
   virtual bool open() const = 0;
+  // The screen took another size: an open settings screen is laid out again for it, on the page
+  // it showed.
+  virtual void fitScreen() {}
 };
 
 }  // namespace plenwick

@@ -28,6 +28,9 @@ class SettingsScreen {
   void show(eng::Group& group, const std::string& font);
   // Takes the screen down at once, without its slide (the menu is rebuilding itself).
   void remove();
+  // The screen took another size: both pages are built again for it, on the page that showed,
+  // scrolled as they were. A slide under way ends where it was going.
+  void fitScreen();
   // The back key: from the choices page back to the list, from the list out of the screen.
   void back();
   // Whether the screen shows (and is not on its way out).
@@ -43,6 +46,7 @@ class SettingsScreen {
     const eng::ScrollView* list = nullptr;
     std::string header;
     eng::Point headerSpot;  // where a tap reaches the shown page's header
+    eng::Bounds headerInk;  // what the header shows: its back arrow and title
     eng::Bounds listFrame;  // the shown list's frame on screen
   };
   View view() const;
@@ -52,14 +56,18 @@ class SettingsScreen {
     std::shared_ptr<eng::Group> group;
     std::shared_ptr<eng::Rect> header;
     std::shared_ptr<eng::Text> title;
+    std::shared_ptr<eng::Image> arrow;
     std::unique_ptr<eng::ScrollView> list;
     std::vector<SettingsRow> rows;
   };
 
+  // The cover and both pages, for the current screen size, with the list page's rows.
+  void build(eng::Group& group);
   void buildPage(ListPage& page, double left, const std::string& title);
   void buildList();
   void buildChoices(std::size_t entryRow);
   void clearChoices();
+  void keepClearOfBottomInset(eng::ScrollView& list, double contentBottom);
   void wireRow(std::vector<SettingsRow>& rows, std::size_t index, eng::ScrollView& list);
   void onRowReleased(std::vector<SettingsRow>& rows, std::size_t index);
   void flipSwitch(SettingsRow& row);
@@ -77,6 +85,7 @@ class SettingsScreen {
   SettingsLinks links_;
   std::weak_ptr<eng::Group> layer_;  // the menu's, which may go before the screen
   std::string font_, lang_;
+  eng::SafeArea inset_;  // the screen's safe-area insets as it opened
   bool built_ = false, leaving_ = false, sliding_ = false;
   eng::TimerHandle backPending_;  // the slide back after a choice, not yet begun
   Page page_ = Page::List;

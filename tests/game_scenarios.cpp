@@ -338,12 +338,13 @@ TEST_F(GameScreen, AGameLeftByTheMenuAfterSixSecondsResumesWhereItStood) {
     eng::Point cell = slotSpot(4 + column);
     dragTo(top["code"], cell.x, cell.y);
   }
-  press("undo");  // saved too: leaving now keeps the table as the player sees it
-  game->wait(400);
   auto played = table();
-  ASSERT_EQ(played["stash"][4].size(), 1u);
-  ASSERT_EQ(played["stash"][5].size(), 0u);
-  EXPECT_EQ(played["undo_history"], 1);
+  press("undo");  // an undo writes nothing: the game resumes at the position before it
+  game->wait(400);
+  auto undone = table();
+  ASSERT_EQ(undone["stash"][4].size(), 1u);
+  ASSERT_EQ(undone["stash"][5].size(), 0u);
+  EXPECT_EQ(undone["undo_history"], 1);
 
   waitForClock(4);
   press("menu");  // too early

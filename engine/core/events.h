@@ -22,6 +22,9 @@ struct TouchEvent {
   DisplayObject* target = nullptr;
   int id = 0;
   double time = 0;                // ms on the app clock
+  // On "ended": the touch's place in a run of taps that follow each other closely (1 a lone
+  // tap, 2 the second of a double tap), 0 when the touch was no tap.
+  int tapCount = 0;
 };
 
 struct TapEvent {
@@ -34,6 +37,7 @@ struct TapEvent {
 struct KeyEvent {
   std::string keyName;   // "back"
   std::string phase;     // "down" or "up"
+  bool repeat = false;   // the key held down: the system repeats the press
 };
 
 // Named app-wide events carrying a JSON record, like an event dispatcher object.

@@ -137,8 +137,8 @@ int Runtime::addTapListener(std::function<bool(TapEvent&)> fn) {
   tapListeners_.push_back({nextId_, std::move(fn)});
   return nextId_++;
 }
-int Runtime::addKeyListener(std::function<bool(const KeyEvent&)> fn) {
-  keyListeners_.push_back({nextId_, std::move(fn)});
+int Runtime::addKeyListener(std::function<bool(const KeyEvent&)> fn, bool hearsRepeats) {
+  keyListeners_.push_back({nextId_, {std::move(fn), hearsRepeats}});
   return nextId_++;
 }
 int Runtime::addEnterFrameListener(std::function<void(double)> fn) {
@@ -233,6 +233,7 @@ void Runtime::touch(Phase phase, double x, double y) {
   e.xStart = taps_.startX(), e.yStart = taps_.startY();
   e.time = now_;
   e.id = 1;
+  if (phase == Phase::Ended) e.tapCount = taps_.ended(x, y, now_);
   guarded([&] {
     if (auto f = focus_.lock(); f && !f->isRemoved()) {
       f->dispatchTouch(e);
@@ -253,9 +254,7 @@ void Runtime::touch(Phase phase, double x, double y) {
       if (l.fn(e)) break;
     }
   });
-  if (phase == Phase::Ended) {
-    if (int count = taps_.ended(x, y, now_)) dispatchTap(x, y, count);
-  }
+  if (e.tapCount > 0) dispatchTap(x, y, e.tapCount);
   if (phase == Phase::Cancelled) taps_.cancelled();
 }
 
@@ -277,13 +276,13 @@ void Runtime::dispatchTap(double x, double y, int count) {
   });
 }
 
-void Runtime::key(const std::string& name) {
+void Runtime::key(const std::string& name, bool repeat) {
   for (const char* phase : {"down", "up"}) {
-    KeyEvent e{name, phase};
+    KeyEvent e{name, phase, repeat};
     guarded([&] {
       auto copy = keyListeners_;
       for (auto& l : copy)
-        if (l.fn(e)) break;
+        if ((!repeat || l.fn.hearsRepeats) && l.fn.fn(e)) break;
     });
   }
 }
@@ -311,12 +310,21 @@ void Runtime::announceOrientation(DeviceOrientation orientation) {
 
 void Runtime::resize(int pixelW, int pixelH) {
   if (pixelW <= 0 || pixelH <= 0) return;
+  const ContentArea before = content_;
   if (applySize(pixelW, pixelH)) announceOrientation(orientationOf(content_));
+  tellScenesIfResized(before);
 }
 
 void Runtime::turn(DeviceOrientation orientation) {
+  const ContentArea before = content_;
   if (isPortrait(orientation) != content_.portrait()) applySize(facts_.pixelHeight, facts_.pixelWidth);
   if (orientation != orientation_) announceOrientation(orientation);
+  tellScenesIfResized(before);
+}
+
+void Runtime::tellScenesIfResized(const ContentArea& before) {
+  if (content_.width == before.width && content_.height == before.height) return;
+  guarded([&] { scenes_.resized(); });
 }
 
 // ---- the frame

@@ -75,7 +75,8 @@ class Runtime {
   // ---- screen-wide listeners; ids are shared by all kinds.
   int addTouchListener(std::function<bool(TouchEvent&)> fn);
   int addTapListener(std::function<bool(TapEvent&)> fn);
-  int addKeyListener(std::function<bool(const KeyEvent&)> fn);
+  // A listener hears a held key's repeated presses only when it asks for them.
+  int addKeyListener(std::function<bool(const KeyEvent&)> fn, bool hearsRepeats = false);
   int addEnterFrameListener(std::function<void(double now)> fn);
   int addOrientationListener(std::function<void(const std::string& type)> fn);
   int addResizeListener(std::function<void()> fn);
@@ -93,7 +94,7 @@ class Runtime {
 
   // ---- input, in content units
   void touch(Phase phase, double x, double y);
-  void key(const std::string& name);
+  void key(const std::string& name, bool repeat = false);
   // The screen's new pixel size; crossing between portrait and landscape turns the device
   // (to "portrait" or "landscapeRight").
   void resize(int pixelW, int pixelH);
@@ -150,6 +151,8 @@ class Runtime {
   // Takes the new pixel size and tells the resize listeners; true when the shape turned.
   bool applySize(int pixelW, int pixelH);
   void announceOrientation(DeviceOrientation orientation);
+  // The scenes lay themselves out again when the content size is not what it was.
+  void tellScenesIfResized(const ContentArea& before);
 
   DeviceFacts facts_;
   Folders folders_;
@@ -173,7 +176,11 @@ class Runtime {
   int nextId_ = 1;
   std::vector<Entry<std::function<bool(TouchEvent&)>>> touchListeners_;
   std::vector<Entry<std::function<bool(TapEvent&)>>> tapListeners_;
-  std::vector<Entry<std::function<bool(const KeyEvent&)>>> keyListeners_;
+  struct KeyListener {
+    std::function<bool(const KeyEvent&)> fn;
+    bool hearsRepeats;
+  };
+  std::vector<Entry<KeyListener>> keyListeners_;
   std::vector<Entry<std::function<void(double)>>> frameListeners_;
   std::vector<Entry<std::function<void(const std::string&)>>> orientationListeners_;
   std::vector<Entry<std::function<void()>>> resizeListeners_;

@@ -149,4 +149,12 @@ void SceneManager::removeHidden() {
   for (auto& n : hidden) removeScene(n);
 }
 
+void SceneManager::resized() {
+  std::vector<std::string> names;
+  for (auto& [n, _] : scenes_) names.push_back(n);
+  // a scene may take another down from its handler; each is looked up afresh
+  for (const std::string& n : names)
+    if (Scene* s = get(n)) s->resized();
+}
+
 }  // namespace eng

@@ -23,6 +23,10 @@ class Scene {
   virtual void show(ScenePhase, const SceneParams&) {}
   virtual void hide(ScenePhase) {}
   virtual void destroy() {}
+  // The content size changed (a window resized, whether or not it turned; a device turned): a
+  // scene on screen lays itself out again for the new size. Heard after the orientation
+  // listeners, so a turn's own handling has run by then.
+  virtual void resized() {}
   const std::shared_ptr<Group>& view() const { return view_; }
 
  private:
@@ -51,6 +55,8 @@ class SceneManager {
   // Destroys a scene and its view; the current scene may be removed too.
   void removeScene(const std::string& name);
   void removeHidden();
+  // Tells every scene that exists that the content size changed.
+  void resized();
   const std::string& currentName() const { return current_; }
   Scene* get(const std::string& name) const;
   bool transitioning() const { return transitioning_ > 0; }

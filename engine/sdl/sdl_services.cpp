@@ -153,20 +153,4 @@ void SdlNative::openURL(const std::string& url) {
   if (!headless_) SDL_OpenURL(url.c_str());
 }
 
-void SdlNative::showPending(SDL_Window* window) {
-  if (headless_ || open_.empty()) return;
-  const Alert& a = open_.front();
-  std::vector<SDL_MessageBoxButtonData> buttons;
-  for (std::size_t i = 0; i < a.buttons.size(); ++i)
-    buttons.push_back({0, static_cast<int>(i) + 1, a.buttons[i].c_str()});
-  if (buttons.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"});
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window, a.title.c_str(), a.message.c_str(),
-                          static_cast<int>(buttons.size()), buttons.data(), nullptr};
-  int pressed = -1;
-  AlertResult r;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 1) r.cancelled = true;
-  else r.index = pressed;
-  answerAlert(r);
-}
-
 }  // namespace eng

@@ -63,7 +63,8 @@ class SdlImageInfo : public ImageInfo {
   mutable std::map<std::string, std::pair<int, int>> cache_;
 };
 
-// Alerts wait for an answer: a native message box in a window, the automation when headless.
+// Alerts wait for an answer: the app draws the open one (eng::AlertView) and its buttons, its
+// keys or the automation answer it.
 class SdlNative : public Native {
  public:
   explicit SdlNative(bool headless) : headless_(headless) {}
@@ -73,8 +74,6 @@ class SdlNative : public Native {
   bool answerAlert(const AlertResult& result) override;
   void openURL(const std::string& url) override;
   const std::vector<std::string>& openedURLs() const override { return urls_; }
-  // In a window: shows the next waiting alert as a message box and answers it.
-  void showPending(SDL_Window* window);
 
  private:
   bool headless_;

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/frame_clock.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/window_placement.h"
 
 #ifdef __EMSCRIPTEN__
@@ -104,6 +105,7 @@ SDL_Renderer* createRenderer(SDL_Window* window, const std::string& name) {
 std::optional<std::string> keyName(const SDL_Keysym& key, bool typing) {
   const SDL_Keycode sym = key.sym;
   if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) return "back";
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return "enter";
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return "f" + std::to_string(sym - SDLK_F1 + 1);
   if (sym < SDLK_a || sym > SDLK_z || (key.mod & (KMOD_ALT | KMOD_GUI))) return std::nullopt;
   const std::string letter(1, static_cast<char>(sym));
@@ -208,12 +210,11 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
   Keyboard& keyboard = rt_->keyboard();
   if (sym == SDLK_BACKSPACE && keyboard.eraseLast()) return;
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && keyboard.submit()) return;
-  if (key.repeat) return;
   if (sym == SDLK_F11) {
-    toggleFullScreen();
+    if (!key.repeat) toggleFullScreen();
     return;
   }
-  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name);
+  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name, key.repeat != 0);
 }
 
 void WindowPlatform::toggleFullScreen() {
@@ -295,7 +296,6 @@ void WindowPlatform::frame(double dtMs, bool polled) {
   inputReached_ = reached;
   drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
   rt_->runFrame(rt_->now() + dtMs);
-  session_.native().showPending(window_);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
   if (!forceRedraw_ && !reached && !rt_->lastFrameAnimated() && !rt_->lastFrameFiredTimers() && !polled) return;
@@ -384,8 +384,8 @@ bool WindowPlatform::screenshot(const std::string& path, std::string* error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
   forceRedraw_ = true;
-  bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!saved && error) *error = SDL_GetError();
+  bool saved = shot && savePng(shot, path, error);
+  if (!shot && error) *error = SDL_GetError();
   if (shot) SDL_FreeSurface(shot);
   return saved;
 }

@@ -37,6 +37,29 @@ void GameSession::replaceDeck(const std::vector<int>& deck) {
   table_.deckOrder() = deck;
 }
 
+namespace {
+// The same cards in the same places, whatever the states and the clock.
+bool samePlaces(const SavedGame& a, const SavedGame& b) {
+  auto indexes = [](const SavedGame& g) {
+    std::vector<std::vector<int>> piles;
+    for (const auto* group : {&g.stack, &g.stash})
+      for (const auto& pile : *group) {
+        piles.emplace_back();
+        for (const CardEntry& e : pile) piles.back().push_back(e.cardIndex);
+      }
+    return piles;
+  };
+  return indexes(a) == indexes(b);
+}
+}  // namespace
+
+bool GameSession::atDealStart() const {
+  if (!dealt_) return false;
+  const std::optional<SavedGame> start =
+      resumed_ ? readSavedGame(settings_, kRestartGameKey, options_.columns) : dealRecord_;
+  return start && samePlaces(recordOf(table_, 0, 0), *start);
+}
+
 std::vector<DealtCard> GameSession::deal() {
   if (dealt_) return {};
   dealt_ = true;
@@ -190,10 +213,15 @@ bool GameSession::tick() {
 
 std::string GameSession::clockText() const { return model::clockText(time_); }
 
-std::optional<VictoryResults> GameSession::gameOver(GameServicePort* signedInService,
-                                                    const GameServiceIds& ids) {
+std::optional<VictoryResults> GameSession::gameOver(GameServicePort* signedInService, const GameServiceIds& ids,
+                                                    WinCount count) {
   if (fireworksActive_ || !isWon(table_)) return std::nullopt;
   clearSavedGame(settings_);
+  if (count == WinCount::notCounted) {
+    fireworksActive_ = true;
+    if (options_.scoring == ScoringMode::cumulativeVegas) settings_.set(kVegasScoreKey, score_);
+    return VictoryResults{};
+  }
   const std::int64_t wins = addOne(settings_, kWinsKey);
   const std::int64_t winsInRow = addOne(settings_, kWinsInRowKey);
   fireworksActive_ = true;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <utility>
+
+#include "game/solver/depth_first.h"
 
 namespace plenwick::solver::detail {
 
@@ -119,18 +122,32 @@ class BestFirst {
     open_.push({estimate(root), 0});
   }
 
-  SearchOutcome run() {
+  // Goes on until it has stored `pauseAt` positions (nothing then; it may go a few children
+  // beyond), a win, `limit` positions or a cancel (`unknown`), or no position left.
+  std::optional<Verdict> run(std::size_t pauseAt, std::size_t limit) {
+    limit_ = limit;
     while (!open_.empty()) {
+      if (nodes_.size() >= pauseAt) return std::nullopt;
       const std::uint32_t current = open_.top().node;
       open_.pop();
       ++outcome_.effort.statesExpanded;
       if (cancelRequested()) {
         outcome_.cancelled = true;
-        break;
+        return Verdict::unknown;
       }
-      if (const std::optional<Verdict> end = expand(current)) return finish(*end);
+      if (const std::optional<Verdict> end = expand(current)) return end;
     }
-    return finish(outcome_.cancelled ? Verdict::unknown : Verdict::notWinnable);
+    return Verdict::notWinnable;
+  }
+
+  std::size_t stored() const { return nodes_.size(); }
+
+  SearchOutcome finish(Verdict verdict) {
+    outcome_.verdict = verdict;
+    outcome_.effort.statesStored = nodes_.size();
+    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
+                                  table_.bytes() + open_.size() * sizeof(OpenEntry);
+    return std::move(outcome_);
   }
 
  private:
@@ -144,7 +161,7 @@ class BestFirst {
   // search ends here: a win, or no room for another state.
   std::optional<Verdict> expand(std::uint32_t current) {
     const Board board = Board::fromKey(nodes_[current].key, columns_, unlimited_);
-    generateMoves(board, moves_);
+    generateMoves(board, moves_, limits_.takeFromFoundations);
     for (const BoardMove& move : moves_) {
       Board child = board;
       child.apply(move);
@@ -152,7 +169,7 @@ class BestFirst {
       const Key key = child.key();
       const std::uint64_t hash = hashKey(key);
       if (table_.find(key, hash, nodes_) >= 0) continue;
-      if (nodes_.size() >= limits_.maxStates) return Verdict::unknown;
+      if (nodes_.size() >= limit_) return Verdict::unknown;
       const std::uint32_t index = store(key, hash, current, move);
       if (child.isWon() || child.isSorted()) {
         outcome_.path = pathTo(nodes_, index);
@@ -172,17 +189,10 @@ class BestFirst {
     return index;
   }
 
-  SearchOutcome finish(Verdict verdict) {
-    outcome_.verdict = verdict;
-    outcome_.effort.statesStored = nodes_.size();
-    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
-                                  table_.bytes() + open_.size() * sizeof(OpenEntry);
-    return std::move(outcome_);
-  }
-
   const SolveLimits& limits_;
   const int columns_;
   const bool unlimited_;
+  std::size_t limit_ = 0;
   SearchOutcome outcome_;
   std::vector<Node> nodes_;
   StateTable table_;
@@ -195,13 +205,113 @@ class BestFirst {
 
 }  // namespace
 
+namespace {
+
+// The racing scans take turns of this many new positions each...
+constexpr std::size_t kSlice = 256;
+// ...until they have stored this many between them.
+constexpr std::size_t kRaceStates = 16000;
+// Then the two that go on take turns of this many.
+constexpr std::size_t kDeepSlice = 4096;
+
+struct Race {
+  std::vector<std::unique_ptr<DepthFirst>> scans;
+  std::vector<bool> done;  // ran dry after cutting a line, or cancelled
+  std::size_t memory = 0;
+
+  // Every scan holds the root: it counts once.
+  std::size_t stored() const {
+    std::size_t sum = 1;
+    for (const auto& scan : scans) sum += scan->stored() - 1;
+    return sum;
+  }
+  // Lets scan i go on until it has `more` more positions or the cap is reached.
+  std::optional<Verdict> turn(std::size_t i, std::size_t more, std::size_t cap) {
+    DepthFirst& scan = *scans[i];
+    const std::size_t others = stored() - scan.stored();
+    if (others + scan.stored() >= cap) return std::nullopt;
+    const std::optional<Verdict> verdict = scan.run(std::min(scan.stored() + more, cap - others));
+    memory = std::max(memory, memoryNow());
+    if (verdict == Verdict::unknown) done[i] = true;
+    return verdict;
+  }
+  std::size_t memoryNow() const {
+    std::size_t sum = 0;
+    for (const auto& scan : scans) sum += scan->memoryBytes();
+    return sum;
+  }
+};
+
+SearchOutcome outcomeOf(Race& race, std::optional<Verdict> verdict, std::size_t winner) {
+  SearchOutcome outcome;
+  outcome.verdict = verdict.value_or(Verdict::unknown);
+  if (outcome.verdict == Verdict::winnable) outcome.path = race.scans[winner]->path();
+  for (const auto& scan : race.scans) {
+    outcome.cancelled = outcome.cancelled || scan->cancelled();
+    outcome.effort.statesExpanded += scan->expanded();
+  }
+  outcome.effort.statesStored = race.stored();
+  outcome.effort.memoryBytes = race.memory;
+  return outcome;
+}
+
+}  // namespace
+
 SearchOutcome search(const Board& root, const SolveLimits& limits) {
   if (root.isWon() || root.isSorted()) {
     SearchOutcome outcome;
     outcome.verdict = Verdict::winnable;
     return outcome;
   }
-  return BestFirst(root, limits).run();
+  // Depth-first scans that weigh the moves differently race in turns: an easy deal falls to one
+  // of them at once, and a small lost one runs dry. Once they have stored kRaceStates between
+  // them, the deal is hard, and the best-first search, slower but surer, goes on with the rest
+  // of the cap.
+  const std::size_t cap = limits.maxStates;
+  Race race;
+  for (int variant = 0; variant < DepthFirst::kVariants; ++variant)
+    race.scans.push_back(std::make_unique<DepthFirst>(root, variant, limits));
+  race.done.assign(race.scans.size(), false);
+  while (race.stored() < std::min(cap, kRaceStates)) {
+    bool anyRan = false;
+    for (std::size_t i = 0; i < race.scans.size(); ++i) {
+      if (race.done[i]) continue;
+      anyRan = true;
+      const std::optional<Verdict> verdict = race.turn(i, kSlice, cap);
+      if (verdict && *verdict != Verdict::unknown) return outcomeOf(race, verdict, i);
+      if (race.scans[i]->cancelled()) return outcomeOf(race, Verdict::unknown, i);
+    }
+    if (!anyRan) break;
+  }
+  // The best-first search and the first depth-first scan still running take turns with the
+  // rest of the cap; either may win, or prove the loss by running dry.
+  if (race.stored() >= cap) return outcomeOf(race, Verdict::unknown, 0);
+  std::size_t deep = 0;
+  while (deep < race.scans.size() && race.done[deep]) ++deep;
+  for (std::size_t i = 0; i < race.scans.size(); ++i)
+    if (i != deep) race.scans[i]->releaseMemory();
+  BestFirst best(root, limits);
+  std::size_t bestStored = 0;  // beyond the root, which the race counts
+  std::optional<Verdict> verdict;
+  bool bestWon = false;
+  while (!verdict && race.stored() + bestStored < cap) {
+    if (deep < race.scans.size() && !race.done[deep]) {
+      verdict = race.turn(deep, kDeepSlice, cap - bestStored);
+      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
+      if (verdict) break;
+    }
+    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
+    bestStored = best.stored() - 1;
+    bestWon = verdict.has_value();
+  }
+  SearchOutcome fromRace = outcomeOf(race, bestWon ? std::nullopt : verdict, deep);
+  SearchOutcome fromBest = best.finish(bestWon ? *verdict : Verdict::unknown);
+  SearchOutcome& outcome = bestWon ? fromBest : fromRace;
+  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
+  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
+  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
+  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
+  return std::move(outcome);
 }
 
 }  // namespace plenwick::solver::detail

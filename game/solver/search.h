@@ -1,5 +1,6 @@
 #pragma once
-// The best-first search over canonical board states.
+// The search over the positions of the board: quick depth-first scans that race, then a
+// best-first search over canonical board states for the hard deals.
 #include <vector>
 
 #include "game/solver/board.h"
@@ -15,9 +16,6 @@ struct SearchOutcome {
   SolveEffort effort;
   bool cancelled = false;
 };
-
-// How promising a board is; lower is nearer the win.
-int estimate(const Board& board);
 
 // `root` must have had its safe moves home played already.
 SearchOutcome search(const Board& root, const SolveLimits& limits);

@@ -41,6 +41,12 @@ std::string intArray(const Range& range, Pick pick) {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+// libpq's message, first line only: the rest points into the statement, for one log line.
+std::string errorOf(pg_conn* conn) {
+  std::string message = PQerrorMessage(conn);
+  return "postgresql: " + message.substr(0, message.find('\n'));
+}
+
 }  // namespace
 
 class PgStore::Lease {
@@ -59,7 +65,7 @@ class PgStore::Lease {
              &PQclear);
     ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn_));
+      throw StoreError(errorOf(conn_));
     }
     return r;
   }
@@ -67,7 +73,7 @@ class PgStore::Lease {
   void script(const char* sql) {
     Result r(PQexec(conn_, sql), &PQclear);
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
-      throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn_));
+      throw StoreError(errorOf(conn_));
     }
   }
   // Runs body between BEGIN and COMMIT, rolling back when it throws.
@@ -193,6 +199,12 @@ std::optional<PlayerRecord> PgStore::player(std::int64_t id) {
   auto found = readPlayers(lease, "WHERE id = $1", {num(id)});
   if (found.empty()) return std::nullopt;
   return found.front();
+}
+
+std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) {
+  Result r = Lease(*this).run("SELECT replaced_by FROM players WHERE id = $1", {num(id)});
+  if (PQntuples(r.get()) == 0) return std::nullopt;
+  return integer(r, 0, 0);
 }
 
 std::vector<PlayerRecord> PgStore::players() {

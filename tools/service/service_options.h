@@ -18,8 +18,7 @@ struct ServeOptions {
   ListenAddress listen, syncListen;
   StoreChoice store;
   DigestKeys keys;
-  int threads = 8;
-  std::vector<std::string> allowedOrigins;  // --allow-origins: the web pages that may call
+  ServerLimits limits;
 };
 
 struct AdminOptions {

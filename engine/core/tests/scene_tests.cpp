@@ -17,6 +17,7 @@ struct LoggingScene : Scene {
   }
   void hide(ScenePhase ph) override { log.push_back(name + (ph == ScenePhase::Will ? ".hide.will" : ".hide.did")); }
   void destroy() override { log.push_back(name + ".destroy"); }
+  void resized() override { log.push_back(name + ".resized"); }
   std::string name;
   std::vector<std::string>& log;
   std::function<void()> onCreate;
@@ -29,6 +30,22 @@ struct Scenes : ::testing::Test {
     e.rt.scenes().registerScene(name, [this, name, onCreate] { return std::make_unique<LoggingScene>(name, log, onCreate); });
   }
 };
+
+// Every new content size reaches the scenes, after the orientation listeners; a turn within
+// portrait or landscape, or a new pixel size of the same shape, reaches none.
+TEST_F(Scenes, ANewContentSizeReachesEveryScene) {
+  add("a");
+  e.rt.scenes().gotoScene("a");
+  e.rt.addOrientationListener([this](const std::string& o) { log.push_back("turned " + o); });
+  log.clear();
+  e.rt.resize(1536, 2048);  // the same shape, twice the pixels
+  e.rt.turn(DeviceOrientation::PortraitUpsideDown);
+  EXPECT_EQ(log, std::vector<std::string>{"turned portraitUpsideDown"});
+  log.clear();
+  e.rt.resize(1080, 1920);  // taller, still portrait
+  e.rt.resize(1920, 1080);  // across
+  EXPECT_EQ(log, (std::vector<std::string>{"a.resized", "turned landscapeRight", "a.resized"}));
+}
 
 TEST_F(Scenes, PhasesInOrderAndAFadeTakesItsTime) {
   add("a");

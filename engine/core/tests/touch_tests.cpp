@@ -159,6 +159,25 @@ TEST(ContentArea, TurningTheDeviceNamesEachOrientationAndSwapsTheSidesAcrossTheA
   EXPECT_FALSE(orientationByName("faceUp"));
 }
 
+TEST(Keys, AHeldKeysRepeatsReachOnlyTheListenersThatAskForThem) {
+  testing::Engine e;
+  std::vector<std::string> heard;
+  e.rt.addKeyListener([&](const KeyEvent& k) {
+    heard.push_back("once:" + k.keyName + ":" + k.phase);
+    return false;
+  });
+  e.rt.addKeyListener(
+      [&](const KeyEvent& k) {
+        heard.push_back(std::string(k.repeat ? "repeat:" : "press:") + k.keyName + ":" + k.phase);
+        return false;
+      },
+      /*hearsRepeats=*/true);
+  e.rt.key("ctrl+z");
+  e.rt.key("ctrl+z", /*repeat=*/true);
+  EXPECT_EQ(heard, (std::vector<std::string>{"once:ctrl+z:down", "press:ctrl+z:down", "once:ctrl+z:up",
+                                             "press:ctrl+z:up", "repeat:ctrl+z:down", "repeat:ctrl+z:up"}));
+}
+
 TEST(ContentArea, DoubleResolutionAboveNineHundredSixtyPixels) {
   EXPECT_EQ(testing::Engine(640, 960).rt.imageSuffix(), "");
   EXPECT_EQ(testing::Engine(640, 961).rt.imageSuffix(), "@2x");

@@ -42,8 +42,10 @@ TEST(ServiceCors, TheListenerAnswersThePreflightAndMarksTheAnswer) {
   eng::testing::TempDir dir;
   SqliteStore store(dir.path() / "service.db");
   GameService game(store, testing::testKeys);
-  ServiceServer server(game, 2, nullptr);
-  server.allowOrigins({"http://127.0.0.1:8080"});
+  ServerLimits limits;
+  limits.threads = 2;
+  limits.allowedOrigins = {"http://127.0.0.1:8080"};
+  ServiceServer server(mainRoutes(game), syncRoutes(game), limits, nullptr);
   server.bind({"127.0.0.1", 0}, {"127.0.0.1", 0});
   server.start();
   httplib::Client client("127.0.0.1", server.mainPort());
@@ -52,6 +54,7 @@ TEST(ServiceCors, TheListenerAnswersThePreflightAndMarksTheAnswer) {
   ASSERT_TRUE(preflight);
   EXPECT_EQ(preflight->status, 204);
   EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "http://127.0.0.1:8080");
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Methods"), "GET, POST");
   auto refused = client.Options(gatewayPath, {{"Origin", "http://127.0.0.1:9999"}});
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 403);
@@ -63,6 +66,9 @@ TEST(ServiceCors, TheListenerAnswersThePreflightAndMarksTheAnswer) {
   auto other = client.Get("/ping.txt", {{"Origin", "http://127.0.0.1:9999"}});
   ASSERT_TRUE(other);
   EXPECT_FALSE(other->has_header("Access-Control-Allow-Origin"));
+  auto fromTheApp = client.Get("/ping.txt");
+  ASSERT_TRUE(fromTheApp);
+  EXPECT_FALSE(fromTheApp->has_header("Access-Control-Allow-Origin"));
   server.stop();
 }
 
