@@ -68,6 +68,7 @@ void SettingsScreen::fitScreen() {
   pressed_.reset();
   listPage_ = {};
   choicesPage_ = {};
+  inset_ = app_.rt.safeAreaContent();  // in content units, which a new window size rescales
   build(*layer);
   listPage_.list->scrollTo(listOffset);
   pages_->x = 0;

@@ -36,7 +36,7 @@ class StateTable {
   }
 
   void insert(std::uint32_t node, std::uint64_t hash) {
-    if ((count_ + 1) * 2 > slots_.size()) grow();
+    if ((count_ + 1) * 4 > slots_.size() * 3) grow();  // at most three quarters full
     place(node, hash);
     ++count_;
   }
@@ -117,6 +117,8 @@ class BestFirst {
   BestFirst(const Board& root, const SolveLimits& limits)
       : limits_(limits), columns_(root.columns), unlimited_(root.unlimitedMove) {
     const Key rootKey = root.key();
+    // room for all at once: a vector that doubles holds both copies for a moment
+    nodes_.reserve(limits.maxStates + 1);
     nodes_.push_back({rootKey, kNoParent, {}});
     table_.insert(0, hashKey(rootKey));
     open_.push({estimate(root), 0});
@@ -145,7 +147,8 @@ class BestFirst {
   SearchOutcome finish(Verdict verdict) {
     outcome_.verdict = verdict;
     outcome_.effort.statesStored = nodes_.size();
-    outcome_.effort.memoryBytes = nodes_.capacity() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
+    // the node store is reserved whole, but only the nodes stored take memory
+    outcome_.effort.memoryBytes = nodes_.size() * sizeof(Node) + depths_.capacity() * sizeof(std::uint16_t) +
                                   table_.bytes() + open_.size() * sizeof(OpenEntry);
     return std::move(outcome_);
   }
@@ -207,11 +210,13 @@ class BestFirst {
 
 namespace {
 
-// The racing scans take turns of this many new positions each...
+// The first scan runs alone for this many positions, then the racing scans take turns of this
+// many new positions each...
+constexpr std::size_t kFirstTurn = 2000;
 constexpr std::size_t kSlice = 256;
 // ...until they have stored this many between them.
 constexpr std::size_t kRaceStates = 16000;
-// Then the two that go on take turns of this many.
+// Then the best-first search goes on in turns of this many.
 constexpr std::size_t kDeepSlice = 4096;
 
 struct Race {
@@ -255,6 +260,38 @@ SearchOutcome outcomeOf(Race& race, std::optional<Verdict> verdict, std::size_t 
   return outcome;
 }
 
+// The best-first search and the first depth-first scan still running take turns with the rest
+// of the cap, best-first four times as long; either may win, or prove the loss by running dry.
+SearchOutcome bestFirstAlongside(Race& race, const Board& root, const SolveLimits& limits) {
+  const std::size_t cap = limits.maxStates;
+  std::size_t deep = 0;
+  while (deep < race.scans.size() && race.done[deep]) ++deep;
+  for (std::size_t i = 0; i < race.scans.size(); ++i)
+    if (i != deep) race.scans[i]->releaseMemory();
+  BestFirst best(root, limits);
+  std::size_t bestStored = 0;  // beyond the root, which the race counts
+  std::optional<Verdict> verdict;
+  bool bestDecided = false;
+  while (!verdict && race.stored() + bestStored < cap) {
+    if (deep < race.scans.size() && !race.done[deep]) {
+      verdict = race.turn(deep, kDeepSlice / 4, cap - bestStored);
+      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
+      if (verdict) break;
+    }
+    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
+    bestStored = best.stored() - 1;
+    bestDecided = verdict.has_value();
+  }
+  SearchOutcome fromRace = outcomeOf(race, bestDecided ? std::nullopt : verdict, deep);
+  SearchOutcome fromBest = best.finish(bestDecided ? *verdict : Verdict::unknown);
+  SearchOutcome& outcome = bestDecided ? fromBest : fromRace;
+  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
+  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
+  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
+  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
+  return std::move(outcome);
+}
+
 }  // namespace
 
 SearchOutcome search(const Board& root, const SolveLimits& limits) {
@@ -269,9 +306,14 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
   // of the cap.
   const std::size_t cap = limits.maxStates;
   Race race;
-  for (int variant = 0; variant < DepthFirst::kVariants; ++variant)
+  race.scans.push_back(std::make_unique<DepthFirst>(root, 0, limits));
+  race.done.assign(DepthFirst::kVariants, false);
+  // the first scan alone first: most deals fall to it within a few hundred positions
+  if (const std::optional<Verdict> verdict = race.turn(0, kFirstTurn, cap); verdict && *verdict != Verdict::unknown)
+    return outcomeOf(race, verdict, 0);
+  if (race.scans[0]->cancelled()) return outcomeOf(race, Verdict::unknown, 0);
+  for (int variant = 1; variant < DepthFirst::kVariants; ++variant)
     race.scans.push_back(std::make_unique<DepthFirst>(root, variant, limits));
-  race.done.assign(race.scans.size(), false);
   while (race.stored() < std::min(cap, kRaceStates)) {
     bool anyRan = false;
     for (std::size_t i = 0; i < race.scans.size(); ++i) {
@@ -283,35 +325,8 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
     }
     if (!anyRan) break;
   }
-  // The best-first search and the first depth-first scan still running take turns with the
-  // rest of the cap; either may win, or prove the loss by running dry.
   if (race.stored() >= cap) return outcomeOf(race, Verdict::unknown, 0);
-  std::size_t deep = 0;
-  while (deep < race.scans.size() && race.done[deep]) ++deep;
-  for (std::size_t i = 0; i < race.scans.size(); ++i)
-    if (i != deep) race.scans[i]->releaseMemory();
-  BestFirst best(root, limits);
-  std::size_t bestStored = 0;  // beyond the root, which the race counts
-  std::optional<Verdict> verdict;
-  bool bestWon = false;
-  while (!verdict && race.stored() + bestStored < cap) {
-    if (deep < race.scans.size() && !race.done[deep]) {
-      verdict = race.turn(deep, kDeepSlice, cap - bestStored);
-      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
-      if (verdict) break;
-    }
-    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
-    bestStored = best.stored() - 1;
-    bestWon = verdict.has_value();
-  }
-  SearchOutcome fromRace = outcomeOf(race, bestWon ? std::nullopt : verdict, deep);
-  SearchOutcome fromBest = best.finish(bestWon ? *verdict : Verdict::unknown);
-  SearchOutcome& outcome = bestWon ? fromBest : fromRace;
-  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
-  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
-  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
-  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
-  return std::move(outcome);
+  return bestFirstAlongside(race, root, limits);
 }
 
 }  // namespace plenwick::solver::detail
