@@ -214,12 +214,12 @@ std::optional<int> answerWithoutRunning(const plenwick::Result<plenwick::Options
   return std::nullopt;
 }
 
-// The network: answers arrive once a frame on this thread; settle waits for them and for the
-// app's background jobs.
+// The network: answers arrive once a frame on this thread; settle waits for them, for the
+// app's background jobs and for a synced collection being written.
 void connectNetwork(eng::Platform& platform, eng::Runtime& runtime, eng::HttpClient& http, plenwick::App& app) {
   platform.setNetworkHooks({[&http, &app] {
                               auto& jobs = app.context().backgroundJobs;
-                              return http.inFlight() + (jobs ? jobs() : 0);
+                              return http.inFlight() + (jobs ? jobs() : 0) + app.onlineWork();
                             },
                             [&http] { http.poll(); }});
   runtime.addQuittingListener([&http] { http.cancelAll(); });
@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
   eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
   platform->attach(runtime);
+  runtime.setScreenCapture([p = platform.get()](const std::string& path) { return p->screenshot(path, nullptr); });
   eng::AlertView alerts(runtime);  // its keys come before the app's: Escape and Enter answer an open alert
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);

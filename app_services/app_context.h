@@ -76,9 +76,9 @@ struct AppContext {
   Sounds sounds;
   std::shared_ptr<eng::Group> rootGroup;   // holds the intro
   // What the screens showing add to the automation's dump, by member: "table" (the game),
-  // "menu", "settings", "collection". A screen sets its entry when built and clears it when left.
+  // "menu", "settings", "collection", and "online" (the online extras' windows, for the whole run). A screen sets its entry when built and clears it when left.
   std::map<std::string, std::function<eng::DumpValue()>> screenDumps;
-  static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection"};
+  static constexpr const char* kScreenDumpNames[] = {"table", "menu", "settings", "collection", "online"};
   // The screen's dump under that member, or null when no such screen is showing.
   nlohmann::json screenDump(const std::string& member) const;
 

@@ -1,6 +1,6 @@
 // The game screen's heaviest moments at 1920 x 1080 pixels: a frame of the victory (every card
 // falling, fireworks going) and a frame of a 12-card run following the finger, each with the
-// update alone and with OpenGL drawing (the run also with software drawing); one drop that the
+// update alone, with OpenGL drawing and with software drawing; one drop that the
 // table refuses, which is mostly the re-evaluation pass over all 52 cards; and the resting
 // table's clock tick drawn on software.
 #include <benchmark/benchmark.h>
@@ -173,6 +173,9 @@ BENCHMARK(BM_VictoryFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->UseRealTime
 
 void BM_VictoryFrameWithOpenGLDrawing(benchmark::State& state) { victoryFrames(state, "opengl"); }
 BENCHMARK(BM_VictoryFrameWithOpenGLDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+void BM_VictoryFrameWithSoftwareDrawing(benchmark::State& state) { victoryFrames(state, "software"); }
+BENCHMARK(BM_VictoryFrameWithSoftwareDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 // A run of twelve, King of spades down to the Two of diamonds, held by the King and moved
 // to and fro.

@@ -10,10 +10,24 @@ using model::PileKind;
 
 DragController::DragController(eng::Runtime& rt, model::GameSession& session, TableView& table,
                                eng::Group& pilesLayer, std::function<void(int, bool)> released)
-    : rt_(rt), session_(session), table_(table), released_(std::move(released)) {
-  shadow_ = table_.display().newImageRect(&pilesLayer, "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
+    : rt_(rt), session_(session), pilesLayer_(pilesLayer), table_(table), released_(std::move(released)) {
+  // the shadow keeps its size through a drag: drawn scaled once, then only moved
+  shadowGroup_ = table_.display().newGroup(&pilesLayer);
+  shadowGroup_->name = "shadow";
+  shadowGroup_->keptAsPicture = true;
+  shadow_ = table_.display().newImageRect(shadowGroup_.get(), "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
   shadow_->anchorY = 0;
   shadow_->isVisible = false;
+  lift_ = table_.display().newGroup(&pilesLayer);
+  lift_->name = "lifted run";
+  lift_->keptAsPicture = true;
+}
+
+eng::Point DragController::placeOf(const CardView& c) {
+  const eng::Group& g = *c.group();
+  const eng::Group* lift = g.parent();
+  if (!lift || !lift->keptAsPicture) return {g.x, g.y};
+  return {lift->x + g.x, lift->y + g.y};
 }
 
 std::vector<int> DragController::cardsOnTop(const model::Table& table, int cardIndex) {
@@ -41,9 +55,8 @@ bool DragController::onScreenTouch(const eng::TouchEvent& e) {
       break;
     case eng::Phase::Moved:
       if (dragging()) {
-        CardView& c = table_.card(*movingTarget_);
-        c.group()->x = pickMark_.x + (e.x - touchStart_.x);
-        c.group()->y = pickMark_.y + (e.y - touchStart_.y);
+        lift_->x = e.x - touchStart_.x;
+        lift_->y = e.y - touchStart_.y;
         follow();
       }
       break;
@@ -80,28 +93,53 @@ void DragController::pickUp(const eng::TouchEvent& e) {
   const double scale = tuning::kShadowOversize * kShadowArtWidth / kCardArtWidth * cardScale;
   shadow_->xScale = scale;
   shadow_->yScale = scale * runFactor;
-  pile.insertAt(0, shadow_);  // in the moving pile, under its cards
+  pilesLayer_.insertAt(pilesLayer_.indexOf(&pile), shadowGroup_);  // under the moving pile's cards
   shadow_->isVisible = true;
+  leftPile_ = &pile;
+  pile.keptAsPicture = true;
+  // the run rides above its pile, as the raised pile did: the k-th card on the moving one 38
+  // units lower, whatever the column's spacing
+  lifted_ = cardsOnTop(session_.table(), moving);
+  lifted_.insert(lifted_.begin(), moving);
+  lift_->x = lift_->y = 0;
+  lift_->toFront();
   follow();
 }
 
+// Every frame: the run stays in the lift, each card in its place there (a pass that placed a
+// card in its pile meanwhile does not take it from the finger), and the shadow leans.
 void DragController::follow() {
   if (!dragging()) return;
-  CardView& c = table_.card(*movingTarget_);
-  const double x = c.group()->x, y = c.group()->y;
-  int k = 0;
-  for (int index : cardsOnTop(session_.table(), *movingTarget_)) {
-    ++k;
-    CardView& above = table_.card(index);
-    table_.stopFlight(above);
-    above.group()->x = x;
-    above.group()->y = y + kDragSpacing * k;
+  for (std::size_t k = 0; k < lifted_.size(); ++k) {
+    CardView& card = table_.card(lifted_[k]);
+    if (card.group()->parent() != lift_.get()) {
+      table_.stopFlight(card);
+      lift_->insertAt(k, card.group());
+    }
+    card.group()->x = pickMark_.x;
+    card.group()->y = pickMark_.y + kDragSpacing * static_cast<double>(k);
   }
+  const eng::Point at = placeOf(table_.card(*movingTarget_));
   const eng::ContentArea& screen = rt_.content();
   const double halfW = screen.width / 2, halfH = screen.height / 2;
-  const double topEdge = y - kCardArtHeight * c.group()->yScale / 2;
-  shadow_->x = x + tuning::kShadowShift * (x - halfW) / halfW;
-  shadow_->y = topEdge + tuning::kShadowShift * (y - halfH) / halfH;
+  const double topEdge = at.y - kCardArtHeight * table_.card(*movingTarget_).group()->yScale / 2;
+  shadowGroup_->x = at.x + tuning::kShadowShift * (at.x - halfW) / halfW;
+  shadowGroup_->y = topEdge + tuning::kShadowShift * (at.y - halfH) / halfH;
+}
+
+void DragController::putDown() {
+  for (int index : lifted_) {
+    CardView& card = table_.card(index);
+    if (card.group()->parent() != lift_.get()) continue;  // placed elsewhere meanwhile
+    const eng::Point at = placeOf(card);
+    table_.pileGroup(session_.table().card(index).pile()).insert(card.group());
+    card.group()->x = at.x;
+    card.group()->y = at.y;
+  }
+  lifted_.clear();
+  lift_->x = lift_->y = 0;
+  if (leftPile_) leftPile_->keptAsPicture = false;  // it changes from now on: drawn as usual
+  leftPile_ = nullptr;
 }
 
 // The columns in number order, then (for a card alone) the stash slots; the first whose box
@@ -128,13 +166,16 @@ void DragController::release() {
   letGo();
   shadow_->isVisible = false;
   const int moving = *movingTarget_;
-  const eng::Point drop{table_.card(moving).group()->x, table_.card(moving).group()->y};
+  const eng::Point drop = placeOf(table_.card(moving));
+  putDown();
   released_(moving, dropOn(moving, drop));
   movingTarget_.reset();
 }
 
 void DragController::abandon() {
   letGo();
+  putDown();
+  shadow_->isVisible = false;
   movingTarget_.reset();
 }
 

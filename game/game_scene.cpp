@@ -40,7 +40,10 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   hintsShown_ = setting(s, "hints") == 1;
   winnableDealsOnly_ = setting(s, "winnable_deals") == 1 && !session_->isResumed();
   // the stock is filled on from the deck as shuffled and the random source as it stands now
-  if (winnableDealsOnly_) stockFrom_.emplace(session_->table().pile(model::deckPile()), session_->random());
+  if (winnableDealsOnly_) {
+    stockFrom_.emplace(session_->table().pile(model::deckPile()), session_->random());
+    winnableDeck_ = takeWinnableDeck();  // before the stock is looked at again
+  }
   TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {

@@ -20,7 +20,7 @@ namespace t = tuning;
 void GameScene::startDeal() {
   app_.sounds.soundShuffle();
   // a winnable deal comes from the stock, or from the few built in: the deal waits for nothing
-  if (winnableDealsOnly_) session_->replaceDeck(takeWinnableDeck());
+  if (winnableDealsOnly_) session_->replaceDeck(winnableDeck_);
   std::vector<model::DealtCard> dealt = session_->deal();
   if (session_->isResumed()) {
     // every card straight to its pile's base position, face up; they fan out later

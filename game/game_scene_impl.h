@@ -98,6 +98,7 @@ class GameScene : public eng::Scene {
   // With winnable deals only: the deck and random source the stock of deals is filled from.
   std::optional<std::pair<std::vector<int>, model::DealRandom>> stockFrom_;
   bool stockFull_ = false;
+  std::vector<int> winnableDeck_;  // taken from the stock when the screen is built
   std::string layoutName_;
   double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 

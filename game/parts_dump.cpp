@@ -33,8 +33,8 @@ eng::DumpValue TableView::dumpMarks() const {
 eng::DumpValue DragController::dumpShadow() const {
   return eng::DumpValue::object()
       .set("shown", shadow_->isVisible)
-      .set("x", shadow_->x)
-      .set("y", shadow_->y)
+      .set("x", shadowGroup_->x)
+      .set("y", shadowGroup_->y)
       .set("xScale", shadow_->xScale)
       .set("yScale", shadow_->yScale);
 }

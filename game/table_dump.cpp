@@ -1,5 +1,7 @@
 #include "game/table_dump.h"
 
+#include "game/drag_controller.h"
+
 #include <cmath>
 
 namespace plenwick {
@@ -15,12 +17,13 @@ eng::DumpValue cardJson(const TableDumpSources& s, int index) {
   const CardView& v = s.table.card(index);
   const auto& g = *v.group();
   const eng::Bounds b = g.contentBounds();
+  const eng::Point at = DragController::placeOf(v);
   return eng::DumpValue::object()
       .set("code", model::cardCode(m))
       .set("cardIndex", index)
       .set("state", m.state == model::CardState::opened ? "opened" : "closed")
-      .set("x", r3(g.x))
-      .set("y", r3(g.y))
+      .set("x", r3(at.x))
+      .set("y", r3(at.y))
       .set("bounds", eng::DumpValue::array().push(r3(b.xMin)).push(r3(b.yMin)).push(r3(b.xMax)).push(r3(b.yMax)))
       .set("xScale", r3(g.xScale))
       .set("rotation", r3(g.rotation))

@@ -28,8 +28,8 @@ struct MenuOnlineSeams {
   // The more-games showcase in the settings layer, and its count of new games for the badge.
   std::function<void(eng::Group& settingsLayer)> openShowcase;
   std::function<int()> newGamesCount;
-  // The promo-code button in the background layer at (x, y).
-  std::function<void(eng::Group& backgroundLayer, double x, double y)> addPromoCodeButton;
+  // The promo-code button in the background layer at (x, y); its coupon opens in the rate layer.
+  std::function<void(eng::Group& backgroundLayer, double x, double y, eng::Group& windowLayer)> addPromoCodeButton;
   // The support window (the rating prompt's "no" and the settings' "support" lead there).
   std::function<void(eng::Group& settingsLayer)> openSupportWindow;
   // Closes an open web pop-up (the support page or an announcement's link).

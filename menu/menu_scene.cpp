@@ -135,7 +135,8 @@ void MenuScene::onlineCalls() {
   overlayLayer_->y = app_.screen.H / 2;
   overlayLayer_->xScale = overlayLayer_->yScale = landscape_ ? 1 : 0.78;
   if (o.addPromoCodeButton)
-    o.addPromoCodeButton(*backgroundLayer_, app_.calculateAdaptivePosition(app_.screen.W - 250, app_.screen.W - 440), 0);
+    o.addPromoCodeButton(*backgroundLayer_, app_.calculateAdaptivePosition(app_.screen.W - 250, app_.screen.W - 440), 0,
+                         *rateLayer_);
 }
 
 }  // namespace plenwick::menu_scene

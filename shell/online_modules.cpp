@@ -61,6 +61,7 @@ void OnlineModules::registerInstall() { registration_->init(); }
 void OnlineModules::startIdentity() { identity_->start(); }
 void OnlineModules::syncCollection(const std::string& gcid) { sync_->syncCollection(gcid); }
 void OnlineModules::updatePushToken() { identity_->updatePushToken(); }
+bool OnlineModules::busy() const { return sync_->replacing(); }
 
 void OnlineModules::scheduleNotificationPlan() {
   app_.timers().performWithDelay(kNotificationPlanDelayMs,

@@ -42,6 +42,8 @@ class OnlineModules {
   void syncCollection(const std::string& gcid);
   // updatePushToken, for the notification-permission window.
   void updatePushToken();
+  // Whether a synced collection is still being written.
+  bool busy() const;
 
  private:
   AppContext& app_;

@@ -10,6 +10,7 @@
 #include "menu/settings_screen_adapter.h"
 #include "shell/build_settings.h"
 #include "shell/loader_scene.h"
+#include "shell/online_extras.h"
 #include "shell/startup.h"
 
 namespace plenwick {
@@ -22,9 +23,11 @@ void App::registerScenes() {
     MenuOptions options;
     options.links = {b.twitterPage, b.facebookPage, b.vkPage, b.makerSite};
     options.storeId = b.storeId;
-    SettingsLinks settingsLinks{.storePage = storePageFor(app_.rt.device().platform, b.storeId)};
+    SettingsLinks settingsLinks;
+    onlineExtras_->fillSettingsLinks(settingsLinks);
     options.settingsScreen = [this, settingsLinks] { return makeSettingsScreenPort(app_, settingsLinks); };
     options.online.updatePushToken = [this] { online_->updatePushToken(); };
+    onlineExtras_->fillMenuSeams(options.online);
     return makeMenuScene(app_, std::move(options));
   });
   scenes.registerScene("game", [this] { return makeGameScene(app_, gameService_.get()); });

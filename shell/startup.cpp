@@ -87,6 +87,7 @@ void App::makeDeckTable() {
 // send them and the notification plan.
 void App::startOnlineModules() {
   online_ = std::make_unique<OnlineModules>(app_, preferences_, onlineOptions_);
+  onlineExtras_ = std::make_unique<OnlineExtras>(app_, onlineOptions_);
   online_->registerInstall();
 
   readPlayerValues();

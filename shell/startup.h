@@ -5,6 +5,7 @@
 
 #include "app_services/app_context.h"
 #include "engine/core/dump_value.h"
+#include "shell/online_extras.h"
 #include "shell/online_modules.h"
 
 namespace eng {
@@ -33,6 +34,9 @@ class App {
 
   AppContext& context() { return app_; }
   PlatformGameService& gameService() { return *gameService_; }
+  // Work of the online modules still running off the event thread (a synced collection being
+  // written), for the automation's settle.
+  int onlineWork() const { return online_ && online_->busy() ? 1 : 0; }
   // The globals as the automation's dump shows them.
   eng::DumpValue dumpGlobals() const;
 
@@ -54,6 +58,7 @@ class App {
   std::unique_ptr<collection::CollectionSettings> collectionSettings_;
   OnlineOptions onlineOptions_;
   std::unique_ptr<OnlineModules> online_;
+  std::unique_ptr<OnlineExtras> onlineExtras_;  // the rating prompt and the other extras of the menu
 };
 
 }  // namespace plenwick

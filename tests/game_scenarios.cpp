@@ -277,6 +277,59 @@ TEST_F(GameScreen, TheWinningMoveRunsTheVictoryOnceByDropDoubleTapOrTableDoubleT
 }
 
 
+// The table double tap's closing pass comes 400 ms later; a run picked up meanwhile stays with the
+// finger through it.
+TEST_F(GameScreen, ARunPickedUpBeforeAPassStaysWithTheFinger) {
+  SavedTable t;
+  t.stack[0] = {"310", "113"};  // the Ace goes up on the table double tap
+  t.stack[1] = {"412", "111"};  // the run picked up
+  resume(t);
+  CardAt king = card("412");
+  const double x0 = king.card["x"], y0 = king.card["y"];
+  game->send("tap 384 900 2");
+  game->send("touch began " + std::to_string(x0) + " " + std::to_string(y0 - 45));
+  game->send("touch moved " + std::to_string(x0 - 200) + " " + std::to_string(y0 + 155));
+  game->wait(600);  // the pass ran
+  ASSERT_EQ(table()["movingTarget"], "412");
+  game->send("touch moved " + std::to_string(x0 - 250) + " " + std::to_string(y0 + 175));
+  game->wait(17);
+  const auto moved = table();
+  const auto& run = moved["stack"][1];
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_NEAR(run[k]["x"].get<double>(), x0 - 250, 1e-3) << k;
+    EXPECT_NEAR(run[k]["y"].get<double>(), y0 + 220 + 38.0 * k, 1e-3) << k;
+  }
+}
+
+// A foundation's King picked up while the table double tap's closing pass finds the game won:
+// the victory drops the drag, and the lifted card goes back to its pile where the drag left it.
+TEST_F(GameScreen, AVictoryInTheMiddleOfADragPutsTheLiftedCardBack) {
+  resume(oneCardShort());
+  CardAt king = card("412");  // a whole foundation's King
+  ASSERT_EQ(king.pile, "stash");
+  const double x = king.card["x"], y = king.card["y"];
+  game->send("tap 384 900 2");  // the last card goes up; the win is found 400 ms later
+  game->send("touch began " + std::to_string(x) + " " + std::to_string(y));
+  game->send("touch moved " + std::to_string(x - 200) + " " + std::to_string(y + 300));
+  game->wait(17);
+  ASSERT_EQ(table()["movingTarget"], "412");
+  game->wait(500);
+  auto won = table();
+  EXPECT_EQ(won["fireworksActive"], 1);
+  EXPECT_EQ(won["movingTarget"], nullptr);
+  EXPECT_FALSE(won["shadow"]["shown"].get<bool>());
+  const nlohmann::json tree = game->dump()["tree"];
+  const auto* lifted = findNamed(tree, "lifted run");
+  ASSERT_NE(lifted, nullptr);
+  EXPECT_TRUE((*lifted)["children"].empty()) << "a card was left in the lift";
+  const auto* foundation = findNamed(tree, "stash 1");
+  ASSERT_NE(foundation, nullptr);
+  EXPECT_EQ((*foundation)["children"].size(), 13u);
+  CardAt back = card("412");
+  EXPECT_NEAR(back.card["x"].get<double>(), x - 200, 1e-3);
+  EXPECT_NEAR(back.card["y"].get<double>(), y + 300, 1e-3);
+}
+
 TEST_F(GameScreen, ANewDealFillsTheColumnsByTheirSharesWithOneOpenCardEach) {
   struct Case {
     int columns;

@@ -42,6 +42,16 @@ struct KnownInstall {
   Install install;
 };
 
+// The requests about the player and the collection, without the menu's online extras (their probes,
+// the error-report status, promo codes, the game list, announcements).
+std::vector<SeenRequest> playerRequests(const std::vector<SeenRequest>& seen) {
+  std::vector<SeenRequest> kept;
+  for (const auto& s : seen)
+    if (s.path == "/solitaire/gateway.php" || s.path == "/solitaire/sync.php" || s.path == "/global_users_gateway.php")
+      kept.push_back(s);
+  return kept;
+}
+
 // The game plays through its start: the intro runs to the menu on the virtual clock.
 void playOn(ControlSession& game) {
   game.send("wait 7000");
@@ -64,7 +74,7 @@ TEST(OnlineFaults, ADeadOrFailingServiceChangesNothingStored) {
     game->send("settle");
     playOn(*game);
     game->send("settle");
-    auto seen = actionsOf(requestsOf(*game));
+    auto seen = actionsOf(playerRequests(requestsOf(*game)));
     game->finish();
     // the checkUser got no usable answer, so nothing more was said about the player
     EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications"}))
@@ -83,7 +93,7 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
     game->send("settle");
     playOn(*game);
     game->send("settle");
-    auto seen = actionsOf(requestsOf(*game));
+    auto seen = actionsOf(playerRequests(requestsOf(*game)));
     game->finish();
     EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php"})) << body;
     GameDatabase db = known.install.data();

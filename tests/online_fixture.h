@@ -72,6 +72,9 @@ class ServiceProcess {
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   const std::string& mainUrl() const { return main_; }
+  // Holds the service still (SIGSTOP) and lets it go on: its answers come late meanwhile.
+  void pause() const { kill(pid_, SIGSTOP); }
+  void resume() const { kill(pid_, SIGCONT); }
   const std::string& syncUrl() const { return sync_; }
   // The output of `plenwick-service admin <store> <command>`.
   std::string admin(const std::string& command) const {

@@ -113,6 +113,19 @@ TEST(OnlineSync, TheUserAgentNamesAndroidWithA) {
   EXPECT_TRUE(sent.userAgent.ends_with(" A/en")) << sent.userAgent;
 }
 
+// A large synced collection is written by a worker, off the event thread; settle waits for it.
+TEST(OnlineSync, SettleWaitsForALargeSyncedCollectionToBeWritten) {
+  ServiceProcess service;
+  online::testing::CannedServer syncHost(200, R"({"collection":[{"card":1011,"count":60000},{"card":2005,"count":2}]})");
+  Install install;
+  addRows(install, {{3211, 1}});
+  auto game = install.start(service.mainUrl(), syncHost.url(), {});
+  game->send("wait 4100");
+  game->send("settle");
+  EXPECT_EQ(countsOf(install), (Counts{{1011, 60000}, {2005, 2}}));  // read while the game still runs
+  game->finish();
+}
+
 TEST(OnlineSync, AnEmptyListEmptiesTheTable) {
   ServiceProcess service;
   online::testing::CannedServer syncHost(200, R"({"collection":[]})");

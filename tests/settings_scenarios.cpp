@@ -334,7 +334,9 @@ TEST_F(SettingsScreenScenario, OnANotchedPhoneEverythingStandsInsideTheSafeArea)
 
 // ---- support rows
 
-TEST_F(SettingsScreenScenario, RateOpensTheStorePageAndSupportWaitsForItsWindow) {
+// On the desktop there is no store page of this app: "rate" leads to the maker's site. The support
+// page opens only when the service answers its probe, and no service listens here.
+TEST_F(SettingsScreenScenario, RateOpensTheMakersSiteOnTheDesktopAndSupportWaitsForTheService) {
   openSettings();
   tapRow("support");
   waitIdle();
@@ -344,7 +346,8 @@ TEST_F(SettingsScreenScenario, RateOpensTheStorePageAndSupportWaitsForItsWindow)
   tapRow("rate");
   const nlohmann::json urls = game->dump()["openedURLs"];
   ASSERT_EQ(urls.size(), 1u);
-  EXPECT_NE(urls[0].get<std::string>().find("details?id="), std::string::npos) << urls[0];
+  EXPECT_EQ(urls[0].get<std::string>().rfind("https://", 0), 0u) << urls[0];
+  EXPECT_EQ(urls[0].get<std::string>().find("details?id="), std::string::npos) << "no phone store page: " << urls[0];
 }
 
 }  // namespace

@@ -264,7 +264,8 @@ TEST_F(SolverOnScreen, WinnableDealsOnlyDealAWonDealAtOnceAndStockTheNextOnesMea
   }
   waitIdle();
   // the stock fills while the player plays, one search after another, each started by a frame
-  for (int i = 0; i < 6; ++i) {
+  // (the file is read only once the game is done with it)
+  for (int i = 0; i < 20; ++i) {
     game->send("settle");
     game->wait(50);
   }

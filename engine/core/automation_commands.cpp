@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "base/small_file.h"
 #include "engine/core/key_names.h"
@@ -93,6 +94,22 @@ std::vector<Command> Automation::inputCommands() {
                      std::string text = c.text.substr(c.text.find("type") + 4);
                      if (!text.empty() && text[0] == ' ') text.erase(0, 1);
                      if (!rt_.keyboard().typeText(text)) return fail("no text field has the keyboard focus");
+                     return CommandResult{};
+                   }});
+  table.push_back({"raise", "raise MESSAGE", [this](const CommandLine& c) {
+                     std::string message = c.text.substr(c.text.find("raise") + 5);
+                     if (!message.empty() && message[0] == ' ') message.erase(0, 1);
+                     if (message.empty()) return Command::badUsage();
+                     // thrown from a timer of the app, as an error of its own handlers would be
+                     rt_.timers().performWithDelay(0, [message](const TimerEvent&) { throw std::runtime_error(message); });
+                     return CommandResult{};
+                   }});
+  table.push_back({"erase", "erase [COUNT] (COUNT 1 to 100)", [this](const CommandLine& c) {
+                     double count = 1;
+                     if (c.argCount() > 1 || (c.argCount() == 1 && !numberIn(c.words[1], 1, 100, &count, true)))
+                       return Command::badUsage();
+                     for (int i = 0; i < static_cast<int>(count); ++i)
+                       if (!rt_.keyboard().eraseLast()) return fail("no text field has the keyboard focus");
                      return CommandResult{};
                    }});
   return table;

@@ -162,6 +162,11 @@ class Group : public DisplayObject {
 
   // Clips what the children draw, and their touches to the mask's box.
   std::optional<Mask> mask;
+  // Drawn once into a picture of its own, then copied while only the group's place changes
+  // (a run of cards following the finger): one copy a frame instead of every child's drawing.
+  // Its children are drawn into the picture as they would be onto the screen; its place is
+  // rounded to whole pixels.
+  bool keptAsPicture = false;
 
  private:
   friend class DisplayObject;

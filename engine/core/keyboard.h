@@ -21,6 +21,7 @@ class Keyboard {
     if (target_ == target) target_ = nullptr;
   }
   bool hasFocus() const { return target_ != nullptr; }
+  bool focusedOn(const KeyboardTarget* target) const { return target_ == target; }
 
   // Each returns false when no field has the focus.
   bool typeText(const std::string& utf8) { return target_ && (target_->typeText(utf8), true); }

@@ -84,6 +84,9 @@ class Runtime {
   // Receives every exception that escapes a handler; returns true when it dealt with it.
   void setErrorHandler(std::function<bool(const std::string& message)> fn) { errorHandler_ = std::move(fn); }
   const std::vector<std::string>& errors() const { return errors_; }
+  // Draws the screen into a picture file (PNG, or a JPEG for a ".jpg" path); the backend sets it.
+  void setScreenCapture(std::function<bool(const std::string& path)> fn) { screenCapture_ = std::move(fn); }
+  bool captureScreen(const std::string& path) { return screenCapture_ && screenCapture_(path); }
 
   // What is typed goes to the text field that has the keyboard.
   Keyboard& keyboard() { return keyboard_; }
@@ -188,6 +191,7 @@ class Runtime {
   std::vector<Entry<std::function<void()>>> backgroundListeners_;
   bool quittingAnnounced_ = false;
   std::function<bool(const std::string&)> errorHandler_;
+  std::function<bool(const std::string&)> screenCapture_;
   std::vector<std::string> errors_;
 
   std::weak_ptr<DisplayObject> focus_;

@@ -52,6 +52,7 @@ void TextField::setText(const std::string& text) {
 
 void TextField::focus() { rt_.keyboard().focus(this); }
 void TextField::blur() { rt_.keyboard().release(this); }
+bool TextField::focused() const { return rt_.keyboard().focusedOn(this); }
 
 void TextField::typeText(const std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size();) {

@@ -1,6 +1,7 @@
 #include "engine/sdl/frame_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -50,37 +51,108 @@ SDL_Texture* FrameCache::makeTarget() const {
 // A content box in whole pixels on the frame, a little larger for antialiased edges and glyphs
 // that reach past their box.
 SDL_Rect FrameCache::pixelBox(const Bounds& b, const ContentArea& c) const {
-  constexpr int kMarginPixels = 4;
   auto pixel = [](double v, double origin, double scale, int limit) {
     return static_cast<int>(std::clamp((v - origin) * scale, 0.0, double(limit)));
   };
-  const int x0 = std::max(0, pixel(b.xMin, c.originX, c.scale, w_) - kMarginPixels);
-  const int y0 = std::max(0, pixel(b.yMin, c.originY, c.scale, h_) - kMarginPixels);
-  const int x1 = std::min(w_, pixel(b.xMax, c.originX, c.scale, w_) + 1 + kMarginPixels);
-  const int y1 = std::min(h_, pixel(b.yMax, c.originY, c.scale, h_) + 1 + kMarginPixels);
+  const int x0 = std::max(0, pixel(b.xMin, c.originX, c.scale, w_) - kDrawnMarginPixels);
+  const int y0 = std::max(0, pixel(b.yMin, c.originY, c.scale, h_) - kDrawnMarginPixels);
+  const int x1 = std::min(w_, pixel(b.xMax, c.originX, c.scale, w_) + 1 + kDrawnMarginPixels);
+  const int y1 = std::min(h_, pixel(b.yMax, c.originY, c.scale, h_) + 1 + kDrawnMarginPixels);
   if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// The box to redraw for a change: it takes in whole every unit above the underlay that it
-// touches, because a picture cut by the box's edge would not be drawn exactly as when drawn
-// whole (SDL's software renderer scales a clipped picture from a rounded part of it). None
-// (the whole frame) when that covers most of the frame anyway.
-std::optional<SDL_Rect> FrameCache::redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& c) const {
-  const std::vector<ScreenDamage::Unit>& units = damage_.units();
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (std::size_t i = kept; i < units.size(); ++i) {
-      const SDL_Rect unit = pixelBox(units[i].box, c);
-      SDL_Rect both, overlap;
-      if (!SDL_IntersectRect(&unit, &box, &overlap) || SDL_RectEquals(&overlap, &unit)) continue;
-      SDL_UnionRect(&unit, &box, &both);
-      box = both;
-      grew = true;
-    }
-    if (double(box.w) * box.h > 0.5 * w_ * h_) return std::nullopt;
+namespace {
+
+// More separate boxes than this are drawn as the one box around them all: each box walks the
+// whole tree once (a drag's two, the box a card left and the one it entered, stay apart).
+constexpr std::size_t kMostBoxes = 2;
+
+// Joins the boxes that overlap until none do.
+void joinOverlapping(std::vector<SDL_Rect>& boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size() && !joined; ++i)
+      for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j)
+        if (SDL_HasIntersection(&boxes[i], &boxes[j])) {
+          SDL_UnionRect(&boxes[i], &boxes[j], &boxes[i]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
   }
-  return box;
+}
+
+void joinAll(std::vector<SDL_Rect>& boxes) {
+  for (std::size_t i = 1; i < boxes.size(); ++i) SDL_UnionRect(&boxes[0], &boxes[i], &boxes[0]);
+  boxes.resize(std::min<std::size_t>(boxes.size(), 1));
+}
+
+// Whether a unit cut by a box's edge draws inside it exactly what it draws there whole. Shapes
+// and turned pictures are drawn as triangles, pixel by pixel within the clip; a picture that is
+// not turned goes through SDL's scaled copy, which scales a clipped picture from a rounded part
+// of it.
+bool drawsExactlyWhenCut(const DisplayObject& o, double scale) {
+  switch (o.kind()) {
+    case Kind::Rect:
+    case Kind::RoundedRect:
+    case Kind::Circle:
+    case Kind::Line: return true;
+    case Kind::Image:
+    case Kind::Sprite:
+    case Kind::Text: {
+      // turned far enough that SDL cannot take its corners for an upright rectangle's
+      constexpr double kTurnedPixels = 0.05;
+      const Affine m = o.contentTransform();
+      return std::max(std::fabs(m.b), std::fabs(m.c)) * std::max(o.width(), o.height()) * scale >= kTurnedPixels;
+    }
+    case Kind::Group:
+    case Kind::Container:
+      // a kept picture is copied at its own size, pixel for pixel; a masked group is drawn
+      // strip by strip
+      return static_cast<const Group&>(o).keptAsPicture;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Grows each box to take in whole every unit above the underlay that its edge cuts and that
+// would not be drawn there exactly as when drawn whole. True when a box grew.
+bool FrameCache::takeInCutUnits(Boxes& boxes, std::size_t kept, const ContentArea& c) const {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  bool grewAny = false;
+  for (SDL_Rect& box : boxes)
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t i = kept; i < units.size(); ++i) {
+        const SDL_Rect unit = pixelBox(units[i].box, c);
+        SDL_Rect overlap;
+        if (!SDL_IntersectRect(&unit, &box, &overlap) || SDL_RectEquals(&overlap, &unit)) continue;
+        if (drawsExactlyWhenCut(*units[i].object, c.scale)) continue;
+        SDL_UnionRect(&unit, &box, &box);
+        grew = grewAny = true;
+      }
+    }
+  return grewAny;
+}
+
+// The boxes to redraw for the last look's changes, none of them overlapping; none (the whole
+// frame) when they cover most of the frame anyway.
+std::optional<FrameCache::Boxes> FrameCache::redrawBoxes(const ContentArea& c, std::size_t kept) const {
+  Boxes boxes;
+  for (const Bounds& b : damage_.boxes()) {
+    const SDL_Rect r = pixelBox(b, c);
+    if (r.w > 0 && r.h > 0) boxes.push_back(r);
+  }
+  if (boxes.size() > kMostBoxes * kMostBoxes) joinAll(boxes);
+  do {
+    joinOverlapping(boxes);
+    if (boxes.size() > kMostBoxes) joinAll(boxes);
+  } while (takeInCutUnits(boxes, kept, c));
+  double area = 0;
+  for (const SDL_Rect& b : boxes) area += double(b.w) * b.h;
+  if (area > 0.5 * w_ * h_) return std::nullopt;
+  return boxes;
 }
 
 // How many units at the bottom of this frame the underlay holds; a unit in it that changed
@@ -114,6 +186,7 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
 }
 
 FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& content) {
+  drawn_.clear();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != w_ || h != h_) {
@@ -126,27 +199,37 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   const SDL_Rect box = pixelBox(*changed, content);
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
   const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
-  std::optional<SDL_Rect> region = redrawBox(box, kept, content);
+  std::optional<Boxes> boxes = redrawBoxes(content, kept);
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
   // if it is not up to date), and a large one straight onto itself: copying the frame at
   // every present would cost a moving screen a whole-window quad a frame.
   SDL_Texture* into = nullptr;
-  if (!keepsPixels_ && region) {
+  if (!keepsPixels_ && boxes) {
     if (!frame_ && targets_) frame_ = makeTarget();
-    if (!frame_) region.reset();
-    else if (!frameCurrent_) region.reset(), into = frame_;
+    if (!frame_) boxes.reset();
+    else if (!frameCurrent_) boxes.reset(), into = frame_;
     else into = frame_;
   }
   frameCurrent_ = into != nullptr;
-  drawFrame(stage, content, into, region, kept);
-  return region ? Drawn::Box : Drawn::Whole;
+  drawFrame(stage, content, into, boxes, kept);
+  if (!boxes) return Drawn::Whole;
+  drawn_ = std::move(*boxes);
+  return Drawn::Box;
 }
 
-// Draws the frame (or its region) on `into` (null: the renderer's own target): the underlay's
-// units copied, the rest drawn over them.
+// Draws the frame (or its boxes) on `into` (null: the renderer's own target).
 void FrameCache::drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into,
-                           std::optional<SDL_Rect> region, std::size_t kept) {
+                           const std::optional<Boxes>& boxes, std::size_t kept) {
   SDL_SetRenderTarget(renderer_, into);
+  if (!boxes) drawRegion(stage, content, std::nullopt, kept);
+  else
+    for (const SDL_Rect& box : *boxes) drawRegion(stage, content, box, kept);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The underlay's units copied, the rest drawn over them, within `region` when there is one.
+void FrameCache::drawRegion(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region,
+                            std::size_t kept) {
   SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   if (kept > 0) {
     SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
@@ -156,7 +239,6 @@ void FrameCache::drawFrame(const Group& stage, const ContentArea& content, SDL_T
     else SDL_RenderClear(renderer_);
   }
   drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
-  SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void FrameCache::present() {

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a frame only where it changed. The units of the tree are compared with the last frame
 // (screen_damage.h): a frame where nothing changed is not drawn; one whose changes fit in a
-// small box is drawn only there; any other is drawn over an underlay, a kept texture of the
+// few small boxes (a dragged card: the box it left and the box it entered, or both as one where
+// they overlap) is drawn only there, and a target that keeps its pixels shows only those boxes
+// anew; any other is drawn over an underlay, a kept texture of the
 // units at the bottom that stayed as they were (the background, the marks, the cards at rest
 // while others fly), so only what lies above them is drawn again. The pixels equal a whole
 // redraw's: the underlay holds exactly what drawing its units would leave on the target.
@@ -34,6 +36,9 @@ class FrameCache {
   Drawn update(const Group& stage, const ContentArea& content);
   // Puts the frame on the renderer's own target (the window) after `update` drew something.
   void present();
+  // The boxes (pixels) the last `update` drew; empty when it drew the whole frame or nothing.
+  // Only they need to reach the screen where the target keeps its pixels.
+  const std::vector<SDL_Rect>& drawnBoxes() const { return drawn_; }
   // The next update draws everything again (the window was exposed, the pictures changed).
   void forget();
   // Whether the last frame drawn lives in a texture of its own, for `present` to copy.
@@ -44,12 +49,15 @@ class FrameCache {
     const DisplayObject* object;
     unsigned long long state;
   };
+  using Boxes = std::vector<SDL_Rect>;
   SDL_Rect pixelBox(const Bounds& b, const ContentArea& content) const;
-  std::optional<SDL_Rect> redrawBox(SDL_Rect box, std::size_t kept, const ContentArea& content) const;
+  std::optional<Boxes> redrawBoxes(const ContentArea& content, std::size_t kept) const;
+  bool takeInCutUnits(Boxes& boxes, std::size_t kept, const ContentArea& content) const;
   std::size_t validUnderlay();
   std::size_t extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept);
-  void drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into, std::optional<SDL_Rect> region,
+  void drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into, const std::optional<Boxes>& boxes,
                  std::size_t kept);
+  void drawRegion(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region, std::size_t kept);
   SDL_Texture* makeTarget() const;
   void releaseTextures();
 
@@ -64,6 +72,7 @@ class FrameCache {
   bool frameCurrent_ = false;        // `frame_` holds the last frame drawn
   SDL_Texture* underlay_ = nullptr;  // the units in `underlayUnits_`, drawn over black
   std::vector<KeptUnit> underlayUnits_;
+  Boxes drawn_;
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "engine/sdl/offscreen_target.h"
+#include "engine/sdl/save_picture.h"
 
 #include "engine/sdl/png_file.h"
 
@@ -61,7 +62,7 @@ bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::stri
     if (error) *error = SDL_GetError();
     return false;
   }
-  return savePng(surface_, path, error);
+  return savePicture(surface_, path, error);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/sdl/colour_ops.h"
+#include "engine/core/asset_path.h"
 
 namespace eng {
 
@@ -105,7 +106,7 @@ const MaskRows* PictureCache::maskRows(const std::string& file) {
   auto it = maskRows_.find(file);
   if (it != maskRows_.end()) return it->second ? &*it->second : nullptr;
   std::optional<MaskRows> rows;
-  SDL_Surface* raw = IMG_Load((assetRoot_ + "/" + file).c_str());
+  SDL_Surface* raw = IMG_Load(eng::assetFile(assetRoot_, file).c_str());
   SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (raw) SDL_FreeSurface(raw);
   if (s && s->w > 0) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/failure_log.h"
+#include "engine/core/asset_path.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -83,7 +84,7 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::string PictureDecoder::resolve(const std::string& file) const {
-  if (!suffix_.empty()) {
+  if (!suffix_.empty() && file.rfind('/', 0) != 0) {
     auto dot = file.find_last_of('.');
     std::string hi = dot == std::string::npos ? file + suffix_ : file.substr(0, dot) + suffix_ + file.substr(dot);
     if (std::filesystem::exists(assetRoot_ + "/" + hi)) return hi;
@@ -165,7 +166,7 @@ std::vector<std::pair<std::string, SurfacePtr>> PictureDecoder::takeReady() {
 
 SurfacePtr PictureDecoder::decodeHere(const std::string& path) {
   std::string why;
-  SurfacePtr surface = decodePicture(assetRoot_ + "/" + path, &why);
+  SurfacePtr surface = decodePicture(eng::assetFile(assetRoot_, path), &why);
   if (!surface) plenwick::logFailureOnce(path, why);
   return surface;
 }

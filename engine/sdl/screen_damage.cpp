@@ -82,7 +82,37 @@ bool allBlack(const DisplayObject& o) {
   return shape && (!o.hasFill || black(o.fill)) && (o.strokeWidth <= 0 || black(o.strokeColor));
 }
 
-void grow(std::optional<Bounds>& into, const Bounds& b) {
+void unite(std::optional<Bounds>& into, const Bounds& b) {
+  if (!into) {
+    into = b;
+    return;
+  }
+  into->xMin = std::min(into->xMin, b.xMin), into->yMin = std::min(into->yMin, b.yMin);
+  into->xMax = std::max(into->xMax, b.xMax), into->yMax = std::max(into->yMax, b.yMax);
+}
+
+std::optional<Bounds> overlap(const Bounds& a, const std::optional<Bounds>& b) {
+  if (!b) return std::nullopt;
+  const Bounds r{std::max(a.xMin, b->xMin), std::max(a.yMin, b->yMin), std::min(a.xMax, b->xMax),
+                 std::min(a.yMax, b->yMax)};
+  if (r.xMax <= r.xMin || r.yMax <= r.yMin) return std::nullopt;
+  return r;
+}
+
+// Where each unit's change can show (Unit::shows).
+void findWhereChangesShow(std::vector<ScreenDamage::Unit>& units) {
+  std::optional<Bounds> drawn;  // around everything the units so far drew that is not black
+  for (ScreenDamage::Unit& u : units) {
+    if (u.blank) continue;
+    u.shows = allBlack(*u.object) ? overlap(u.box, drawn) : std::optional<Bounds>(u.box);
+    if (u.shows) unite(drawn, *u.shows);
+  }
+}
+
+void grow(std::optional<Bounds>& into, std::vector<Bounds>& boxes, const std::optional<Bounds>& shows) {
+  if (!shows) return;
+  const Bounds& b = *shows;
+  boxes.push_back(b);
   if (!into) {
     into = b;
     return;
@@ -93,7 +123,16 @@ void grow(std::optional<Bounds>& into, const Bounds& b) {
 
 }  // namespace
 
-void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) const {
+unsigned long long childrenState(const Group& g) {
+  std::vector<ScreenDamage::Unit> units;
+  unsigned long long place = 0;
+  for (const auto& c : g.children()) ScreenDamage::visitUnits(*c, 1469598103934665603ull ^ (++place * kSpread), units);
+  Hasher folded{kSpread};
+  for (const auto& u : units) folded.bytes(&u.state, sizeof u.state);
+  return folded.h;
+}
+
+void ScreenDamage::visitUnits(const DisplayObject& o, unsigned long long inherited, std::vector<Unit>& out) {
   if (!drawsSomething(o)) return;
   const unsigned long long state = ownState(o, inherited);
   if (!o.isGroup()) {
@@ -104,7 +143,7 @@ void ScreenDamage::visit(const DisplayObject& o, unsigned long long inherited, s
   const auto& g = static_cast<const Group&>(o);
   const std::size_t first = out.size();
   unsigned long long place = 0;
-  for (const auto& c : g.children()) visit(*c, state ^ (++place * kSpread), out);
+  for (const auto& c : g.children()) visitUnits(*c, state ^ (++place * kSpread), out);
   if (!isOneUnit(g)) return;
   // one unit: its children's states folded into its own
   Hasher folded{state};
@@ -118,7 +157,7 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
   now.reserve(units_.size());
   // the stage itself is drawn as a plain list of its children
   unsigned long long place = 0;
-  for (const auto& c : root.children()) visit(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
+  for (const auto& c : root.children()) visitUnits(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
   // black shapes at the very bottom (an intro's backdrop) draw over the black a frame starts
   // from: however they change, nothing shows
   constexpr unsigned long long kBlank = 0x42;
@@ -127,11 +166,14 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     u.state = kBlank;
     u.blank = true;
   }
+  findWhereChangesShow(now);
   std::optional<Bounds> damage;
+  boxes_.clear();
   still_ = 0;
   if (!primed_) {
     constexpr double kEndless = std::numeric_limits<double>::infinity();
     damage = Bounds{-kEndless, -kEndless, kEndless, kEndless};
+    boxes_.push_back(*damage);
   } else {
     while (still_ < now.size() && still_ < units_.size() && now[still_].object == units_[still_].object &&
            now[still_].state == units_[still_].state)
@@ -142,16 +184,16 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     for (const Unit& u : now) {
       auto was = before.find(u.object);
       if (was == before.end()) {
-        grow(damage, u.box);
+        grow(damage, boxes_, u.shows);
         continue;
       }
       if (was->second->state != u.state) {
-        grow(damage, u.box);
-        grow(damage, was->second->box);
+        grow(damage, boxes_, u.shows);
+        grow(damage, boxes_, was->second->shows);
       }
       before.erase(was);
     }
-    for (const auto& [object, gone] : before) grow(damage, gone->box);
+    for (const auto& [object, gone] : before) grow(damage, boxes_, gone->shows);
   }
   units_ = std::move(now);
   primed_ = true;

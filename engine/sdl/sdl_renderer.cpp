@@ -2,6 +2,7 @@
 
 #include "engine/core/mask_strips.h"
 #include "engine/sdl/colour_ops.h"
+#include "engine/sdl/kept_picture.h"
 #include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void SdlRenderer::drawUnits(const Group& stage, const ContentArea& content, std:
                             std::size_t from, std::size_t to, const std::vector<ScreenDamage::Unit>* units) {
   units_ = units;
   scale_ = content.scale;
+  originX_ = content.originX, originY_ = content.originY;
   clip_ = region;
   SDL_RenderSetClipRect(renderer_, region ? &*region : nullptr);
   nextUnit_ = 0;
@@ -192,7 +194,7 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
     const std::size_t index = nextUnit_++;
     if (index < from_ || index >= to_) return;
     unit_ = units_ && index < units_->size() && (*units_)[index].object == &o ? &(*units_)[index] : nullptr;
-    if (unit_ && unit_->blank) return;
+    if (unit_ && (unit_->blank || outsideClip(unit_->box))) return;
   } else if (!withinUnit_ && nextUnit_ >= to_) {
     return;
   }
@@ -200,6 +202,15 @@ void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float p
   withinUnit_ = withinUnit_ || (unit && o.isGroup());
   drawObject(o, parent, parentAlpha);
   withinUnit_ = wasWithin;
+}
+
+// Whether a unit's box (content units) lies wholly outside the clip: then it draws nothing that
+// shows, and a redraw of a small box passes it over.
+bool SdlRenderer::outsideClip(const Bounds& box) const {
+  if (!clip_) return false;
+  const double x0 = (box.xMin - originX_) * scale_ - kDrawnMarginPixels, x1 = (box.xMax - originX_) * scale_ + kDrawnMarginPixels;
+  const double y0 = (box.yMin - originY_) * scale_ - kDrawnMarginPixels, y1 = (box.yMax - originY_) * scale_ + kDrawnMarginPixels;
+  return x1 <= clip_->x || y1 <= clip_->y || x0 >= clip_->x + clip_->w || y0 >= clip_->y + clip_->h;
 }
 
 void SdlRenderer::drawObject(const DisplayObject& o, const Affine& parent, float parentAlpha) {
@@ -210,7 +221,10 @@ void SdlRenderer::drawObject(const DisplayObject& o, const Affine& parent, float
   const SDL_Color c{colourByte(fill.r), colourByte(fill.g), colourByte(fill.b), colourByte(fill.a * alpha)};
   switch (o.kind()) {
     case Kind::Group:
-    case Kind::Container: drawGroup(static_cast<const Group&>(o), m, alpha); return;
+    case Kind::Container:
+      if (static_cast<const Group&>(o).keptAsPicture && drawKeptPicture(static_cast<const Group&>(o), m, alpha)) return;
+      drawGroup(static_cast<const Group&>(o), m, alpha);
+      return;
     case Kind::Image:
     case Kind::Sprite: drawPicture(o, m, c); return;
     case Kind::Text: drawText(static_cast<const Text&>(o), m, c); return;
@@ -250,6 +264,59 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   }
+}
+
+// Draws the group as its kept picture, made anew when its children, its scale or turn, or its
+// opacity changed; false when no picture can be made here (the group is then drawn as usual).
+bool SdlRenderer::drawKeptPicture(const Group& g, Affine m, float alpha) {
+  m.e = std::round(m.e), m.f = std::round(m.f);
+  const unsigned long long key = keptPictureKey(childrenState(g), m, alpha);
+  auto kept = std::static_pointer_cast<KeptPicture>(g.renderCache);
+  if (!kept || kept->key != key || kept->owner != id_) {
+    kept = makeKeptPicture(g, m, alpha);
+    if (!kept) return false;
+    kept->key = key;
+    g.renderCache = kept;
+  }
+  if (!kept->tex) return true;  // nothing of it shows
+  const SDL_Rect to{int(m.e) + kept->dx, int(m.f) + kept->dy, kept->w, kept->h};
+  SDL_RenderCopy(renderer_, kept->tex, nullptr, &to);
+  return true;
+}
+
+std::shared_ptr<KeptPicture> SdlRenderer::makeKeptPicture(const Group& g, const Affine& m, float alpha) {
+  auto kept = std::make_shared<KeptPicture>();
+  kept->owner = id_;
+  const Bounds b = g.localBox();
+  const Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
+  const int x0 = int(std::floor(px.xMin)) - kDrawnMarginPixels, y0 = int(std::floor(px.yMin)) - kDrawnMarginPixels;
+  const int w = int(std::ceil(px.xMax)) + kDrawnMarginPixels - x0, h = int(std::ceil(px.yMax)) + kDrawnMarginPixels - y0;
+  if (w <= 0 || h <= 0 || b.width() <= 0) return kept;
+  if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE) return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  const std::optional<SDL_Rect> clip = clip_;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  clip_.reset();
+  drawGroup(g, Affine::translate(-x0, -y0) * m, alpha);
+  std::vector<Uint32> pixels(std::size_t(w) * std::size_t(h));
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, screen);
+  SDL_DestroyTexture(target);
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+  if (!read) return nullptr;
+  unmultiply(pixels);
+  kept->tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!kept->tex) return nullptr;
+  SDL_UpdateTexture(kept->tex, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureBlendMode(kept->tex, SDL_BLENDMODE_BLEND);
+  kept->dx = x0 - int(m.e), kept->dy = y0 - int(m.f), kept->w = w, kept->h = h;
+  return kept;
 }
 
 void SdlRenderer::skipUnits(const Group& g) {

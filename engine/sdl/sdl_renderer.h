@@ -3,6 +3,7 @@
 // for every object, textures loaded on first use.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "engine/sdl/sdl_text_engine.h"
 
 namespace eng {
+
+struct KeptPicture;
 
 class SdlRenderer {
  public:
@@ -49,8 +52,11 @@ class SdlRenderer {
  private:
   using Texture = PictureCache::Texture;
   void drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha);
+  bool outsideClip(const Bounds& box) const;
   void drawObject(const DisplayObject& o, const Affine& parent, float parentAlpha);
   void drawGroup(const Group& g, const Affine& m, float alpha);
+  bool drawKeptPicture(const Group& g, Affine m, float alpha);
+  std::shared_ptr<KeptPicture> makeKeptPicture(const Group& g, const Affine& m, float alpha);
   // Counts the units of a group that is not drawn, as if it were.
   void skipUnits(const Group& g);
   void drawPicture(const DisplayObject& o, const Affine& m, SDL_Color c);
@@ -70,7 +76,7 @@ class SdlRenderer {
   PictureCache pictures_;
   const SdlTextEngine& text_;
   const unsigned id_;
-  double scale_ = 1;
+  double scale_ = 1, originX_ = 0, originY_ = 0;
   std::optional<SDL_Rect> clip_;
   std::size_t nextUnit_ = 0, from_ = 0, to_ = kAllUnits;
   bool withinUnit_ = false;  // drawing the children of a group that is one unit

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/failure_log.h"
+#include "engine/core/asset_path.h"
 
 namespace eng {
 
@@ -22,30 +23,55 @@ constexpr std::uintmax_t kLargestEffectBytes = 16u << 20;
 
 SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(assetRoot)) {
   if (silent) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  Mix_Init(MIX_INIT_MP3);
-  open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-  if (open_) {
-    Mix_AllocateChannels(16);
-  } else {
-    // no device: the subsystem would only keep a thread that looks for sound cards again and
-    // again (ten wake-ups a second with ALSA) for a game that stays silent anyway
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = Device::Opening;
+  opener_ = std::thread([this] { openDevice(); });
+}
+
+// On the opener thread. The event thread calls into the mixer only once it reads Open.
+void SdlAudio::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    device_ = Device::Missing;
+    return;
   }
+  Mix_Init(MIX_INIT_MP3);
+  const bool open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (open) Mix_AllocateChannels(16);
+  device_ = open ? Device::Open : Device::Missing;
+  if (open) return;
+  // no device: the subsystem would only keep a thread that looks for sound cards again and
+  // again (ten wake-ups a second with ALSA) for a game that stays silent anyway; shutting it
+  // waits out that thread's sleep, here rather than on the event thread
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlAudio::~SdlAudio() {
+  if (opener_.joinable()) opener_.join();
   for (Effect& e : effects_)
     if (e.chunk) Mix_FreeChunk(e.chunk);
-  if (open_) Mix_CloseAudio();
+  if (device_ == Device::Open) Mix_CloseAudio();
+}
+
+bool SdlAudio::waitForDevice() {
+  if (opener_.joinable()) opener_.join();
+  return deviceOpen();
+}
+
+bool SdlAudio::deviceOpen() {
+  const Device device = device_;
+  if (device == Device::Missing && !dropped_) {
+    for (Effect& e : effects_) e.compressed = {};
+    dropped_ = true;
+  }
+  return device == Device::Open;
 }
 
 int SdlAudio::load(const std::string& path) {
   if (auto it = handleByPath_.find(path); it != handleByPath_.end()) return it->second;
   Effect& effect = effects_.emplace_back();
   effect.path = path;
-  if (open_) readFile(effect);  // silent: nothing is ever played, so nothing is read
+  deviceOpen();
+  if (!dropped_) readFile(effect);  // without a device nothing is ever played, so nothing is read
   int handle = static_cast<int>(effects_.size()) - 1;
   handleByPath_.emplace(path, handle);
   return handle;
@@ -55,7 +81,7 @@ void SdlAudio::play(int handle) {
   if (handle < 0 || handle >= static_cast<int>(effects_.size())) return;
   Effect& effect = effects_[handle];
   if (recording_) played_.push_back(effect.path);
-  if (!open_ || effect.unusable) return;
+  if (!deviceOpen() || effect.unusable) return;
   if (!effect.chunk) decode(effect);
   if (effect.chunk) Mix_PlayChannel(-1, effect.chunk, 0);
 }
@@ -115,7 +141,7 @@ bool SdlImageInfo::size(const std::string& path, double* w, double* h) const {
   auto it = cache_.find(path);
   if (it == cache_.end()) {
     std::pair<int, int> wh{0, 0};
-    if (SDL_Surface* s = IMG_Load((assetRoot_ + "/" + path).c_str())) {
+    if (SDL_Surface* s = IMG_Load(eng::assetFile(assetRoot_, path).c_str())) {
       wh = {s->w, s->h};
       SDL_FreeSurface(s);
     }

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/services.h"
@@ -27,6 +29,8 @@ class SdlAudio : public Audio {
   void play(int handle) override;
   const std::vector<std::string>& played() const override { return played_; }
   void setRecording(bool on) override { recording_ = on; }
+  // Waits until the device is open or known to be missing; true when it is open.
+  bool waitForDevice();
   // What the effects hold now: the file bytes still waiting to be decoded, and the decoded sound.
   std::size_t compressedBytes() const;
   std::size_t decodedBytes() const;
@@ -38,11 +42,17 @@ class SdlAudio : public Audio {
     Mix_Chunk* chunk = nullptr;             // the decoded sound, from the first play on
     bool unusable = false;                  // unreadable or undecodable: silent, said once
   };
+  enum class Device { Opening, Open, Missing };
+  void openDevice();
+  // Whether the device is open now; once it is known to be missing, the bytes read for it go.
+  bool deviceOpen();
   void readFile(Effect& effect) const;
   static void decode(Effect& effect);
 
   std::string assetRoot_;
-  bool open_ = false;
+  std::atomic<Device> device_{Device::Missing};
+  bool dropped_ = false;  // the effects' bytes were let go: no device will play them
+  std::thread opener_;
   bool recording_ = false;
   std::vector<Effect> effects_;
   std::map<std::string, int> handleByPath_;

@@ -12,6 +12,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/window_placement.h"
+#include "engine/sdl/save_picture.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -138,9 +139,9 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
   // the software renderer draws into the window's own pixels, which stay between frames;
   // OpenGL's back buffer does not keep them
   SDL_RendererInfo info;
-  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software,
-                                         software ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_,
+                                         software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -306,6 +307,17 @@ void WindowPlatform::frame(double dtMs, bool polled) {
     drawnScene_ = rt_->scenes().currentName();
   }
   if (frames_->update(rt_->stage(), rt_->content()) == FrameCache::Drawn::Nothing) return;
+  present();
+}
+
+// The software renderer draws into the window's own pixels: only the boxes drawn need to reach
+// the screen (what a present of the renderer would do, but for those boxes alone).
+void WindowPlatform::present() {
+  const std::vector<SDL_Rect>& boxes = frames_->drawnBoxes();
+  if (software_ && !boxes.empty()) {
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
+  }
   frames_->present();
   SDL_RenderPresent(renderer_);
 }
@@ -384,7 +396,7 @@ bool WindowPlatform::screenshot(const std::string& path, std::string* error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
   forceRedraw_ = true;
-  bool saved = shot && savePng(shot, path, error);
+  bool saved = shot && savePicture(shot, path, error);
   if (!shot && error) *error = SDL_GetError();
   if (shot) SDL_FreeSurface(shot);
   return saved;

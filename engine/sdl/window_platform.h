@@ -43,6 +43,7 @@ class WindowPlatform : public Platform {
   void toBackground();
   // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
   void frame(double dtMs, bool polled);
+  void present();
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
   void toggleFullScreen();
@@ -57,6 +58,7 @@ class WindowPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<FrameCache> frames_;  // what was drawn, so that a frame draws only what changed
+  bool software_ = false;  // the renderer draws into the window's own pixels
   bool forceRedraw_ = true;
   MouseFinger finger_;
   std::string placeFile_;

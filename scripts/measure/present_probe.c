@@ -1,5 +1,6 @@
 /* Preloaded into the game by scripts/measure-desktop: notes the wall-clock time of the first
- * presented frame and counts the presents, in the file named by PLENWICK_PROBE_FILE. It changes
+ * presented frame and counts the presents (whole ones through the renderer, and those of a few
+ * boxes of the window's own pixels), in the file named by PLENWICK_PROBE_FILE. It changes
  * nothing the game does. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -25,19 +26,28 @@ static void note(void) {
   fclose(f);
 }
 
+static void presented(void);
+
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*);
   if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
   real(renderer);
+  presented();
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  static int (*real)(void*, const void*, int);
+  if (!real) real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  int result = real(window, rects, count);
+  if (result == 0) presented();
+  return result;
+}
+
+static void presented(void) {
   if (firstMs < 0) firstMs = wallMs();
   ++presents;
-  /* at the first present and then at most once a second, so the probe costs next to nothing */
-  static double lastNote = -1;
-  double now = wallMs();
-  if (presents == 1 || now - lastNote >= 1000) {
-    note();
-    lastNote = now;
-  }
+  /* at every present, so the count can be read at any moment (a few microseconds a frame) */
+  note();
 }
 
 __attribute__((destructor)) static void noteAtExit(void) { note(); }

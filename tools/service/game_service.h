@@ -24,6 +24,7 @@ struct Answer {
   int status = 200;
   std::string body;
   std::string reason;  // why a request was refused or failed, for the log line; never sent
+  std::string contentType = "text/plain; charset=utf-8";
 };
 
 // A storage fault's answer: never a number, so the app cannot read it as one about its id.

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <map>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -57,10 +59,20 @@ MHD_Result collectLength(void* cls, MHD_ValueKind, const char* key, const char* 
   return MHD_YES;
 }
 
+// The query's arguments or the headers, into a map (header names in lower case).
+MHD_Result collectValue(void* cls, MHD_ValueKind kind, const char* key, const char* value) {
+  auto* values = static_cast<std::map<std::string, std::string>*>(cls);
+  std::string name = key ? key : "";
+  if (kind == MHD_HEADER_KIND)
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  values->emplace(std::move(name), value ? value : "");
+  return MHD_YES;
+}
+
 MHD_Result send(MHD_Connection* c, const Answer& a, const HeaderList& extra) {
   MHD_Response* r = MHD_create_response_from_buffer(a.body.size(), const_cast<char*>(a.body.data()),
                                                     MHD_RESPMEM_MUST_COPY);
-  MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+  MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, a.contentType.c_str());
   for (const auto& [name, value] : extra) MHD_add_response_header(r, name.c_str(), value.c_str());
   MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(a.status), r);
   MHD_destroy_response(r);
@@ -85,7 +97,9 @@ struct HttpListener::State {
   Answer route(const ServiceRequest& req) const {
     bool pathKnown = false;
     for (const Route& r : routes) {
-      if (r.path != req.path) continue;
+      // a path ending in "/" takes every path below it (a folder of files)
+      if (r.path.ends_with('/') ? !req.path.starts_with(r.path) || req.path.size() == r.path.size() : r.path != req.path)
+        continue;
       pathKnown = true;
       if (r.method == req.method) return r.endpoint(req);
     }
@@ -114,6 +128,8 @@ struct HttpListener::State {
       return answer(c, req, {413, "error", "body longer than " + std::to_string(limits.maxBodyBytes) + " bytes"});
     }
     req.body = std::move(p->body);
+    MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, collectValue, &req.query);
+    MHD_get_connection_values(c, MHD_HEADER_KIND, collectValue, &req.headers);
     auto* conn = static_cast<Connection*>(
         MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
     if (conn) conn->handling = true;

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 
 #include "tools/service/admin.h"
+#include "tools/service/extras_admin.h"
+#include "tools/service/extras_service.h"
 #include "tools/service/pg_store.h"
 #include "tools/service/service_options.h"
 #include "tools/service/sqlite_store.h"
@@ -16,6 +18,11 @@ namespace {
 std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& choice, int connections) {
   if (!choice.sqliteFile.empty()) return std::make_unique<service::SqliteStore>(choice.sqliteFile);
   return std::make_unique<service::PgStore>(choice.pgConninfo, connections);
+}
+
+std::unique_ptr<service::ExtrasStore> openExtrasStore(const service::StoreChoice& choice) {
+  if (!choice.sqliteFile.empty()) return service::openSqliteExtras(choice.sqliteFile);
+  return service::openPgExtras(choice.pgConninfo);
 }
 
 int serve(const service::ServeOptions& o) {
@@ -37,8 +44,12 @@ int serve(const service::ServeOptions& o) {
   }
   // two listeners, each with its own event loops, any of which may be in the store at once
   auto store = openStore(o.store, 2 * o.limits.threads);
+  auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);
-  service::ServiceServer server(service::mainRoutes(game), service::syncRoutes(game), o.limits, stderr);
+  service::ExtrasService extras(*extrasStore, o.keys);
+  service::Routes main = service::mainRoutes(game);
+  for (service::Route& r : service::extrasRoutes(extras)) main.push_back(std::move(r));
+  service::ServiceServer server(std::move(main), service::syncRoutes(game), o.limits, stderr);
   server.bind(o.listen, o.syncListen);
   server.start();
   std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "
@@ -65,6 +76,10 @@ int main(int argc, char** argv) {
   }
   try {
     if (options.admin) {
+      if (service::isExtrasCommand(options.adminOptions.command)) {
+        auto extras = openExtrasStore(options.adminOptions.store);
+        return service::runExtrasAdmin(*extras, options.adminOptions.command, std::cout, std::cerr);
+      }
       auto store = openStore(options.adminOptions.store, 1);
       return service::runAdmin(*store, options.adminOptions.command, std::cout, std::cerr);
     }

@@ -38,7 +38,20 @@ const char* const usageText =
     "  installs             one line per install registration, its id first\n"
     "  collections          the platform player ids that have a collection\n"
     "  collection GCID      that player's cards: sync key and count, one a line\n"
-    "  replace ID NEWID     checkUser answers NEWID for ID from now on\n";
+    "  replace ID NEWID     checkUser answers NEWID for ID from now on\n"
+    "  promo add CODE [--uses N]  a promo code that N devices may redeem, each once (1)\n"
+    "  promo list           one line per code: the code, its uses and how many were redeemed\n"
+    "  announce --title T --text X [--image FILE] [--button B] [--ios-link URL] [--android-link URL]\n"
+    "           [--languages L,L]   publishes an announcement (the current one is retired); its id\n"
+    "  announce --retire    retires the current announcement\n"
+    "  announcements        one line per announcement, newest first\n"
+    "  games add --name-en T [--name-ru T] [--icon FILE.png] [--android URL] [--ios URL]\n"
+    "                       adds a game to the showcase's list; its id\n"
+    "  games list | games remove ID\n"
+    "  errors flags [--reports-ios 0|1] [--reports-android 0|1] [--screenshots 0|1]\n"
+    "                       which error reports the app sends (all off until set)\n"
+    "  errors list          one line per received report, its id first\n"
+    "  errors screenshot ID FILE   writes that report's screenshot\n";
 
 namespace {
 
@@ -119,7 +132,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (auto it = texts.find(a); it != texts.end()) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
       *it->second = args[++i];
-    } else if (o.admin && !a.starts_with("-")) {
+    } else if (o.admin && (!a.starts_with("-") || !o.adminOptions.command.empty())) {
+      // after the command word its own options follow
       o.adminOptions.command.push_back(a);
     } else {
       throw std::invalid_argument("unknown option " + a);

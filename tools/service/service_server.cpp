@@ -29,6 +29,20 @@ Routes mainRoutes(GameService& game) {
   };
 }
 
+Routes extrasRoutes(ExtrasService& extras) {
+  return {
+      {"POST", redeemPath, [&extras](const ServiceRequest& r) { return extras.redeemGateway(r.body); }},
+      {"GET", supportPath, [&extras](const ServiceRequest& r) { return extras.supportPage(r.query); }},
+      {"POST", gameListPath, [&extras](const ServiceRequest& r) { return extras.gameList(r.body); }},
+      {"GET", gameIconsPath, [&extras](const ServiceRequest& r) { return extras.gameIcon(r.path); }},
+      {"POST", errorGatewayPath, [&extras](const ServiceRequest& r) { return extras.errorGateway(r.body); }},
+      {"POST", errorUploadPath, [&extras](const ServiceRequest& r) { return extras.errorUpload(r.body, r.headers); }},
+      {"POST", announcementsPath, [&extras](const ServiceRequest& r) { return extras.announcements(r.body); }},
+      {"GET", announcementPicturesPath,
+       [&extras](const ServiceRequest& r) { return extras.announcementPicture(r.path); }},
+  };
+}
+
 Routes syncRoutes(GameService& game) {
   return {{"POST", syncPath, [&game](const ServiceRequest& r) { return game.sync(r.body); }}};
 }

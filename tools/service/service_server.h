@@ -7,12 +7,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tools/service/extras_service.h"
 #include "tools/service/game_service.h"
 
 namespace service {
@@ -26,12 +28,14 @@ struct ListenAddress {
 struct ServiceRequest {
   std::string method, path, body, clientAddress;
   std::string origin;  // the Origin header of a browser's page; empty from the app
+  // the query's arguments and the request's headers (names in lower case), decoded
+  std::map<std::string, std::string> query, headers;
 };
 
 using Endpoint = std::function<Answer(const ServiceRequest&)>;
 
 struct Route {
-  std::string method, path;
+  std::string method, path;  // a path ending in "/" matches every path below it
   Endpoint endpoint;
 };
 using Routes = std::vector<Route>;
@@ -84,8 +88,9 @@ class ServiceServer {
   std::unique_ptr<HttpListener> main_, sync_;
 };
 
-// The game's endpoints on each listener.
+// The game's endpoints on each listener, and the online extras' on the main one.
 Routes mainRoutes(GameService& game);
+Routes extrasRoutes(ExtrasService& extras);
 Routes syncRoutes(GameService& game);
 
 }  // namespace service

@@ -74,12 +74,12 @@ TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
   std::vector<std::string> names;
   for (const auto& c : a.commands()) {
     names.push_back(c.name);
-    if (c.name == "type") continue;  // takes the rest of the line, whatever it is
+    if (c.name == "type" || c.name == "raise") continue;  // takes the rest of the line, whatever it is
     auto r = a.execute(c.name + " 1 2 3 4 5 6 7");
     EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
     EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "resize", "background", "orient", "alert", "wait",
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "raise", "erase", "resize", "background", "orient", "alert", "wait",
                                              "screenshot", "dump", "settle", "quit"}));
 }
 
@@ -91,6 +91,34 @@ struct BarePlatform : Platform {
   void advance(double) override {}
   bool screenshot(const std::string&, std::string*) override { return false; }
 };
+
+// A keyboard target that records what it was told.
+struct RecordingField : KeyboardTarget {
+  std::string text;
+  void typeText(const std::string& utf8) override { text += utf8; }
+  void eraseLast() override {
+    if (!text.empty()) text.pop_back();
+  }
+  void submit() override {}
+};
+
+TEST(Automation, EraseTakesCharactersBackFromTheFocusedField) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  EXPECT_EQ(a.execute("erase").error, "no text field has the keyboard focus");
+  RecordingField field;
+  e.rt.keyboard().focus(&field);
+  ASSERT_TRUE(a.execute("type abcd").ok);
+  EXPECT_TRUE(a.execute("erase").ok);
+  EXPECT_EQ(field.text, "abc");
+  EXPECT_TRUE(a.execute("erase 2").ok);
+  EXPECT_EQ(field.text, "a");
+  EXPECT_FALSE(a.execute("erase 0").ok);
+  EXPECT_FALSE(a.execute("erase 101").ok);
+  EXPECT_EQ(field.text, "a");
+  e.rt.keyboard().release(&field);
+}
 
 TEST(Automation, SettleWaitsForTheNetworkAndSaysWhenNothingIsWired) {
   testing::Engine e;

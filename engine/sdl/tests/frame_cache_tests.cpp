@@ -167,12 +167,104 @@ TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
       [&] { table->alpha = 0.4; },
       [&] { stage->insertAt(0, std::make_shared<Circle>(30)), stage->child(0)->fill = {0, 0, 0, 1}; },
       [&] { stage->child(0)->alpha = 0.5, stage->child(0)->x = 60; },  // black at the bottom: nothing shows
+      [&] { stage->insert(std::make_shared<Rect>(120, 400)), stage->child(stage->numChildren() - 1)->fill = {0, 0, 0, 1}; },
+      [&] { stage->child(stage->numChildren() - 1)->alpha = 0.5; },    // a black cover fades over a part
+      [&] { stage->child(stage->numChildren() - 1)->x = 200; },
   };
   int step = 0;
   for (const auto& change : frames) {
     change();
     updateAndCompare("frame " + std::to_string(++step));
   }
+}
+
+// Changes far apart are drawn as boxes of their own, and only they need to be shown anew; a box
+// that cuts a turned card draws its part of it, one that cuts an upright scaled picture takes
+// it in whole.
+TEST_F(CachedDrawing, ChangesFarApartAreDrawnAsSeparateBoxes) {
+  cached.setPixel(120, 90, 0xFF123456);  // between the two changes
+  marker->x = 205;                       // top right
+  cards[0]->alpha = 0.5;                 // bottom left, upright
+  ASSERT_EQ(cache.update(*stage, content), FrameCache::Drawn::Box);
+  ASSERT_EQ(cache.drawnBoxes().size(), 2u);
+  EXPECT_EQ(cached.pixel(120, 90), 0xFF123456u) << "drawn between the boxes";
+  cached.setPixel(120, 90, whole.pixel(120, 90));
+  whole.drawer->draw(*stage, content);
+  cached.setPixel(120, 90, whole.pixel(120, 90));
+  EXPECT_EQ(firstDifference(cached, whole), "");
+  for (const SDL_Rect& box : cache.drawnBoxes()) EXPECT_LT(box.w * box.h, kWidth * kHeight / 4);
+
+  // The boxes below take in whole what they cut of the units above the still ones (here those
+  // above card 0, which changes in each frame), unless those are drawn exactly in part.
+  // A dot over the turned card 3 (centre 140, 134; 40 wide): the card is drawn in part.
+  auto dot = std::make_shared<Rect>(4, 4);
+  dot->x = 140, dot->y = 134;
+  table->insert(dot);
+  cards[0]->alpha = 0.6;
+  ASSERT_EQ(updateAndCompare("a dot over a turned card"), FrameCache::Drawn::Box);
+  ASSERT_EQ(cache.drawnBoxes().size(), 2u);
+  const SDL_Point dotAt{140, 134};
+  for (const SDL_Rect& box : cache.drawnBoxes())
+    if (SDL_PointInRect(&dotAt, &box)) EXPECT_LT(box.w, 30) << "the turned card was drawn in part";
+  // over the upright text (centre 190, 150): the box it enters takes the text in whole
+  dot->x = 190, dot->y = 150;
+  cards[0]->alpha = 0.7;
+  ASSERT_EQ(updateAndCompare("a dot over an upright text"), FrameCache::Drawn::Box);
+  int widest = 0;
+  for (const SDL_Rect& box : cache.drawnBoxes()) widest = std::max(widest, box.w);
+  EXPECT_GE(widest, label->width()) << "the text was drawn whole";
+}
+
+// A run of turned cards kept as one picture, dragged over a table: every frame leaves the
+// pixels of a whole redraw, the picture is made once for the whole drag, and it looks as the
+// cards drawn one by one do.
+TEST_F(CachedDrawing, AGroupKeptAsAPictureIsMadeOnceAndMovedWhole) {
+  auto run = std::make_shared<Group>();
+  run->keptAsPicture = true;
+  for (int k = 0; k < 3; ++k) {
+    auto card = std::make_shared<Image>("icons/plenwick-32.png", 40, 40);
+    card->x = 30, card->y = 30 + k * 12;
+    card->rotation = 2 + k;
+    run->insert(card);
+  }
+  auto tint = std::make_shared<RoundedRect>(40, 40, 6);
+  tint->x = 30, tint->y = 54;
+  tint->fill = {1, 0, 0, 0.2f};
+  run->insert(tint);
+  stage->insert(run);
+  for (int frame = 1; frame <= 6; ++frame) {
+    run->x = frame * 23.4, run->y = frame * 9.7;  // a place between pixels is rounded
+    EXPECT_EQ(updateAndCompare("frame " + std::to_string(frame)), FrameCache::Drawn::Box);
+  }
+  // drawn by one drawer alone (the other would make its own), the picture is made once
+  run->x = 45;
+  cache.update(*stage, content);
+  const void* picture = run->renderCache.get();
+  for (int frame = 1; frame <= 6; ++frame) {
+    run->x = 40 - frame * 5.2, run->y = 20 + frame * 3;
+    cache.update(*stage, content);
+    EXPECT_EQ(run->renderCache.get(), picture) << "frame " << frame << " made the picture again";
+  }
+  tint->fill = {0, 0, 0, 0.4f};
+  cache.update(*stage, content);
+  EXPECT_NE(run->renderCache.get(), picture) << "a card of the run changed";
+  whole.drawer->draw(*stage, content);
+  EXPECT_EQ(firstDifference(cached, whole), "");
+
+  // the picture blends as its children do, within a step of rounding (its edges not darkened)
+  run->x = 40, run->y = 20;
+  cache.forget();
+  cache.update(*stage, content);
+  run->keptAsPicture = false;
+  whole.drawer->draw(*stage, content);
+  int worst = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      for (int shift : {0, 8, 16}) {
+        const int a = int(cached.pixel(x, y) >> shift & 255), b = int(whole.pixel(x, y) >> shift & 255);
+        worst = std::max(worst, std::abs(a - b));
+      }
+  EXPECT_LE(worst, 2);
 }
 
 // Two overlapping opaque squares in a group at half opacity over a grey ground.

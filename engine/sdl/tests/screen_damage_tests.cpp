@@ -123,5 +123,30 @@ TEST_F(StillScreen, BlackShapesAtTheBottomChangeNothingWhateverTheyDo) {
   }
 }
 
+// An intro's cover, a black screen fading over a picture: its change shows only over what lies
+// under it, so only the picture's box is damaged, and nothing once that is gone.
+TEST_F(StillScreen, ABlackCoverChangesOnlyWhatLiesUnderIt) {
+  auto cover = std::make_shared<Rect>(1000, 1000);  // box -500..500 both ways
+  cover->fill = {0, 0, 0, 1};
+  root->insert(cover);
+  damage.look(*root);
+  cover->alpha = 0.5;
+  expectBox(50, 50, 450, 150, "over the two squares");
+  left->alpha = 0.5;
+  cover->alpha = 0.4;
+  expectBox(50, 50, 450, 150, "a square fades under it");
+  right->isVisible = false;
+  cover->alpha = 0.3;
+  expectBox(50, 50, 450, 150, "the one that went leaves its box");
+  cover->alpha = 0.2;
+  expectBox(50, 50, 150, 150, "then only the other");
+  left->isVisible = false;
+  damage.look(*root);
+  cover->alpha = 0.1;
+  EXPECT_EQ(damage.look(*root), std::nullopt) << "over nothing but black";
+  left->isVisible = true;
+  expectBox(50, 50, 150, 150, "what comes under it");
+}
+
 }  // namespace
 }  // namespace eng

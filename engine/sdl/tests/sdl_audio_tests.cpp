@@ -45,6 +45,22 @@ TEST(SdlAudio, SilentReadsAndDecodesNothing) {
   EXPECT_EQ(audio.played(), kEffects);
 }
 
+// No sound device: the effects are recorded, and whatever was read of them before the device
+// was known to be missing is let go.
+TEST(SdlAudio, WithoutADeviceKeepsNothingOfTheEffects) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", /*overwrite=*/1);
+  SdlAudio audio(PLENWICK_ASSET_DIR, /*silent=*/false);
+  audio.setRecording(true);
+  const int click = audio.load("snd/click.mp3");  // the device may still be opening
+  EXPECT_FALSE(audio.waitForDevice());
+  EXPECT_EQ(audio.compressedBytes(), 0u);
+  audio.play(click);
+  audio.play(audio.load("snd/deal.mp3"));
+  EXPECT_EQ(audio.compressedBytes(), 0u);
+  EXPECT_EQ(audio.decodedBytes(), 0u);
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"snd/click.mp3", "snd/deal.mp3"}));
+}
+
 // A real mixer over SDL's dummy driver: it opens without a sound card and plays into nothing.
 class SdlAudioOnDummyDevice : public ::testing::Test {
  protected:
@@ -55,6 +71,7 @@ class SdlAudioOnDummyDevice : public ::testing::Test {
 
   SdlAudio& open(const std::string& root = PLENWICK_ASSET_DIR) {
     audio_.emplace(root, /*silent=*/false);
+    EXPECT_TRUE(audio_->waitForDevice());
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     EXPECT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0) << "the mixer did not open: " << Mix_GetError();

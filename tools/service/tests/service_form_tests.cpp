@@ -38,6 +38,32 @@ TEST(ServiceForm, IdsArePositiveDecimals) {
   }
 }
 
+TEST(ServiceForm, TextsAreWholeUtf8WithoutControlCharacters) {
+  struct Case {
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"Pixel 7 #12", true},
+      {"\xe3\x82\xa2\xe3\x82\xaf", true},       // two whole Japanese characters
+      {"\xf0\x9f\x98\x80", true},               // a four-byte emoji
+      {"\xe3\x82\xa2\xe3\x82", false},           // cut inside the second
+      {"\xe3", false},
+      {"\x82abc", false},                          // a continuation byte with no lead
+      {"\xc0\xaf", false},                        // an overlong "/"
+      {"\xed\xa0\x80", false},                    // a UTF-16 surrogate
+      {"\xf4\x90\x80\x80", false},                // past U+10FFFF
+      {"\xff", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(validUtf8(c.text), c.utf8) << c.text;
+  EXPECT_EQ(textFault("name", "abc", {2}), "name is longer than 2 bytes");
+  EXPECT_EQ(textFault("name", "", {8, false}), "name is empty");
+  EXPECT_EQ(textFault("name", "a\nb", {8}), "name holds a control character");
+  EXPECT_EQ(textFault("referer", "a\r\nb\tc", {8, true, true}), "");
+  EXPECT_EQ(textFault("referer", std::string("a\0b", 3), {8, true, true}), "referer holds a control character");
+  EXPECT_EQ(textFault("name", "\xe3\x82", {8}), "name is not UTF-8");
+}
+
 TEST(ServiceDigest, CoversBothCopiesOfTheValueAndTheDevice) {
   DigestKeys keys{"abcdefgh", "ijklmno", "pqrstuvwxyz0123"};
   // HMAC-MD5 keyed "pqrstuvwxyz0123" + v over "abcdefgh" + v + "ijklmno" + v + device
