@@ -39,6 +39,10 @@ void GameScene::addListeners() {
     }
   }));
   listeners_.push_back(rt_.addOrientationListener([this](const std::string&) { onOrientationChangeGame(); }));
+  // sent to the background, the game writes its pending save at once: the app may not come back
+  listeners_.push_back(rt_.addBackgroundListener([this] {
+    if (writes_) writes_->flush();
+  }));
   keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); }, /*hearsRepeats=*/true);
   listeners_.push_back(keyListener_);
 }

@@ -186,5 +186,25 @@ TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
   }
 }
 
+TEST_F(GameScreen, AMoveMadeJustBeforeGoingToTheBackgroundSurvivesAKill) {
+  // a hidden tab or a phone's home key may be the last the app hears: the save that waits
+  // 100 ms after a move is written then, and a kill right after keeps it
+  for (const bool background : {true, false}) {
+    freshRun();
+    SavedTable t;
+    t.stack[0] = {"312", "111"};
+    resume(t);
+    auto queen = card("111").card;
+    eng::Point cell = slotSpot(6);
+    game->send("drag " + at(queen["x"], queen["y"].get<double>() - 45) + " " + at(cell.x, cell.y - 45) + " 50");
+    if (background) game->send("background");
+    game->signal(SIGKILL);
+    game->finish(/*sayQuit=*/false);
+    game.reset();
+    auto saved = nlohmann::json::parse(asText(stored("lastGame")));
+    EXPECT_EQ(saved["stash"][5].size(), background ? 1u : 0u) << (background ? "sent to the background" : "killed at once");
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario

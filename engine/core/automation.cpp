@@ -67,6 +67,7 @@ nlohmann::json Automation::dump() const {
 Automation::Automation(Runtime& runtime, AutomationHost& host) : rt_(runtime), host_(host) {
   for (auto part : {&Automation::inputCommands, &Automation::deviceCommands, &Automation::runCommands})
     for (auto& c : (this->*part)()) commands_.push_back(std::move(c));
+  host_.acceptCommands(*this);
 }
 
 LineRead readCommandLine(std::istream& in, std::string& line) {

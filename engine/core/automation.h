@@ -22,6 +22,9 @@ class AutomationHost {
   // Waits in real time, at most maxMs, until no network request is in flight; false when the
   // host knows of no network client, so that nothing could be waited for.
   virtual bool settle(double maxMs) = 0;
+  // A host that takes commands from elsewhere than a script or standard input (a web page's
+  // script) is handed the automation once it exists.
+  virtual void acceptCommands(class Automation&) {}
 };
 
 // How far the commands reach: a run is driven in steps a person could follow, and a mistyped

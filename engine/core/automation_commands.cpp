@@ -129,6 +129,11 @@ std::vector<Command> Automation::deviceCommands() {
                      rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
                      return CommandResult{};
                    }});
+  table.push_back({"background", "background", [this](const CommandLine& c) {
+                     if (c.argCount() != 0) return Command::badUsage();
+                     rt_.announceBackground();  // as a phone's home key or a hidden browser tab
+                     return CommandResult{};
+                   }});
   table.push_back({"orient", "orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight",
                    [this](const CommandLine& c) {
                      auto orientation = c.argCount() == 1 ? orientationByName(c.words[1]) : std::nullopt;

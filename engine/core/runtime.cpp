@@ -159,6 +159,16 @@ int Runtime::addQuittingListener(std::function<void()> fn) {
   return nextId_++;
 }
 
+int Runtime::addBackgroundListener(std::function<void()> fn) {
+  backgroundListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+
+void Runtime::announceBackground() {
+  auto copy = backgroundListeners_;
+  for (auto& l : copy) guarded(l.fn);
+}
+
 void Runtime::removeListener(int id) {
   eraseId(touchListeners_, id);
   eraseId(tapListeners_, id);
@@ -167,6 +177,7 @@ void Runtime::removeListener(int id) {
   eraseId(orientationListeners_, id);
   eraseId(resizeListeners_, id);
   eraseId(quittingListeners_, id);
+  eraseId(backgroundListeners_, id);
 }
 
 bool Runtime::quitRequested() const { return quit_ || stopSignal() != 0; }

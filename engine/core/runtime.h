@@ -133,6 +133,10 @@ class Runtime {
   // the end of a script), so the app can write what it still holds (a pending save).
   int addQuittingListener(std::function<void()> fn);
   void announceQuitting();
+  // "background": the app leaves the screen and may not run again (a phone's home key, a tab
+  // hidden or closed): what waits to be written is written now; the run may go on afterwards.
+  int addBackgroundListener(std::function<void()> fn);
+  void announceBackground();
   bool idleTimerDisabled() const { return idleTimerDisabled_; }
   void setIdleTimerDisabled(bool v) { idleTimerDisabled_ = v; }
   // How the device is held, and its platform name.
@@ -184,6 +188,7 @@ class Runtime {
   std::vector<Entry<std::function<void(const std::string&)>>> orientationListeners_;
   std::vector<Entry<std::function<void()>>> resizeListeners_;
   std::vector<Entry<std::function<void()>>> quittingListeners_;
+  std::vector<Entry<std::function<void()>>> backgroundListeners_;
   bool quittingAnnounced_ = false;
   std::function<bool(const std::string&)> errorHandler_;
   std::function<bool(const std::string&)> screenCapture_;

@@ -1,6 +1,7 @@
 #pragma once
-// Asynchronous HTTP requests on libcurl's multi interface, without threads of its own: transfers
-// advance and answers are delivered only inside poll(), which the event thread calls once a frame.
+// Asynchronous HTTP requests on libcurl's multi interface (the browser's fetch in the web build),
+// without threads of their own: answers are delivered only inside poll(), which the event thread
+// calls once a frame.
 // A callback therefore runs on the thread that calls poll(), never during send().
 #include <cstdint>
 #include <filesystem>
@@ -100,6 +101,10 @@ class HttpClient {
   std::vector<Ready> ready_;
   std::vector<RequestRecord> log_;
   bool polling_ = false;
+
+  // The web build's fetch hands its answers in here (http_client_web.cpp).
+  friend struct FetchArrival;
+  void answerArrived(RequestId id, int status, std::string body, int kind, const std::string& why);
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <SDL_image.h>
@@ -12,6 +13,12 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/window_placement.h"
 #include "engine/sdl/save_picture.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/sdl/web_page.h"
+#endif
 
 namespace eng {
 
@@ -35,6 +42,13 @@ WindowRect usableArea() {
   if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(0, &r);
   return {r.x, r.y, r.w, r.h};
 }
+
+// In a web page the canvas follows the page's size (set by its style), in device pixels.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
 
 WindowRect openingPlace(const PlatformOptions& options) {
   WindowRect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
@@ -109,7 +123,7 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     return;
   }
   const WindowRect place = openingPlace(options);
-  window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, kWindowFlags);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
@@ -153,11 +167,39 @@ void WindowPlatform::attach(Runtime& runtime) {
   // the window may have opened at another size than the one asked for: the app draws for its own
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+#ifdef __EMSCRIPTEN__
+  runtime.device().safeArea = web::safeAreaPixels();
+  web::watchPage({[this] { toBackground(); }, [this] { rt_->key("back"); }});
+#endif
   if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
 }
 
-Point WindowPlatform::toContent(int px, int py) const {
+#ifdef __EMSCRIPTEN__
+// The page's script is this backend's standard input: a command is answered at once, between frames.
+void WindowPlatform::acceptCommands(Automation& automation) {
+  auto answers = std::make_shared<std::ostringstream>();
+  auto loop = std::make_shared<ControlLoop>(automation, *answers);
+  web::acceptCommands([answers, loop](const std::string& line) {
+    answers->str("");
+    loop->answer(line);
+    std::string text = answers->str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  });
+}
+#endif
+
+// The app writes what waits (a save after a move); in a web page the documents folder then goes
+// through to the browser's storage at once, for the page may be closing.
+void WindowPlatform::toBackground() {
+  rt_->announceBackground();
+#ifdef __EMSCRIPTEN__
+  web::persistDocuments();
+#endif
+}
+
+Point WindowPlatform::toContent(double px, double py) const {
   const ContentArea& c = rt_->content();
   return {px / c.scale + c.originX, py / c.scale + c.originY};
 }
@@ -177,13 +219,23 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void WindowPlatform::toggleFullScreen() {
+#ifdef __EMSCRIPTEN__
+  web::toggleFullScreen();  // the page's, which the browser grants only on a key or a touch
+  return;
+#endif
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   forceRedraw_ = true;
 }
 
-void WindowPlatform::touchAt(Phase phase, int px, int py) {
-  const Point p = toContent(px, py);
+// Events come in window units, which are the screen's pixels unless the screen has more than
+// one pixel to a unit (a phone's browser, a high-density desktop).
+void WindowPlatform::touchAt(Phase phase, int x, int y) {
+  int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+  const double sx = windowW > 0 ? double(pixelW) / windowW : 1, sy = windowH > 0 ? double(pixelH) / windowH : 1;
+  const Point p = toContent(x * sx, y * sy);
   rt_->touch(phase, p.x, p.y);
 }
 
@@ -199,6 +251,7 @@ bool WindowPlatform::pumpEvents() {
     bool reaches = true;
     switch (e.type) {
       case SDL_QUIT: rt_->requestQuit(); break;
+      case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const auto b = e.button.button == SDL_BUTTON_LEFT ? MouseFinger::Button::Left : MouseFinger::Button::Other;
@@ -221,6 +274,9 @@ bool WindowPlatform::pumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = 0, h = 0;
           SDL_GetRendererOutputSize(renderer_, &w, &h);
+#ifdef __EMSCRIPTEN__
+          rt_->device().safeArea = web::safeAreaPixels();  // a turned phone has its notch on another side
+#endif
           rt_->resize(w, h);
         }
         forceRedraw_ = true;
@@ -238,6 +294,7 @@ bool WindowPlatform::pumpEvents() {
 // nothing to do draws nothing.
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
+  inputReached_ = reached;
   drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
   rt_->runFrame(rt_->now() + dtMs);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
@@ -282,27 +339,48 @@ void WindowPlatform::waitForWork(Clock::time_point frameStart, bool polling, std
   if (waitMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(waitMs)));
 }
 
+// One turn of the loop; returns whether answers were polled.
+bool WindowPlatform::loopOnce(const std::function<void()>& beforeFrame) {
+  const auto start = Clock::now();
+  const double dt = std::chrono::duration<double, std::milli>(start - lastFrame_).count();
+  lastFrame_ = start;
+  const bool polled = networkInFlight() > 0;
+  deliverNetworkAnswers();
+  if (beforeFrame) beforeFrame();
+  // after a still spell nothing was moving, so the app clock catches up with the real one at
+  // once and the timer the loop slept for is due; a stall in mid-motion is cut to one long frame
+  frame(moving_ ? std::min(dt, kLongestFrameMs) : dt, polled);
+  moving_ = rt_->framesWanted();
+  return polled;
+}
+
 void WindowPlatform::runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame) {
-  auto last = Clock::now();
-  bool moving = true;
+  lastFrame_ = Clock::now();
+  moving_ = true;
   while (!rt_->quitRequested() && (!end || Clock::now() < *end)) {
     auto start = Clock::now();
-    double dt = std::chrono::duration<double, std::milli>(start - last).count();
-    last = start;
-    const bool polled = networkInFlight() > 0;
-    deliverNetworkAnswers();
-    if (beforeFrame) beforeFrame();
-    // after a still spell nothing was moving, so the app clock catches up with the real one at
-    // once and the timer the loop slept for is due; a stall in mid-motion is cut to one long frame
-    frame(moving ? std::min(dt, kLongestFrameMs) : dt, polled);
-    moving = rt_->framesWanted();
+    const bool polled = loopOnce(beforeFrame);
     waitForWork(start, polled || beforeFrame != nullptr, end);
   }
 }
 
 void WindowPlatform::run(const std::function<void()>& beforeFrame) {
   if (!rt_) return;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame and sleeps between them itself; the app lives on after main
+  // returns to the page. A frame whose work touched the documents folder writes it through.
+  runLoop_ = beforeFrame;
+  lastFrame_ = Clock::now();
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto* p = static_cast<WindowPlatform*>(self);
+        p->loopOnce(p->runLoop_);
+        if (p->rt_->lastFrameFiredTimers() || p->inputReached_) web::persistDocuments();
+      },
+      this, 0, true);
+#else
   runFrames(std::nullopt, beforeFrame);
+#endif
 }
 
 void WindowPlatform::advance(double ms) {

@@ -28,6 +28,9 @@ class WindowPlatform : public Platform {
   // Real time passes, frame by frame, with the window live.
   void advance(double ms) override;
   bool screenshot(const std::string& path, std::string* error) override;
+#ifdef __EMSCRIPTEN__
+  void acceptCommands(Automation& automation) override;
+#endif
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -36,6 +39,8 @@ class WindowPlatform : public Platform {
   static constexpr double kStillWakeMs = 1000;
   // Runs real-time frames until `end` (or for good) while the app has not quit.
   void runFrames(std::optional<Clock::time_point> end, const std::function<void()>& beforeFrame);
+  bool loopOnce(const std::function<void()>& beforeFrame);
+  void toBackground();
   // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
   void frame(double dtMs, bool polled);
   void present();
@@ -43,7 +48,7 @@ class WindowPlatform : public Platform {
   bool pumpEvents();
   void toggleFullScreen();
   void onKeyDown(const SDL_KeyboardEvent& key);
-  Point toContent(int px, int py) const;
+  Point toContent(double px, double py) const;
   void touchAt(Phase phase, int px, int py);
 
   SdlSession session_;
@@ -58,6 +63,10 @@ class WindowPlatform : public Platform {
   MouseFinger finger_;
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
+  Clock::time_point lastFrame_;
+  bool moving_ = true;         // the last frame moved something
+  bool inputReached_ = false;  // the last frame's events reached the app
+  std::function<void()> runLoop_;  // what runs before each frame of the browser's loop
 };
 
 }  // namespace eng

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tools/service/cors.h"
+
 namespace service {
 namespace {
 
@@ -67,10 +69,11 @@ MHD_Result collectValue(void* cls, MHD_ValueKind kind, const char* key, const ch
   return MHD_YES;
 }
 
-MHD_Result send(MHD_Connection* c, const Answer& a) {
+MHD_Result send(MHD_Connection* c, const Answer& a, const HeaderList& extra) {
   MHD_Response* r = MHD_create_response_from_buffer(a.body.size(), const_cast<char*>(a.body.data()),
                                                     MHD_RESPMEM_MUST_COPY);
   MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, a.contentType.c_str());
+  for (const auto& [name, value] : extra) MHD_add_response_header(r, name.c_str(), value.c_str());
   MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(a.status), r);
   MHD_destroy_response(r);
   return queued;
@@ -106,7 +109,8 @@ struct HttpListener::State {
   MHD_Result access(MHD_Connection* c, const char* url, const char* method, const char* data, size_t* size,
                     void** pending) {
     auto* p = static_cast<Pending*>(*pending);
-    ServiceRequest req{method, url, "", addressOf(c)};
+    const char* origin = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Origin");
+    ServiceRequest req{method, url, "", addressOf(c), origin ? origin : ""};
     if (!p) {  // the head is in
       std::set<std::string> lengths;
       MHD_get_connection_values(c, MHD_HEADER_KIND, collectLength, &lengths);
@@ -131,7 +135,7 @@ struct HttpListener::State {
     if (conn) conn->handling = true;
     Answer a;
     try {
-      a = route(req);
+      a = req.method == "OPTIONS" ? preflight(req) : route(req);
     } catch (const std::exception& e) {
       a = {500, "error", e.what()};
     }
@@ -143,9 +147,15 @@ struct HttpListener::State {
     return queued;
   }
 
+  // A browser's question before a cross-origin request: yes for an allowed page, else no.
+  Answer preflight(const ServiceRequest& req) const {
+    if (corsHeaders(req.origin, limits.allowedOrigins, true).empty()) return {403, "", "origin not allowed"};
+    return {204, "", ""};
+  }
+
   MHD_Result answer(MHD_Connection* c, const ServiceRequest& req, const Answer& a) {
     if (log) log(req, a);
-    return send(c, a);
+    return send(c, a, corsHeaders(req.origin, limits.allowedOrigins, req.method == "OPTIONS"));
   }
 
   void connectionEvent(MHD_Connection* c, void** context, MHD_ConnectionNotificationCode what) {

@@ -5,12 +5,15 @@
 #include <map>
 #include <stdexcept>
 
+#include "tools/service/cors.h"
+
 namespace service {
 
 const char* const usageText =
     "usage: plenwick-service --listen HOST:PORT --sync-listen HOST:PORT (--db FILE | --pg CONNINFO)\n"
     "                        [--threads N] [--per-address N] [--share-port]\n"
     "                        [--settings FILE] [--digest-p1 W --digest-p2 W --digest-p3 W]\n"
+    "                        [--allow-origins ORIGIN,...]\n"
     "       plenwick-service admin (--db FILE | --pg CONNINFO) COMMAND\n"
     "\n"
     "Serves the game's identity gateway and install registry on --listen and the collection sync\n"
@@ -26,6 +29,8 @@ const char* const usageText =
     "The request digest's three words are the app's build settings DIGEST_P1, DIGEST_P2 and\n"
     "DIGEST_P3: from the options, else --settings FILE (NAME=value lines, e.g. the build tree's\n"
     "build-settings.dev), else the environment variables PLENWICK_DIGEST_P1, _P2 and _P3.\n"
+    "--allow-origins names the web pages (scheme://host:port, comma-separated) whose scripts may\n"
+    "call the service from a browser; none may without it.\n"
     "\n"
     "Admin commands:\n"
     "  players              one line per player: its id, then name, device, country, system,\n"
@@ -107,11 +112,11 @@ Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   o.admin = !args.empty() && args[0] == "admin";
   StoreChoice& store = o.admin ? o.adminOptions.store : o.serve.store;
-  std::string listen, syncListen, threads, perAddress, settingsFile;
+  std::string listen, syncListen, threads, perAddress, settingsFile, origins;
   std::map<std::string, std::string*> texts = {{"--db", &store.sqliteFile}, {"--pg", &store.pgConninfo}};
   if (!o.admin) {
     texts.insert({{"--listen", &listen}, {"--sync-listen", &syncListen}, {"--threads", &threads}, {"--per-address", &perAddress},
-                  {"--settings", &settingsFile}, {"--digest-p1", &o.serve.keys.p1},
+                  {"--settings", &settingsFile}, {"--allow-origins", &origins}, {"--digest-p1", &o.serve.keys.p1},
                   {"--digest-p2", &o.serve.keys.p2}, {"--digest-p3", &o.serve.keys.p3}});
   }
   for (std::size_t i = o.admin ? 1 : 0; i < args.size(); ++i) {
@@ -144,6 +149,7 @@ Options parseOptions(const std::vector<std::string>& args) {
   o.serve.syncListen = parseAddress("--sync-listen", syncListen);
   if (!threads.empty()) o.serve.limits.threads = static_cast<int>(number("--threads", threads, 1, 256));
   if (!perAddress.empty()) o.serve.limits.perAddress = static_cast<unsigned>(number("--per-address", perAddress, 0, 100000));
+  if (!origins.empty()) o.serve.limits.allowedOrigins = parseOrigins(origins);
   auto file = settingsFile.empty() ? std::map<std::string, std::string>{} : readSettingsFile(settingsFile);
   fillKey(o.serve.keys.p1, "DIGEST_P1", "--digest-p1", file);
   fillKey(o.serve.keys.p2, "DIGEST_P2", "--digest-p2", file);

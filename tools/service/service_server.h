@@ -27,6 +27,7 @@ struct ListenAddress {
 // What an endpoint sees of a request.
 struct ServiceRequest {
   std::string method, path, body, clientAddress;
+  std::string origin;  // the Origin header of a browser's page; empty from the app
   // the query's arguments and the request's headers (names in lower case), decoded
   std::map<std::string, std::string> query, headers;
 };
@@ -47,6 +48,7 @@ struct ServerLimits {
   int backlog = 4096;               // connections the kernel queues before they are accepted
   std::size_t maxBodyBytes = 1 << 20;
   bool sharePort = false;           // SO_REUSEPORT: several instances on one port, asked for explicitly
+  std::vector<std::string> allowedOrigins;  // web pages whose scripts may call (CORS); none by default
 };
 
 class HttpListener;
@@ -59,6 +61,8 @@ class ServiceServer {
   ServiceServer(const ServiceServer&) = delete;
   ServiceServer& operator=(const ServiceServer&) = delete;
 
+  // The web pages whose scripts may call (cross-origin); none unless set before start().
+  void allowOrigins(std::vector<std::string> origins) { allowedOrigins_ = std::move(origins); }
   // Binds both listeners; throws std::runtime_error naming the address that cannot be used.
   void bind(const ListenAddress& main, const ListenAddress& sync);
   int mainPort() const;
@@ -75,6 +79,7 @@ class ServiceServer {
   void writeLogEvery();
 
   std::FILE* log_;
+  std::vector<std::string> allowedOrigins_;
   std::mutex logMutex_;
   std::condition_variable logWake_;
   std::string pendingLog_;

@@ -79,7 +79,7 @@ TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
     EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
     EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "raise", "erase", "resize", "orient", "alert", "wait",
+  EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "raise", "erase", "resize", "background", "orient", "alert", "wait",
                                              "screenshot", "dump", "settle", "quit"}));
 }
 

@@ -1,0 +1,87 @@
+#include "engine/sdl/web_page.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+namespace eng::web {
+
+namespace {
+
+PageHooks& hooks() {
+  static PageHooks h;
+  return h;
+}
+
+std::function<std::string(const std::string&)>& commandAnswerer() {
+  static std::function<std::string(const std::string&)> answer;
+  return answer;
+}
+
+// clang-format off
+EM_JS(double, plenwick_safe_area_inset, (int side), {
+  const probe = document.getElementById("safe-area-probe");
+  if (!probe) return 0;
+  const style = getComputedStyle(probe);
+  const names = ["paddingTop", "paddingLeft", "paddingBottom", "paddingRight"];
+  return (parseFloat(style[names[side]]) || 0) * (window.devicePixelRatio || 1);
+});
+
+EM_JS(void, plenwick_watch_page, (), {
+  const hidden = () => _plenwick_page_hidden();
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") hidden(); });
+  window.addEventListener("pagehide", hidden);
+  // one entry of the page's own, so that the browser's back comes here rather than leaving
+  history.pushState({plenwick: true}, "");
+  window.addEventListener("popstate", () => {
+    history.pushState({plenwick: true}, "");
+    _plenwick_page_back();
+  });
+});
+
+EM_JS(void, plenwick_persist_documents, (), {
+  if (Module.plenwickPersist) Module.plenwickPersist();
+});
+
+EM_JS(void, plenwick_toggle_full_screen, (), {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
+});
+// clang-format on
+
+}  // namespace
+
+SafeArea safeAreaPixels() {
+  return {plenwick_safe_area_inset(0), plenwick_safe_area_inset(1), plenwick_safe_area_inset(2),
+          plenwick_safe_area_inset(3)};
+}
+
+void watchPage(PageHooks h) {
+  hooks() = std::move(h);
+  plenwick_watch_page();
+}
+
+void persistDocuments() { plenwick_persist_documents(); }
+
+void toggleFullScreen() { plenwick_toggle_full_screen(); }
+
+void acceptCommands(std::function<std::string(const std::string& line)> answer) {
+  commandAnswerer() = std::move(answer);
+}
+
+}  // namespace eng::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_hidden() {
+  if (eng::web::hooks().hidden) eng::web::hooks().hidden();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_back() {
+  if (eng::web::hooks().back) eng::web::hooks().back();
+}
+
+// The answer stays valid until the next command.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plenwick_command(const char* line) {
+  static std::string answer;
+  answer = eng::web::commandAnswerer() ? eng::web::commandAnswerer()(line) : "{\"ok\":false,\"error\":\"not started\"}";
+  return answer.c_str();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the window backend asks of the web page it runs in (the web build only): the screen's
+// safe-area insets, the page being hidden or closed, the browser's back, full screen, and
+// writing the documents folder through to the browser's storage.
+#include <functional>
+#include <string>
+
+#include "engine/core/device.h"
+
+namespace eng::web {
+
+// The insets of env(safe-area-inset-*), in canvas pixels.
+SafeArea safeAreaPixels();
+
+struct PageHooks {
+  std::function<void()> hidden;  // the tab went to the background or the page is closing
+  std::function<void()> back;    // the browser's back (the page keeps one history entry of its own)
+};
+// Called once; the hooks run on the event thread, between frames.
+void watchPage(PageHooks hooks);
+
+// Copies the documents folder's changes to IndexedDB; one copy at a time, and a change made
+// while one runs is copied by the next.
+void persistDocuments();
+
+void toggleFullScreen();
+
+// The page's script runs automation commands through plenwick.command(line) (and reads the
+// dump through plenwick.dump()); each gets its one-line JSON answer.
+void acceptCommands(std::function<std::string(const std::string& line)> answer);
+
+}  // namespace eng::web

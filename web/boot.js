@@ -1,0 +1,166 @@
+// Starts the game in the page: one tab at a time, the documents folder kept in IndexedDB, the asset
+// packages (what the intro and the menu need before the first frame, the rest after it), sound
+// from the first touch, and the options a test or a player gives in the address.
+"use strict";
+
+const notice = (text) => { document.getElementById("notice").textContent = text; };
+const query = new URLSearchParams(location.search);
+const documents = "/plenwick/documents";
+
+function gameArguments() {
+  const args = ["--documents", documents, "--caches", "/plenwick-caches", "--temp", "/tmp/plenwick",
+                "--assets", "/assets", "--model", "Browser"];
+  // the page's own address options, each one a binary option of the same name
+  for (const name of ["service", "sync-service", "ui-language", "locale-country", "now", "device-id", "renderer"])
+    if (query.has(name)) args.push("--" + name, query.get(name));
+  if (!query.has("ui-language") && navigator.language) args.push("--ui-language", navigator.language.replace("-", "_"));
+  if (!query.has("locale-country")) {
+    const region = (navigator.language || "").split("-")[1];
+    if (region && region.length === 2) args.push("--locale-country", region.toUpperCase());
+  }
+  return args;
+}
+
+// The documents folder lives in memory while the game runs and in IndexedDB between visits:
+// one record per file. A copy puts every file changed since the last one (and deletes the ones
+// gone) in one transaction, committed at once, so that a copy started as the page closes has
+// gone to the browser before the page is gone.
+const store = {db: null, written: new Map()};  // path -> the modification time last stored
+
+function openStore() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open("plenwick", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("files");
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+function filesUnder(dir, out = []) {
+  for (const name of FS.readdir(dir)) {
+    if (name === "." || name === "..") continue;
+    const full = dir + "/" + name;
+    const st = FS.stat(full);
+    if (FS.isDir(st.mode)) filesUnder(full, out);
+    else out.push([full, st.mtime.getTime()]);
+  }
+  return out;
+}
+
+function persistDocuments() {
+  if (!store.db) return;
+  const tx = store.db.transaction("files", "readwrite");
+  const files = tx.objectStore("files");
+  const present = new Set();
+  for (const [file, mtime] of filesUnder(documents)) {
+    present.add(file);
+    if (store.written.get(file) === mtime) continue;
+    files.put(FS.readFile(file), file);
+    store.written.set(file, mtime);
+  }
+  for (const file of [...store.written.keys()]) {
+    if (!present.has(file)) {
+      files.delete(file);
+      store.written.delete(file);
+    }
+  }
+  tx.onerror = () => console.error("plenwick: cannot write the documents to IndexedDB:", tx.error);
+  if (tx.commit) tx.commit();
+}
+
+// Before the game starts: every stored file back into the documents folder.
+function mountDocuments() {
+  addRunDependency("plenwick-documents");
+  for (const dir of [documents, "/plenwick-caches", "/tmp/plenwick"]) FS.mkdirTree(dir);
+  openStore().then((db) => {
+    store.db = db;
+    const request = db.transaction("files").objectStore("files").openCursor();
+    request.onsuccess = () => {
+      const cursor = request.result;
+      if (!cursor) return removeRunDependency("plenwick-documents");
+      const file = cursor.key;
+      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+      FS.writeFile(file, cursor.value);
+      store.written.set(file, FS.stat(file).mtime.getTime());
+      cursor.continue();
+    };
+    request.onerror = () => { console.error("plenwick: cannot read the documents:", request.error); removeRunDependency("plenwick-documents"); };
+  }).catch((e) => {
+    console.error("plenwick: no IndexedDB, the documents last only this visit:", e);
+    removeRunDependency("plenwick-documents");
+  });
+}
+
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const s = document.createElement("script");
+    s.src = src;
+    s.onload = resolve;
+    s.onerror = () => reject(new Error("cannot load " + src));
+    document.body.appendChild(s);
+  });
+}
+
+// Browsers start sound only from a touch or a key: the first one starts it.
+function startSoundAtFirstTouch() {
+  const resume = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
+    if (!context || context.state !== "suspended") {
+      for (const type of ["touchend", "mousedown", "keydown"]) window.removeEventListener(type, resume, true);
+    }
+  };
+  for (const type of ["touchend", "mousedown", "keydown"]) window.addEventListener(type, resume, true);
+}
+
+// The time of the first frame the game draws: the first animation frame after the runtime began.
+function noteFirstFrame() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((t) => {
+    if (Module.plenwickTimes.runtime && !Module.plenwickTimes.firstFrame) Module.plenwickTimes.firstFrame = performance.now();
+    callback(t);
+  });
+}
+
+function start() {
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: gameArguments(),
+    preRun: [mountDocuments],
+    plenwickPersist: null,
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    onRuntimeInitialized: () => {
+      Module.plenwickPersist = persistDocuments;
+      // the automation's commands and the dump, for tests and for a curious player's console
+      const command = (line) => Module.ccall("plenwick_command", "string", ["string"], [line]);
+      window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
+      Module.plenwickTimes.runtime = performance.now();
+      loadScript("assets-later.js")
+        .then(() => { Module.plenwickTimes.laterScript = performance.now(); })
+        .catch((e) => console.error("plenwick:", e.message));
+    },
+    plenwickTimes: {start: performance.now()},
+  };
+  startSoundAtFirstTouch();
+  noteFirstFrame();
+  loadScript("assets-first.js")
+    .then(() => loadScript("plenwick.js"))
+    .catch((e) => notice("Plenwick Solitaire could not start: " + e.message));
+}
+
+// A second tab on the same game would write over the first one's save: it says so instead. A
+// reload, or a tab closed and opened again, lets go of the lock a moment late: wait that long.
+const kLockWaitMs = 2000;
+if (navigator.locks) {
+  const waited = new AbortController();
+  setTimeout(() => waited.abort(), kLockWaitMs);
+  navigator.locks.request("plenwick-game", {signal: waited.signal}, (lock) => {
+    start();
+    return new Promise(() => {});  // held while the page lives
+  }).catch(() => {
+    notice("Plenwick Solitaire is already open in another tab. Close this one, or close the other and reload.");
+  });
+} else {
+  start();
+}
