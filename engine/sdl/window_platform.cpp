@@ -34,7 +34,10 @@ WindowRect usableArea() {
   return {r.x, r.y, r.w, r.h};
 }
 
-WindowRect openingPlace(const PlatformOptions& options) {
+// Where the window opens; `fitted` says that it is the asked size fitted to the desktop, to be
+// fitted again once the window manager's frame is known.
+WindowRect openingPlace(const PlatformOptions& options, bool* fitted) {
+  *fitted = false;
   WindowRect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                    options.pixelWidth, options.pixelHeight};
   if (!options.fitDesktop) return asked;
@@ -42,6 +45,7 @@ WindowRect openingPlace(const PlatformOptions& options) {
   if (usable.width <= 0 || usable.height <= 0) return asked;
   if (!options.placeFile.empty())
     if (std::optional<WindowRect> kept = rememberedWindow(options.placeFile, usable)) return *kept;
+  *fitted = true;
   return fittedWindow(options.pixelWidth, options.pixelHeight, usable);
 }
 
@@ -106,12 +110,14 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     error_ = session_.error();
     return;
   }
-  const WindowRect place = openingPlace(options);
+  bool fitted = false;
+  const WindowRect place = openingPlace(options, &fitted);
   window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
+  if (fitted) frameFit_ = FrameFit{options.pixelWidth, options.pixelHeight, usableArea(), Clock::now() + kFrameWait};
   setWindowIcon(window_, options.assetRoot, options.iconFile);
   renderer_ = createRenderer(window_, options.renderer.empty() ? hostRenderer() : options.renderer);
   if (!renderer_) {
@@ -172,6 +178,26 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
     return;
   }
   if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name, key.repeat != 0);
+}
+
+// The window manager frames the window a moment after it opens. Once the frame is known, the
+// fitted place is worked out again with it, so that the whole frame lies inside the desktop's
+// usable area; without a frame by the deadline (no window manager) the place stays.
+void WindowPlatform::fitToFrame() {
+  FrameBorders b;
+  const bool known = SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+                     (b.top > 0 || b.left > 0 || b.bottom > 0 || b.right > 0);
+  if (!known) {
+    if (Clock::now() > frameFit_->deadline) frameFit_.reset();
+    return;
+  }
+  const WindowRect r = fittedWindow(frameFit_->wantedWidth, frameFit_->wantedHeight, frameFit_->usable, b);
+  frameFit_.reset();
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (w != r.width || h != r.height) SDL_SetWindowSize(window_, r.width, r.height);
+  if (x != r.x || y != r.y) SDL_SetWindowPosition(window_, r.x, r.y);
 }
 
 void WindowPlatform::toggleFullScreen() {
@@ -236,6 +262,7 @@ bool WindowPlatform::pumpEvents() {
 // nothing to do draws nothing.
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
+  if (frameFit_) fitToFrame();
   drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
   rt_->runFrame(rt_->now() + dtMs);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();

@@ -13,6 +13,7 @@
 #include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine/sdl/window_placement.h"
 
 namespace eng {
 
@@ -41,6 +42,7 @@ class WindowPlatform : public Platform {
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
   void toggleFullScreen();
+  void fitToFrame();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(int px, int py) const;
   void touchAt(Phase phase, int px, int py);
@@ -56,6 +58,14 @@ class WindowPlatform : public Platform {
   MouseFinger finger_;
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
+  // The fitted opening place waits for the window manager's frame, until the deadline.
+  static constexpr std::chrono::seconds kFrameWait{3};
+  struct FrameFit {
+    int wantedWidth, wantedHeight;
+    WindowRect usable;
+    Clock::time_point deadline;
+  };
+  std::optional<FrameFit> frameFit_;
 };
 
 }  // namespace eng
