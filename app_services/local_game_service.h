@@ -1,11 +1,13 @@
 #pragma once
 // The desktop build's game service: a local stand-in that logs the player in at once and keeps
-// what it is sent in a file of the documents folder.
+// what it is sent in a file of the documents folder, written whole or not at all.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "app_services/platform_game_service.h"
 
@@ -25,6 +27,8 @@ class LocalGameService : public PlatformGameService {
   std::filesystem::path file_;
   std::string deviceId_;
   std::string playerId_;
+  nlohmann::json doc_ = nlohmann::json::object();  // the file's achievements and scores
+  bool loaded_ = false;
 };
 
 }  // namespace plenwick

@@ -38,6 +38,10 @@ eng::DumpValue Overview::dump() const {
                          .set("maximum", totals_.maximum);
   dumpNavigation(j);
   dumpDeckView(j);
+  // every laid-out object away from its place in the current layout: empty at rest
+  eng::DumpValue misplaced = eng::DumpValue::array();
+  for (const auto& o : app_.tamberlo->layouts().misplaced()) misplaced.push(o->name.empty() ? o->dumpName() : o->name);
+  j.set("misplaced", std::move(misplaced));
   j.set("award", award_ ? awardOf(*award_, awardPhase_) : eng::DumpValue(nullptr))
       .set("animationsIdle", pendingTimers_ == 0 && rt_.tweens().activeCount() == 0);
   return j;
@@ -114,6 +118,8 @@ void Overview::dumpDeckView(eng::DumpValue& j) const {
     for (const auto& a : overlayArrows_)
       if (a) overlayArrows.push(spotOf(*a));
   j.set("cards", std::move(cards)).set("actions", std::move(actions)).set("enlargedArrows", std::move(overlayArrows));
+  const bool hinted = enlarged_ && actionsHint_ && !actionsHint_->isRemoved();
+  j.set("actionsHint", hinted ? eng::DumpValue(actionsHint_->text()) : eng::DumpValue(nullptr));
 }
 
 std::function<eng::DumpValue()> Overview::dumper() const {

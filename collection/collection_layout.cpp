@@ -1,5 +1,6 @@
 #include "collection/collection_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plenwick::collection {
@@ -77,6 +78,13 @@ Spot cardPlace(const std::string& layout, int index, double longSide) {
   const double d = g.shiftedByD ? middleShift(longSide) : 0;
   const double k = shrink(layout, longSide);
   return {k * (g.x0 + g.dx * c), k * (g.y0 - d + g.dy * r), k * g.scale};
+}
+
+double gridTop(const std::string& layout, double longSide) {
+  using namespace tuning;
+  const Spot block = blockPlace(layout, 0, longSide), card = cardPlace(layout, 1, longSide);
+  const double cardHeight = std::max(kPlaceholderHeight, kCardWidth * kCardArtHeight / kCardArtWidth);
+  return std::min(block.y - kBlockHeight / 2 * block.scale, card.y - cardHeight / 2 * card.scale);
 }
 
 }  // namespace plenwick::collection

@@ -26,6 +26,9 @@ bool isPortraitLayout(const std::string& layout);
 Spot blockPlace(const std::string& layout, int place, double longSide);
 // The place of deck card k (1..52).
 Spot cardPlace(const std::string& layout, int index, double longSide);
+// The top edge of the higher of the two first rows, of blocks and of cards, as an offset from
+// the screen's centre: the headers stand above it.
+double gridTop(const std::string& layout, double longSide);
 
 namespace tuning {
 // the blocks page
@@ -42,6 +45,8 @@ inline constexpr double kShowcaseStartScale = 2.2;  // a deck card the size of a
 inline constexpr double kCardWidth = 68;          // a collected card's picture, in units
 inline constexpr double kCardArtWidth = 160, kCardArtHeight = 250;
 inline constexpr double kPlaceholderWidth = 73, kPlaceholderHeight = 113;
+inline constexpr double kHeaderGridGap = 6;  // between the sub-title and the first row below it
+inline constexpr double kHeaderTopGap = 2;   // between the safe area's top and a title pushed up
 inline constexpr int kScatter = 10;               // units and degrees around the centre a card starts from
 inline constexpr int kFlyDelayMin = 300, kFlyDelayMax = 500, kFlyTimeMin = 300, kFlyTimeMax = 500;
 inline constexpr int kHideDelayMin = 100, kHideDelayMax = 500;
@@ -53,6 +58,7 @@ inline constexpr double kDarkSide = 2000;         // the dark rectangle behind a
 inline constexpr double kActionSpacing[4] = {-165, -55, 55, 165};
 inline constexpr double kActionWidth = 112, kActionHeight = 118;
 inline constexpr double kArrowOutward = 10;       // portrait screens: the overlay arrows move out
+inline constexpr double kHintSize = 26, kHintGap = 26, kHintMargin = 20;  // the line over greyed actions
 inline constexpr double kNextCardMs = 500;        // an overlay arrow: close, then enlarge the neighbour
 inline constexpr double kReturnDelayMs = 300, kReturnMs = 300, kReturnTouchedMs = 200;
 // navigation

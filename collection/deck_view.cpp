@@ -88,7 +88,7 @@ void Overview::makeDeckCard(const DeckBlock& deck, const DeckProgress& progress,
       DeckCard& card = cards_[index - 1];
       if (card.enlarged) returnCardBack(true);
       else if (!enlarged_) enlarge(card, true);
-    });
+    }, Turned::Voids);
   }
   cards_.push_back(std::move(c));
 }
@@ -99,7 +99,7 @@ std::optional<int> Overview::neighbour(int index, int step) const {
   return std::nullopt;
 }
 
-void Overview::returnCardBack(bool touched) {
+void Overview::returnCardBack(bool touched, bool handOver) {
   if (!enlarged_) return;
   DeckCard& card = cards_[*enlarged_ - 1];
   enlarged_.reset();
@@ -108,9 +108,16 @@ void Overview::returnCardBack(bool touched) {
   card.dark.reset();
   card.enlarged = false;
   tamberlo::setLockLayout(*card.group, false);
-  rt_.tweens().to(navigation_, {{Prop::Alpha, 1}}, {.time = t::kDimMs});
+  // the card's growth and the others' dimming end here; the layout move below takes over
+  for (const DeckCard& c : cards_) rt_.tweens().cancelAll(c.group.get());
+  rt_.tweens().cancelAll(navigation_.get());
+  handOver_ = handOver;
+  if (!handOver) rt_.tweens().to(navigation_, {{Prop::Alpha, 1}}, {.time = t::kDimMs});
   const bool portrait = rt_.content().height > rt_.content().width;
   for (const eng::ObjectPtr& o : overlay_->children()) {
+    // on its way out it takes every touch, so none reaches the navigation beneath it
+    tamberlo::setLocked(*o, true);
+    if (!o->hasTouchListeners()) o->addTouchListener([](eng::TouchEvent&) { return true; });
     if (portrait && (o == overlayArrows_[0] || o == overlayArrows_[1])) {
       const int side = o == overlayArrows_[0] ? 0 : 1;
       rt_.tweens().to(o, {{Prop::X, arrows_[side].image->x}}, {.time = t::kDimMs});

@@ -15,6 +15,9 @@ void Overview::enlarge(DeckCard& card, bool) {
   card.group->toFront();
   card.enlarged = true;
   enlarged_ = card.index;
+  handOver_ = false;
+  // a move still on its way (the cards flying in, a return) would take the card back to its cell
+  app_.tamberlo->layouts().stopMoves(*card.group);
   tamberlo::setLockLayout(*card.group, true);
   for (const DeckCard& other : cards_)
     if (other.index != card.index)
@@ -54,11 +57,11 @@ void Overview::buildOverlay(DeckCard& card) {
     copy->alpha = next ? 1 : t::kInactiveAlpha;
     if (next) {
       onPress(copy, [this, target = *next] {
-        closeCard();
-        after(t::kNextCardMs, [this, target] {
-          if (target <= static_cast<int>(cards_.size())) enlarge(cards_[target - 1], false);
+        returnCardBack(false, true);
+        after(t::kNextCardMs, [this, target, turn = turns_] {
+          if (turn == turns_ && target <= static_cast<int>(cards_.size())) enlarge(cards_[target - 1], false);
         });
-      });
+      }, Turned::Voids);
     } else {
       copy->addTouchListener([](eng::TouchEvent&) { return true; });
     }
@@ -77,10 +80,23 @@ void Overview::buildOverlay(DeckCard& card) {
     b->xScale = b->yScale = close_->xScale;
     const bool usable = deck.isRare() ? i == 3 : (progress_.complete() && i < 3);
     b->alpha = usable ? 1 : t::kInactiveAlpha;
-    if (usable) onPress(b, [this, i] { onAction(i + 1); });
+    if (usable) onPress(b, [this, i] { onAction(i + 1); }, Turned::Voids);
     else if (deck.isRare() || progress_.complete()) b->addTouchListener([](eng::TouchEvent&) { return true; });
     // an incomplete deck's buttons take no touch: it reaches the dark rectangle and returns the card
     actions_.push_back(b);
+  }
+  actionsHint_.reset();
+  if (!deck.isRare() && !progress_.complete()) {
+    // the greyed designs say why, in one line just above them
+    actionsHint_ = d.newText(overlay_.get(), app_.text("collection_actions_need"), rt_.content().width / 2,
+                             close_->y - t::kActionHeight / 2 * close_->yScale - t::kHintGap,
+                             {.font = app_.fontsBase.serifBold, .size = t::kHintSize, .align = eng::TextAlign::Center});
+    actionsHint_->name = "actionsHint";
+    tamberlo::setHexColor(*actionsHint_, "EDE9D9");
+    auto shadow = tamberlo::addShadow(*actionsHint_, 1, 2, app_.fontsBase.serifBold, 0, 0, 0, 0.8);
+    const double room = rt_.content().width - 2 * t::kHintMargin;
+    if (actionsHint_->width() > room && shadow)  // a long translation shrinks to the screen
+      actionsHint_->xScale = actionsHint_->yScale = shadow->xScale = shadow->yScale = room / actionsHint_->width();
   }
 }
 

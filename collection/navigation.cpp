@@ -102,17 +102,19 @@ void Overview::onClose() {
   applyPageRule();
 }
 
-void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action) {
+void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action, Turned turned) {
   tamberlo::setLocked(*object, false);
   std::weak_ptr<eng::DisplayObject> weak = object;
-  object->addTouchListener([this, weak, action = std::move(action)](eng::TouchEvent& e) {
+  auto pressedAtTurn = std::make_shared<int>(-1);  // shared: the engine calls copies of a listener
+  object->addTouchListener([this, weak, action = std::move(action), pressedAtTurn, turned](eng::TouchEvent& e) {
     auto o = weak.lock();
     if (!o) return true;
     if (e.phase == eng::Phase::Ended && tamberlo::isUnlocked(*o)) {
       tamberlo::setLocked(*o, true);
+      *pressedAtTurn = turns_;
       app_.tamberlo->push(o);
       app_.sounds.soundClick();
-    } else if (e.phase == eng::Phase::Completed) {
+    } else if (e.phase == eng::Phase::Completed && (turned == Turned::Acts || *pressedAtTurn == turns_)) {
       action();
     }
     return true;

@@ -66,7 +66,8 @@ class Overview : public eng::Scene {
   // ---- deck view (deck_view.cpp); `deck` is 1-based
   void renderCards(int deck, const ShowcaseSpots& spots);
   void renderCardsHide();
-  void returnCardBack(bool touched);
+  // `handOver`: an overlay arrow closes the card for its neighbour, so the navigation stays out.
+  void returnCardBack(bool touched, bool handOver = false);
   // ---- navigation (navigation.cpp)
   void drawNavigation();
 
@@ -85,12 +86,21 @@ class Overview : public eng::Scene {
   void setHeaders(const std::string& title, int collected, int of);
   // The places of the headers and the navigation in every layout, inside the safe area.
   void placeEdges();
+  // The title's middle and the headers' scale in a layout: as low as the screen's shape allows,
+  // always above the first row of blocks and of cards.
+  struct HeaderSpot {
+    double titleY, scale;
+  };
+  HeaderSpot headerSpot(const std::string& name, double insetTop) const;
   void changeOrientation();
   bool onKey(const eng::KeyEvent& e);
   void leave();
   void after(double ms, std::function<void()> fn);
   // The press protocol: feedback and click on release, `action` on the delivered completion.
-  void onPress(const eng::ObjectPtr& object, std::function<void()> action);
+  // The deck view's cards and the enlarged card's buttons: a turn of the device during the
+  // feedback voids the press, for the turn has returned the card it was meant for.
+  enum class Turned { Acts, Voids };
+  void onPress(const eng::ObjectPtr& object, std::function<void()> action, Turned turned = Turned::Acts);
   std::string layout() const;
   double longSide() const;
   // A deck's picture of a card at the deck view's size, with its overlay for playing cards.
@@ -148,6 +158,7 @@ class Overview : public eng::Scene {
   std::optional<int> enlarged_;  // index of the enlarged card
   std::shared_ptr<eng::Image> overlayArrows_[2];
   std::vector<std::shared_ptr<eng::Image>> actions_;
+  std::shared_ptr<eng::Text> actionsHint_;  // why an incomplete deck's actions are greyed
   int closeCardListener_ = 0, orientationListener_ = 0;
   // The screen's channel for "closeCard", which returns the enlarged card.
   eng::EventDispatcher gameEventDispatcher_;
@@ -156,6 +167,9 @@ class Overview : public eng::Scene {
   std::string awardPhase_;  // "", "appearing", "shown", "flying", "done"
   int keyListener_ = 0, turnListener_ = 0;
   int pendingTimers_ = 0;
+  // Turns of the device so far: a press or hand-over begun before a turn does nothing after it.
+  int turns_ = 0;
+  bool handOver_ = false;  // an overlay arrow closed the card; its neighbour opens next
   bool left_ = false;
 };
 

@@ -92,10 +92,16 @@ void Overview::placeEdges() {
   };
   // landscape screens have no room below the blocks' second row for the home indicator's inset
   auto bottom = [&](const std::string& name) { return isPortraitLayout(name) ? inset.bottom : 0.0; };
-  auto titleY = [&](const std::string& name) { return (isPortraitLayout(name) ? kTitleYPortrait : kTitleY) + inset.top; };
-  store(title_, [&](const std::string& name) { return tamberlo::Placement{{"xC", 0}, {"yT", titleY(name)}}; });
+  auto headers = [&](const std::string& name) { return headerSpot(name, inset.top); };
+  store(title_, [&](const std::string& name) {
+    const HeaderSpot h = headers(name);
+    return tamberlo::Placement{{"xC", 0}, {"yT", h.titleY}, {"scale", h.scale}};
+  });
   store(subtitle_, [&](const std::string& name) {
-    return tamberlo::Placement{{"xC", -kSubtitleWidth / 2}, {"yT", titleY(name) + kSubtitleGap - t::kSubtitleSize / 2}};
+    const HeaderSpot h = headers(name);
+    return tamberlo::Placement{{"xC", -kSubtitleWidth / 2 * h.scale},
+                               {"yT", h.titleY + (kSubtitleGap - t::kSubtitleSize / 2) * h.scale},
+                               {"scale", h.scale}};
   });
   for (int side = 0; side < 2; ++side)
     store(arrows_[side].image, [&](const std::string& name) {
@@ -109,7 +115,29 @@ void Overview::placeEdges() {
   });
 }
 
+Overview::HeaderSpot Overview::headerSpot(const std::string& name, double insetTop) const {
+  const double natural = (isPortraitLayout(name) ? kTitleYPortrait : kTitleY) + insetTop;
+  if (!title_ || !subtitle_) return {natural, 1};
+  // from the title's top to the sub-title's bottom, at scale 1
+  const double titleHalf = title_->height() / 2;
+  const double below = kSubtitleGap - t::kSubtitleSize / 2 + subtitle_->childrenBox().yMax;
+  const double floor = rt_.content().height / 2 + gridTop(fittingLayout(name, longSide()), longSide()) - t::kHeaderGridGap;
+  if (natural + below <= floor) return {natural, 1};
+  const double ceiling = insetTop + t::kHeaderTopGap;
+  if (floor - below - titleHalf >= ceiling) return {floor - below, 1};  // raised just clear of the grid
+  const double scale = std::max(0.0, floor - ceiling) / (titleHalf + below);  // and shrunk where even that is short
+  return {ceiling + titleHalf * scale, scale};
+}
+
 void Overview::changeOrientation() {
+  ++turns_;
+  // the card comes back first, so that the turn's move below is the one every object makes
+  if (enlarged_) returnCardBack(false);
+  if (handOver_) {
+    handOver_ = false;
+    rt_.tweens().cancelAll(navigation_.get());
+    rt_.tweens().to(navigation_, {{eng::Prop::Alpha, 1}}, {.time = t::kDimMs});
+  }
   currentPageSize_ = pageSize(layout());
   if (bgWide_) fitBackground();
   placeEdges();

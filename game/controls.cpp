@@ -36,6 +36,9 @@ const char* const kButtonNames[kControlCount] = {"menu", "undo", "restart", "new
 // column in landscape and above the last button of the row in portrait.
 constexpr double kHintScale = 0.8;
 constexpr double kLostMarkRadius = 13, kLostMarkGap = 18;
+// The mark's touch target, a square of 44 points on the narrowest phone (320 points across the
+// 768 units of the short side: 2.4 units a point); larger screens give it more points.
+constexpr double kLostMarkTouchSide = 44 * 2.4;
 
 // Where the controls of one group of screen layouts stand, in content units: four buttons in a
 // column (landscape) or a row (portrait), and the clock and score icons near the bottom edge,
@@ -173,7 +176,11 @@ void GameControls::buildLostMark() {
   style.font = app_.fontsBase.serifBold;
   style.size = kLostMarkRadius * 1.6;
   display.newText(lostMark_.get(), "!", 0, 0, style);
-  dot->addTapListener([this](eng::TapEvent&) {
+  auto target = display.newRect(lostMark_.get(), 0, 0, kLostMarkTouchSide, kLostMarkTouchSide);
+  target->name = "lost mark target";
+  target->alpha = 0;
+  target->isHitTestable = true;
+  target->addTapListener([this](eng::TapEvent&) {
     call(actions_.lostMarkTap);
     return true;
   });

@@ -1,8 +1,9 @@
 #pragma once
 // What the solver gives the player on the game screen: a winnable deal, a hint when asked, the
-// mark of a game that can no longer be won with the offer to undo back to where it still could,
-// and the demo, which plays the rest of the game one move at a time through the player's own
-// move path. The scene hands in what it owns through the hooks.
+// mark of a game that can no longer be won with the offer to undo back to where it still could
+// (these three only with the "hints" setting), and the demo, which plays the rest of the game one
+// move at a time through the player's own move path, the last cards home in one quick run. The
+// scene hands in what it owns through the hooks.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -30,7 +31,8 @@ struct AssistHooks {
 
 class GameAssist {
  public:
-  GameAssist(AppContext& app, TableView& table, const model::Table& model, eng::Group& hintLayer, AssistHooks hooks);
+  GameAssist(AppContext& app, TableView& table, const model::Table& model, eng::Group& hintLayer, bool hintsOn,
+             AssistHooks hooks);
 
   GameSolver& solver() { return solver_; }
   // After every change of the table: the hint goes, a new check begins.
@@ -40,8 +42,11 @@ class GameAssist {
 
   void requestHint();
   void startDemo();
-  void stopDemo();
+  // Stops the demo; `say` tells the player so when it was running.
+  void stopDemo(bool say = false);
   bool demoRunning() const { return demoRunning_; }
+  // The demo has made a move in this game screen: its win is not the player's.
+  bool demoPlayed() const { return demoPlayed_; }
   // The lost mark was tapped: undo back to the last winnable table, once the player agrees.
   void offerUndoToWinnable();
   void clearHint() { hint_.clear(); }
@@ -52,12 +57,15 @@ class GameAssist {
   void onVerdict();
   void showHint();
   void playNextDemoMove();
+  void scheduleDemoMove();
+  void explainLostMarkOnce();
 
   AppContext& app_;
   AssistHooks hooks_;
   GameSolver solver_;
   HintView hint_;
-  bool hintWanted_ = false, demoWanted_ = false, demoRunning_ = false;
+  const bool hintsOn_;
+  bool hintWanted_ = false, demoWanted_ = false, demoRunning_ = false, demoPlayed_ = false;
   std::vector<solver::SolverMove> demo_;
   std::size_t demoNext_ = 0;
 };

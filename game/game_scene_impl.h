@@ -90,6 +90,7 @@ class GameScene : public eng::Scene {
   std::unique_ptr<Victory> victory_;
   std::unique_ptr<GameAssist> assist_;
   bool hintsShown_ = false, winnableDealsOnly_ = false;
+  bool demoFinished_ = false;  // the demo had a hand in the win: no win counted, no card
   std::string layoutName_;
   double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 

@@ -26,7 +26,7 @@ void GameScene::buildLayers(eng::Group& view) {
                       [this] { restart(true); }, [this] { restart(false); }, [this] { assist_->requestHint(); },
                       [this] { assist_->offerUndoToWinnable(); }});
   assist_ = std::make_unique<GameAssist>(
-      app_, *table_, session_->table(), *hintLayer_,
+      app_, *table_, session_->table(), *hintLayer_, hintsShown_,
       AssistHooks{[this] {
                     return solver::Position{session_->table(), session_->options().columns,
                                             session_->options().unlimitedMove};
@@ -45,7 +45,9 @@ void GameScene::buildLayers(eng::Group& view) {
                      killRuntimesGame();
                      victory_->clearParticles();
                      app_.sounds.soundClick();
-                     rt_.scenes().gotoScene("collections", {.params = {{"redeem", std::int64_t{1}}}});
+                     // a game the demo played awards no card
+                     rt_.scenes().gotoScene("collections",
+                                            {.params = {{"redeem", std::int64_t{demoFinished_ ? 0 : 1}}}});
                    }},
       static_cast<std::uint32_t>(app_.now()));
 }

@@ -23,7 +23,7 @@ void GameScene::addListeners() {
     if (e.phase == eng::Phase::Began) {
       // the player takes over: the hint goes and the demo stops
       assist_->clearHint();
-      assist_->stopDemo();
+      assist_->stopDemo(true);
     }
     return drag_->onScreenTouch(e);
   }));
@@ -100,6 +100,11 @@ void GameScene::bgDoubleTap() {
 
 void GameScene::undo() {
   app_.sounds.soundClick();
+  // during the demo the first undo stops it, and says so
+  if (assist_->demoRunning()) {
+    assist_->stopDemo(true);
+    return;
+  }
   undoStep();
 }
 
@@ -231,7 +236,9 @@ void GameScene::placeCardsLeftOnFoundations() {
 }
 
 void GameScene::startVictory() {
-  std::optional<model::VictoryResults> results = session_->gameOver(app_.loggedIntoGC ? gameService_ : nullptr);
+  demoFinished_ = assist_->demoPlayed();
+  std::optional<model::VictoryResults> results = session_->gameOver(
+      app_.loggedIntoGC ? gameService_ : nullptr, {}, demoFinished_ ? model::WinCount::notCounted : model::WinCount::counted);
   if (!results) return;
   app_.sounds.soundWin();
   // the victory's window swallows every touch from here on; no drag may be left half done

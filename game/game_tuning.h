@@ -38,6 +38,7 @@ inline constexpr double kHintGhostAlpha = 0.65;
 inline constexpr double kHintGlowWidth = 5;     // the gold outline around the run
 inline constexpr double kHintMessageMs = 2000;  // a "no hint" message stays this long
 inline constexpr double kDemoStep = 300;        // one move of the demo
+inline constexpr double kDemoFlourishStep = 40; // the last cards home follow each other quickly
 
 // ---- the move-limit warning panel (content units, ms)
 struct WarningPanelLook {

@@ -61,15 +61,21 @@ constexpr SourceText kTexts[] = {
     {"deck_names_soon", "Coming Soon"},
     {"collection_maya_need",
      "Collect all 52 cards of the Maya deck to unlock this design. Every win brings you a new card!"},
-    {"collection_need", "Collect all 52 Rare cards to unlock this. Every win brings you a new card!"},
+    {"collection_need",
+     "Rare cards become card backs one by one: open a rare card you have won in the Collection and choose "
+     "it there. Every win brings you a new card!"},
     {"collection_style_need",
      "Collect all 52 cards of the Russian Style deck to unlock this design. Every win brings you a new card!"},
     {"collection_chinese_need",
      "Collect all 52 cards of the Chinese deck to unlock this design. Every win brings you a new card!"},
+    // under the greyed design actions of an incomplete deck's enlarged card
+    {"collection_actions_need", "Collect all 52 cards of this deck to play with it"},
     {"hint_lost", "This game can no longer be won."},
     {"hint_deal_lost", "This deal cannot be won."},
     {"hint_none", "No hint found for this position."},
     {"undo_to_winnable", "This game can no longer be won. Undo back to the last position that could still be won?"},
+    {"lost_mark_explained", "The red mark: this game can no longer be won. Tap it to undo."},
+    {"demo_stopped", "Demo stopped."},
 };
 
 }  // namespace

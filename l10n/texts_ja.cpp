@@ -61,15 +61,19 @@ constexpr SourceText kTexts[] = {
     {"deck_names_soon", "近日公開"},
     {"collection_maya_need",
      "「マヤ」デッキのカード52枚をすべて集めると、このデザインが解放されます。勝利するたびに新しいカードが手に入ります！"},
-    {"collection_need", "「レア」カード52枚をすべて集めると解放されます。勝利するたびに新しいカードが手に入ります！"},
+    {"collection_need", "レアカードは1枚ずつカードの裏面にできます。コレクションで手に入れたレアカードを開いて選んでください。勝利するたびに新しいカードが手に入ります！"},
     {"collection_style_need",
      "「ロシアンスタイル」デッキのカード52枚をすべて集めると、このデザインが解放されます。勝利するたびに新しいカードが手に入ります！"},
     {"collection_chinese_need",
      "「チャイニーズ」デッキのカード52枚をすべて集めると、このデザインが解放されます。勝利するたびに新しいカードが手に入ります！"},
+    // under the greyed design actions of an incomplete deck's enlarged card
+    {"collection_actions_need", "52枚すべて集めると、このデッキでプレイできます"},
     {"hint_lost", "このゲームはもう解けません。"},
     {"hint_deal_lost", "この配り方では勝てません。"},
     {"hint_none", "この局面のヒントは見つかりません。"},
     {"undo_to_winnable", "このゲームはもう解けません。まだ解けた最後の局面まで戻しますか？"},
+    {"lost_mark_explained", "赤い印：このゲームはもう解けません。タップすると戻せます。"},
+    {"demo_stopped", "デモを止めました。"},
 };
 
 }  // namespace

@@ -59,16 +59,20 @@ constexpr SourceText kTexts[] = {
     {"deck_names_soon", "출시 예정"},
     {"collection_maya_need",
      "'마야' 덱의 카드 52장을 모두 모으면 이 디자인이 잠금 해제됩니다. 게임에서 이길 때마다 새 카드를 받을 수 있어요!"},
-    {"collection_need", "'레어' 카드 52장을 모두 모으면 잠금 해제됩니다. 게임에서 이길 때마다 새 카드를 받을 수 있어요!"},
+    {"collection_need", "레어 카드는 한 장씩 카드 뒷면으로 쓸 수 있습니다. 수집에서 받은 레어 카드를 열어 선택하세요. 게임에서 이길 때마다 새 카드를 받을 수 있어요!"},
     {"collection_style_need",
      "'러시안 스타일' 덱의 카드 52장을 모두 모으면 이 디자인이 잠금 해제됩니다. 게임에서 이길 때마다 새 카드를 받을 수 "
      "있어요!"},
     {"collection_chinese_need",
      "'중국풍' 덱의 카드 52장을 모두 모으면 이 디자인이 잠금 해제됩니다. 게임에서 이길 때마다 새 카드를 받을 수 있어요!"},
+    // under the greyed design actions of an incomplete deck's enlarged card
+    {"collection_actions_need", "52장을 모두 모으면 이 덱으로 플레이할 수 있어요"},
     {"hint_lost", "이 판은 더 이상 이길 수 없습니다."},
     {"hint_deal_lost", "이 배치는 이길 수 없습니다."},
     {"hint_none", "이 상황에 맞는 힌트가 없습니다."},
     {"undo_to_winnable", "이 판은 더 이상 이길 수 없습니다. 아직 이길 수 있던 마지막 상황으로 되돌릴까요?"},
+    {"lost_mark_explained", "빨간 표시: 이 판은 더 이상 이길 수 없습니다. 누르면 되돌립니다."},
+    {"demo_stopped", "데모를 멈췄습니다."},
 };
 
 }  // namespace

@@ -59,16 +59,22 @@ constexpr SourceText kTexts[] = {
     {"deck_names_soon", "Em breve"},
     {"collection_maya_need",
      "Colete todas as 52 cartas do baralho Maia para desbloquear este design. Cada vitória dá uma carta nova!"},
-    {"collection_need", "Colete todas as 52 cartas raras para desbloquear. Cada vitória dá uma carta nova!"},
+    {"collection_need",
+     "As cartas raras viram verso uma a uma: abra na Coleção uma carta rara que você ganhou e escolha-a "
+     "lá. Cada vitória dá uma carta nova!"},
     {"collection_style_need",
      "Colete todas as 52 cartas do baralho Estilo Russo para desbloquear este design. Cada vitória dá uma carta "
      "nova!"},
     {"collection_chinese_need",
      "Colete todas as 52 cartas do baralho Chinês para desbloquear este design. Cada vitória dá uma carta nova!"},
+    // under the greyed design actions of an incomplete deck's enlarged card
+    {"collection_actions_need", "Colete as 52 cartas deste baralho para jogar com ele"},
     {"hint_lost", "Esta partida não pode mais ser vencida."},
     {"hint_deal_lost", "Esta distribuição não pode ser vencida."},
     {"hint_none", "Nenhuma dica para esta posição."},
     {"undo_to_winnable", "Esta partida não pode mais ser vencida. Desfazer até a última posição que ainda podia ser vencida?"},
+    {"lost_mark_explained", "A marca vermelha: esta partida não pode mais ser vencida. Toque nela para desfazer."},
+    {"demo_stopped", "Demonstração parada."},
 };
 
 }  // namespace

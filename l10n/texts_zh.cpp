@@ -58,13 +58,17 @@ constexpr SourceText kTexts[] = {
     {"deck_names_rare", "稀有"},
     {"deck_names_soon", "敬请期待"},
     {"collection_maya_need", "收集“玛雅”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
-    {"collection_need", "收集全部52张“稀有”卡牌即可解锁。每次获胜都能获得一张新卡牌！"},
+    {"collection_need", "稀有卡牌可逐张设为牌背：在收集中打开已获得的稀有卡牌并在那里选择。每次获胜都能获得一张新卡牌！"},
     {"collection_style_need", "收集“俄式风格”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
     {"collection_chinese_need", "收集“中国风”卡组的全部52张卡牌即可解锁此设计。每次获胜都能获得一张新卡牌！"},
+    // under the greyed design actions of an incomplete deck's enlarged card
+    {"collection_actions_need", "集齐全部52张卡牌即可使用此卡组"},
     {"hint_lost", "这局已经无法获胜。"},
     {"hint_deal_lost", "这副牌局无法获胜。"},
     {"hint_none", "当前局面没有可用的提示。"},
     {"undo_to_winnable", "这局已经无法获胜。要撤销到最后一个还能获胜的局面吗？"},
+    {"lost_mark_explained", "红色标记：这局已经无法获胜。点按它可撤销。"},
+    {"demo_stopped", "演示已停止。"},
 };
 
 }  // namespace

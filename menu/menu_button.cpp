@@ -10,18 +10,32 @@
 
 namespace plenwick {
 
+namespace {
+
+PressGate* gateAbove(const eng::DisplayObject& o) {
+  for (eng::Group* g = o.parent(); g; g = g->parent())
+    if (auto* gate = g->findExt<PressGate>()) return gate;
+  return nullptr;
+}
+
+}  // namespace
+
 void attachPress(AppContext& app, const std::shared_ptr<eng::DisplayObject>& face,
                  const std::shared_ptr<eng::DisplayObject>& pushed, std::function<void()> action) {
   std::weak_ptr<eng::DisplayObject> weakPushed = pushed;
   face->addTouchListener([&app, weakPushed, action = std::move(action)](eng::TouchEvent& e) {
-    if (e.phase == eng::Phase::Ended && e.target && tamberlo::isUnlocked(*e.target)) {
+    if (!e.target) return true;
+    PressGate* gate = gateAbove(*e.target);
+    if (e.phase == eng::Phase::Ended && tamberlo::isUnlocked(*e.target) && !(gate && gate->pressing)) {
       auto target = weakPushed.lock();
       if (!target) return true;
       tamberlo::setLocked(*e.target, true);
+      if (gate) gate->pressing = true;
       app.tamberlo->push(target);
       app.sounds.soundClick();
-    } else if (e.phase == eng::Phase::Completed && action) {
-      action();
+    } else if (e.phase == eng::Phase::Completed) {
+      if (gate) gate->pressing = false;
+      if (action) action();
     }
     return true;
   });

@@ -19,7 +19,14 @@ struct MenuButton {
   std::weak_ptr<eng::DisplayObject> face;    // the picture that takes the touch and holds the lock
 };
 
+// Carried by a group whose buttons act one at a time (the menu's front): from the release of one
+// of them until its action has run, a release on any other gives no feedback and does nothing.
+struct PressGate {
+  bool pressing = false;
+};
+
 // Gives `face` the press protocol; `pushed` is the face itself or the group whose first child it is.
+// A `PressGate` on a group above the face makes it wait its turn.
 void attachPress(AppContext& app, const std::shared_ptr<eng::DisplayObject>& face,
                  const std::shared_ptr<eng::DisplayObject>& pushed, std::function<void()> action);
 

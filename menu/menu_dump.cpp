@@ -38,6 +38,22 @@ eng::DumpValue MenuPanels::dump() const {
                         .set("games", shown_.games)
                         .set("wins", shown_.wins)
                         .set("percent", shown_.percent));
+  if (kind_ == "statistics") {
+    auto boundsOf = [](const eng::DisplayObject& o) {
+      const eng::Bounds b = o.contentBounds();
+      return eng::DumpValue::array().push(b.xMin).push(b.yMin).push(b.xMax).push(b.yMax);
+    };
+    eng::DumpValue headings = eng::DumpValue::array();
+    for (const auto& weak : headings_)
+      if (auto h = weak.lock())
+        headings.push(
+            eng::DumpValue::object().set("text", h->text()).set("scale", h->xScale).set("bounds", boundsOf(*h)));
+    j.set("headings", std::move(headings));
+    if (auto panel = panel_.lock(); panel && panel->numChildren() > 1 && panel->child(1)->isGroup()) {
+      const auto& window = static_cast<const eng::Group&>(*panel->child(1));
+      if (window.numChildren() > 0) j.set("window", boundsOf(*window.child(0)));
+    }
+  }
   return j;
 }
 

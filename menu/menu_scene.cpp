@@ -40,6 +40,8 @@ void MenuScene::create(eng::Group& view, const eng::SceneParams&) {
     *layers[i] = display.newGroup(&view);
     (*layers[i])->name = names[i];
   }
+  // the front's buttons act one at a time: two quick taps never start a game and open the collection
+  backgroundLayer_->ext<PressGate>();
   panels_ = std::make_unique<MenuPanels>(app_, *panelLayer_, options_.links.site);
   // the push service arrives with the online modules; until then agreeing only records the answer
   popups_ = std::make_unique<Popups>(app_, nullptr, options_.online.updatePushToken);
@@ -97,6 +99,7 @@ void MenuScene::emptyLayers(bool keepSettings) {
     (*layer)->removeAll();
     (*layer)->alpha = 1;
   }
+  backgroundLayer_->ext<PressGate>().pressing = false;  // a press whose button went never completes
   panels_->forget();
 }
 

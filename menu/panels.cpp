@@ -1,5 +1,7 @@
 #include "menu/panels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <utility>
 
@@ -33,6 +35,39 @@ int currentYear(std::int64_t epochSeconds) {
   std::tm tm{};
   gmtime_r(&s, &tm);
   return tm.tm_year + 1900;
+}
+
+// The space nearest the middle of a text, or npos.
+std::size_t middleSpace(const std::string& text) {
+  std::size_t best = std::string::npos;
+  const double middle = text.size() / 2.0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == ' ' && (best == std::string::npos || std::abs(i - middle) < std::abs(best - middle))) best = i;
+  return best;
+}
+
+// The four headings read at one size: one wider than its share breaks at a space into two lines
+// (standing on the same baseline as the others), then all shrink alike until neighbours keep a
+// gap and the outer ones stay inside the window.
+void fitStatsHeadings(const std::vector<std::shared_ptr<eng::Text>>& captions) {
+  const double bottom = captions[0]->y + captions[0]->height() / 2;
+  for (const auto& c : captions) {
+    const std::string text = c->text();
+    const std::size_t space = middleSpace(text);
+    if (c->width() > t::kStatsHeadingShare && space != std::string::npos)
+      c->setText(text.substr(0, space) + "\n" + text.substr(space + 1));
+    c->anchorY = 1;
+    c->y = bottom;
+  }
+  double scale = 1;
+  const double edge = t::kStatsWidth / 2 - t::kStatsHeadingEdge;
+  scale = std::min(scale, (captions.front()->x + edge) / (captions.front()->width() / 2));
+  scale = std::min(scale, (edge - captions.back()->x) / (captions.back()->width() / 2));
+  for (std::size_t i = 0; i + 1 < captions.size(); ++i) {
+    const double room = captions[i + 1]->x - captions[i]->x - t::kStatsHeadingGap;
+    scale = std::min(scale, room / ((captions[i]->width() + captions[i + 1]->width()) / 2));
+  }
+  for (const auto& c : captions) c->xScale = c->yScale = scale;
 }
 
 }  // namespace
@@ -163,13 +198,16 @@ void MenuPanels::buildStatsColumns(eng::Group& w, const StatsFigures& f) {
   line->strokeColor = {1, 0.83f, 0.42f, 0.8f};
   const std::string headings[4] = {app_.text("stat_deals"), app_.text("stat_games"), app_.text("stat_wins"), "%"};
   const std::int64_t values[4] = {f.deals, f.games, f.wins, f.percent};
+  std::vector<std::shared_ptr<eng::Text>> captions;
   for (int i = 0; i < 4; ++i) {
     const double x = left + t::kStatsColumns[i];
-    // neighbouring columns stand 90 to 110 units apart; a long heading shrinks to its share
-    fitWidth(*label(app_, w, headings[i], x, lineY - t::kStatsCaptionUp, t::kStatsCaptionSize, kCream), 100);
+    captions.push_back(label(app_, w, headings[i], x, lineY - t::kStatsCaptionUp, t::kStatsCaptionSize, kCream));
+    captions.back()->name = "stat heading";
     label(app_, w, std::to_string(values[i]), x, lineY + t::kStatsValueDown, t::kStatsValueSize, kGold)->name =
         "stat value";
   }
+  fitStatsHeadings(captions);
+  headings_.assign(captions.begin(), captions.end());
 }
 
 void MenuPanels::buildStatsButtons(eng::Group& w) {

@@ -39,7 +39,8 @@ class MenuPanels {
   // Forgets the open panel (the layer was emptied by a rebuild).
   void forget();
 
-  // The open panel: kind ("about" or "statistics"), its buttons and, for statistics, the values shown.
+  // The open panel: kind ("about" or "statistics"), its buttons and, for statistics, the values
+  // shown and the columns' headings (text, scale, bounds) with the window's bounds.
   eng::DumpValue dump() const;
 
  private:
@@ -59,6 +60,7 @@ class MenuPanels {
   std::weak_ptr<eng::Group> panel_;
   std::vector<MenuButton> buttons_;
   StatsFigures shown_;
+  std::vector<std::weak_ptr<eng::Text>> headings_;  // the statistics columns' headings
 };
 
 }  // namespace plenwick

@@ -125,11 +125,14 @@ void SettingsScreen::backToList() {
 
 void SettingsScreen::back() {
   if (!open()) return;
-  if (backPending_) {  // a choice was just made: go back now rather than after the pause
+  // a choice just made has put the screen back on its list (state 3): the key closes it
+  const bool onChoices = page_ == Page::Choices && !backPending_;
+  if (backPending_) {
     app_.timers().cancel(backPending_);
     backPending_.reset();
+    page_ = Page::List;
   }
-  if (page_ == Page::Choices)
+  if (onChoices)
     backToList();
   else
     leave();

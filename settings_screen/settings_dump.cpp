@@ -1,5 +1,6 @@
 // The settings screen's part of the dump: the page shown, its list's scroll and its rows with
 // what each shows, and where a test taps them.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/dump_value.h"
@@ -37,6 +38,15 @@ eng::DumpValue rowDump(const SettingsRow& row, const eng::Bounds& frame) {
       .set("locked", row.locked)
       .set("tick", row.ticked);
   if (row.picture) j.set("picture", row.picture->dumpName());
+  // how far its texts and pictures reach across the screen
+  double left = 1e9, right = -1e9;
+  for (const auto& part : row.group->children()) {
+    const eng::Kind k = part->kind();
+    if ((k != eng::Kind::Text && k != eng::Kind::Image && k != eng::Kind::Sprite) || !part->isVisible) continue;
+    const eng::Bounds pb = part->contentBounds();
+    left = std::min(left, pb.xMin), right = std::max(right, pb.xMax);
+  }
+  if (left <= right) j.set("inkLeft", round1(left)).set("inkRight", round1(right));
   const eng::Bounds b = row.background->contentBounds();
   j.set("x", round1((b.xMin + b.xMax) / 2))
       .set("y", round1((b.yMin + b.yMax) / 2))
@@ -53,7 +63,12 @@ eng::DumpValue settingsDump(const SettingsScreen::View& view) {
                          .set("header", eng::DumpValue::object()
                                             .set("title", view.header)
                                             .set("x", round1(view.headerSpot.x))
-                                            .set("y", round1(view.headerSpot.y)));
+                                            .set("y", round1(view.headerSpot.y))
+                                            .set("ink", eng::DumpValue::array()
+                                                            .push(round1(view.headerInk.xMin))
+                                                            .push(round1(view.headerInk.yMin))
+                                                            .push(round1(view.headerInk.xMax))
+                                                            .push(round1(view.headerInk.yMax))));
   if (view.list) {
     j.set("scrollOffset", round1(view.list->scrollOffset())).set("maxScroll", round1(view.list->maxScroll()));
   }

@@ -24,7 +24,8 @@ bool SettingsScreen::isLocked(const std::string& key) const {
 }
 
 RowBuilder SettingsScreen::rowBuilder() const {
-  return RowBuilder(app_.rt, app_.cardArt, {app_.settingsModule->settingsPrefs(), font_, lang_, app_.screen.W});
+  return RowBuilder(app_.rt, app_.cardArt,
+                    {app_.settingsModule->settingsPrefs(), font_, lang_, app_.screen.W, inset_.left, inset_.right});
 }
 
 void SettingsScreen::buildPage(ListPage& page, double left, const std::string& title) {
@@ -35,12 +36,14 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
   auto background = rt.newRect(page.group.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   background->fill = colour(prefs.window_bg);
   background->addTouchListener([](eng::TouchEvent&) { return true; });  // the menu below takes no touch
-  page.list = std::make_unique<eng::ScrollView>(rt, *page.group, 0, t::kHeaderHeight,
+  // the header's colour runs up under a notch; its arrow and title and the rows keep to the safe area
+  const double headerBottom = inset_.top + t::kHeaderHeight;
+  page.list = std::make_unique<eng::ScrollView>(rt, *page.group, 0, headerBottom,
                                                 eng::ScrollViewParams{.width = app_.screen.W,
-                                                                      .height = app_.screen.H - t::kHeaderHeight,
+                                                                      .height = app_.screen.H - headerBottom,
                                                                       .friction = t::kListFriction,
                                                                       .handOverDistance = t::kHandOverDistance});
-  page.header = rt.newRect(page.group.get(), app_.screen.W / 2, t::kHeaderHeight / 2, app_.screen.W, t::kHeaderHeight);
+  page.header = rt.newRect(page.group.get(), app_.screen.W / 2, headerBottom / 2, app_.screen.W, headerBottom);
   page.header->fill = colour(prefs.header_bg);
   page.header->name = "settingsHeader";
   page.header->addTouchListener([this, &page](eng::TouchEvent& e) {
@@ -51,10 +54,14 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
       backToList();
     return true;
   });
+  const double middle = inset_.top + t::kHeaderHeight / 2;
   auto arrow = rt.newImageRect(page.group.get(), kBackImage, t::kBackArrowW, t::kBackArrowH);
-  arrow->x = t::kBackArrowX;
-  arrow->y = t::kHeaderHeight / 2;
-  page.title = rt.newText(page.group.get(), title, app_.screen.W / 2, t::kHeaderHeight / 2,
+  arrow->name = "settingsBack";
+  arrow->x = inset_.left + t::kBackArrowX;
+  arrow->y = middle;
+  page.arrow = arrow;
+  const double safeWidth = app_.screen.W - inset_.left - inset_.right;
+  page.title = rt.newText(page.group.get(), title, inset_.left + safeWidth / 2, middle,
                           {font_, t::kHeaderTextSize, 0, eng::TextAlign::Center});
   page.title->fill = colour(prefs.header_text);
 }
@@ -75,6 +82,7 @@ void SettingsScreen::buildList() {
       top += t::kRowHeight;
     }
   }
+  keepClearOfBottomInset(*listPage_.list, top);
   for (std::size_t i = 0; i < listPage_.rows.size(); ++i) wireRow(listPage_.rows, i, *listPage_.list);
 }
 
@@ -93,7 +101,19 @@ void SettingsScreen::buildChoices(std::size_t entryRow) {
     choicesPage_.rows.push_back(builder.choice(content, t::kRowHeight * static_cast<double>(i), entry, i,
                                                isLocked(choice.locked), choice.value == current));
   }
+  keepClearOfBottomInset(*choicesPage_.list, t::kRowHeight * static_cast<double>(entry.values.size()));
   for (std::size_t i = 0; i < choicesPage_.rows.size(); ++i) wireRow(choicesPage_.rows, i, *choicesPage_.list);
+  // the page opens on the ticked choice, in the middle of the list where the list is long enough
+  for (const SettingsRow& r : choicesPage_.rows)
+    if (r.ticked) choicesPage_.list->scrollTo(r.top + r.height / 2 - (app_.screen.H - inset_.top - t::kHeaderHeight) / 2);
+}
+
+void SettingsScreen::keepClearOfBottomInset(eng::ScrollView& list, double contentBottom) {
+  if (inset_.bottom <= 0) return;
+  // an empty strip after the last row, so that it scrolls up clear of the home indicator
+  auto strip = app_.rt.newRect(&list.content(), app_.screen.W / 2, contentBottom + inset_.bottom / 2, app_.screen.W,
+                               inset_.bottom);
+  strip->fill = colour(app_.settingsModule->settingsPrefs().window_bg);
 }
 
 void SettingsScreen::clearChoices() {

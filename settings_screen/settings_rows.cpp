@@ -40,7 +40,7 @@ SettingsRow RowBuilder::row(eng::Group& content, double top, double height, cons
 
 std::shared_ptr<eng::Text> RowBuilder::text(eng::Group& group, const std::string& s, double x, double y, double size,
                                             const Rgb& fill) {
-  auto label = rt_.newText(&group, s, x, y, {look_.font, size, 0, eng::TextAlign::Left});
+  auto label = rt_.newText(&group, s, look_.leftInset + x, y, {look_.font, size, 0, eng::TextAlign::Left});
   label->anchorX = 0;
   label->fill = colour(fill);
   return label;
@@ -55,7 +55,7 @@ void RowBuilder::separator(SettingsRow& row, const Rgb& fill) {
 
 std::shared_ptr<eng::Image> RowBuilder::rightImage(SettingsRow& row, const std::string& path, double w, double h) {
   auto image = rt_.newImageRect(row.group.get(), path, w, h);
-  image->x = look_.width - t::kSideMargin - w / 2;
+  image->x = look_.width - look_.rightInset - t::kSideMargin - w / 2;
   image->y = row.height / 2;
   return image;
 }
@@ -129,7 +129,7 @@ SettingsRow RowBuilder::choice(eng::Group& content, double top, const SettingsEn
 
 std::shared_ptr<eng::DisplayObject> RowBuilder::picture(SettingsRow& row, const SettingsChoice& choice) {
   // the picture's right edge keeps clear of the tick and lock column
-  const double right = look_.width - t::kSideMargin - t::kMarkColumn - t::kPictureGap;
+  const double right = look_.width - look_.rightInset - t::kSideMargin - t::kMarkColumn - t::kPictureGap;
   if (!choice.sequence_name.empty()) {
     auto sheet = art_.sheetsByFile.count(choice.sprite) ? art_.sheetsByFile.at(choice.sprite) : art_.imageSheetAdv;
     if (!sheet || !art_.cardSequence) return nullptr;

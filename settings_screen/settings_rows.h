@@ -35,6 +35,8 @@ struct RowLook {
   std::string font;
   std::string lang;  // the language of the titles
   double width = 0;  // the list's width
+  // the safe area's side insets: texts and pictures keep inside them, the rows' colour runs under
+  double leftInset = 0, rightInset = 0;
 };
 
 eng::Color colour(const Rgb& rgb, double alpha = 1);

@@ -2,6 +2,8 @@
 // settings_pages.cpp; each row's press and what it does are in settings_answers.cpp).
 #include "settings_screen/settings_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/timer_registry.h"
 #include "settings_screen/settings_tuning.h"
@@ -28,6 +30,7 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   font_ = font.empty() ? kSystemFont : font;
   const SettingValue lang = app_.settings().get("lang");
   lang_ = isText(lang) ? asText(lang) : "en";
+  inset_ = app_.rt.safeAreaContent();
   app_.cur_app_state = t::kStateList;
   built_ = true;
   leaving_ = false;
@@ -106,6 +109,10 @@ SettingsScreen::View SettingsScreen::view() const {
   if (shown.header) {
     const eng::Bounds h = shown.header->contentBounds();
     v.headerSpot = {(h.xMin + h.xMax) / 2, (h.yMin + h.yMax) / 2};
+  }
+  if (shown.arrow && shown.title) {
+    const eng::Bounds a = shown.arrow->contentBounds(), t = shown.title->contentBounds();
+    v.headerInk = {std::min(a.xMin, t.xMin), std::min(a.yMin, t.yMin), std::max(a.xMax, t.xMax), std::max(a.yMax, t.yMax)};
   }
   if (shown.list) v.listFrame = shown.list->frame()->contentBounds();
   return v;

@@ -46,6 +46,7 @@ class SettingsScreen {
     const eng::ScrollView* list = nullptr;
     std::string header;
     eng::Point headerSpot;  // where a tap reaches the shown page's header
+    eng::Bounds headerInk;  // what the header shows: its back arrow and title
     eng::Bounds listFrame;  // the shown list's frame on screen
   };
   View view() const;
@@ -55,6 +56,7 @@ class SettingsScreen {
     std::shared_ptr<eng::Group> group;
     std::shared_ptr<eng::Rect> header;
     std::shared_ptr<eng::Text> title;
+    std::shared_ptr<eng::Image> arrow;
     std::unique_ptr<eng::ScrollView> list;
     std::vector<SettingsRow> rows;
   };
@@ -65,6 +67,7 @@ class SettingsScreen {
   void buildList();
   void buildChoices(std::size_t entryRow);
   void clearChoices();
+  void keepClearOfBottomInset(eng::ScrollView& list, double contentBottom);
   void wireRow(std::vector<SettingsRow>& rows, std::size_t index, eng::ScrollView& list);
   void onRowReleased(std::vector<SettingsRow>& rows, std::size_t index);
   void flipSwitch(SettingsRow& row);
@@ -82,6 +85,7 @@ class SettingsScreen {
   SettingsLinks links_;
   std::weak_ptr<eng::Group> layer_;  // the menu's, which may go before the screen
   std::string font_, lang_;
+  eng::SafeArea inset_;  // the screen's safe-area insets as it opened
   bool built_ = false, leaving_ = false, sliding_ = false;
   eng::TimerHandle backPending_;  // the slide back after a choice, not yet begun
   Page page_ = Page::List;

@@ -5,9 +5,9 @@
 namespace plenwick {
 namespace {
 
-constexpr const char* kCreateCollection =
-    R"(CREATE TABLE IF NOT EXISTS collection ()"
-    R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "card" INT, "type" INT, "date" INT, "hash" TEXT))";
+constexpr const char* kCollectionColumns =
+    R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "card" INT, "type" INT, "date" INT, "hash" TEXT)";
+const std::string kCreateCollection = std::string("CREATE TABLE IF NOT EXISTS collection (") + kCollectionColumns + ")";
 constexpr const char* kCreateSettings =
     R"(CREATE TABLE IF NOT EXISTS settings ()"
     R"(id INTEGER PRIMARY KEY AUTOINCREMENT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))";
@@ -33,6 +33,10 @@ StoreLayout gameLayout() {
 
 }  // namespace
 
+std::string GameDatabase::createCollectionSql(const std::string& table) {
+  return "CREATE TABLE " + table + " (" + kCollectionColumns + ")";
+}
+
 GameDatabase::GameDatabase(const std::filesystem::path& documentsFolder)
     : file_(documentsFolder, gameLayout()) {}
 
@@ -46,15 +50,15 @@ void GameDatabase::setSetting(const std::string& name, const SettingValue& value
   const auto count = file_.db().query(R"(SELECT count(*) FROM settings WHERE "var" = ?)", name);
   // A failed count reads as none; a second row would be harmless, as reads take the last.
   if (count.empty() || integerOf(count.front().at(0)) == 0) {
-    file_.write(R"(INSERT INTO settings ("var", "int") VALUES (?, ?))", name, toDbValue(value));
+    (void)file_.write(R"(INSERT INTO settings ("var", "int") VALUES (?, ?))", name, toDbValue(value));
   } else {
-    file_.write(R"(UPDATE settings SET "int" = ? WHERE "var" = ?)", toDbValue(value), name);
+    (void)file_.write(R"(UPDATE settings SET "int" = ? WHERE "var" = ?)", toDbValue(value), name);
   }
 }
 
 void GameDatabase::addCard(std::int64_t card, std::int64_t type, const std::string& hash, std::int64_t date) {
-  file_.write(R"(INSERT INTO collection ("card", "hash", "date", "type") VALUES (?, ?, ?, ?))", card, hash, date,
-           type);
+  (void)file_.write(R"(INSERT INTO collection ("card", "hash", "date", "type") VALUES (?, ?, ?, ?))", card, hash,
+                    date, type);
 }
 
 std::vector<CollectionCard> GameDatabase::cardsOfType(std::int64_t type) {
@@ -81,6 +85,6 @@ std::vector<CollectionKey> GameDatabase::allCards() {
   return keys;
 }
 
-void GameDatabase::clearCollection() { file_.write("DELETE FROM collection"); }
+void GameDatabase::clearCollection() { (void)file_.write("DELETE FROM collection"); }
 
 }  // namespace plenwick

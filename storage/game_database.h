@@ -49,6 +49,9 @@ class GameDatabase {
   std::vector<CollectionKey> allCards();
   void clearCollection();
 
+  // The statement that creates an empty table of the collection's shape under another name.
+  static std::string createCollectionSql(const std::string& table);
+
   // The open connection, for statements of the collection's own.
   eng::Database& database() { return file_.db(); }
 

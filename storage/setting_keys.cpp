@@ -61,6 +61,7 @@ std::vector<SettingKey> buildKeys() {
       appInt("wins_in_row", "current winning streak"),
       appInt("vegas_score", "running score of scoring mode 3"),
       appInt("rated", "1 once the player has answered the rating prompt"),
+      appInt("lost_mark_explained", "1 once the game screen has said what the mark of a lost game means"),
       {"doNotShowAnnounces", kText, false, KeyDefault::None, SettingValue{""}, std::nullopt,
        "the date (year-month-day) on which the player silenced announcements for the day, or \"0\""},
       appInt("collected", "1 when the maya deck is complete"),

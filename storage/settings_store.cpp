@@ -57,9 +57,9 @@ SettingValue SettingsStore::firstStartValue(const SettingsEntry& entry) const {
 void SettingsStore::fillDefaults() {
   const bool wasInMemory = file_.inMemory();
   // One transaction: a first start writes every default with one sync instead of one each.
-  file_.write("BEGIN");
+  file_.begin();
   fillMissingDefaults();
-  file_.write("COMMIT");
+  (void)file_.commit();  // a failure is the store's to log and to recover from
   // A pass that moved into memory part way may have lost its first rows with the transaction.
   if (file_.inMemory() && !wasInMemory) fillMissingDefaults();
 }
@@ -78,7 +78,7 @@ void SettingsStore::fillMissingDefaults() {
         continue;
       }
       const SettingValue value = firstStartValue(entry);
-      file_.write(insertInto(entry.var), entry.key, toDbValue(value));
+      (void)file_.write(insertInto(entry.var), entry.key, toDbValue(value));
       settingsArray_[entry.key] = value;
     }
   }
@@ -104,10 +104,11 @@ void SettingsStore::set(const std::string& key, const SettingValue& value) {
   const ValueColumn column = columnOf(value);
   const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();
   settingsArray_[key] = value;
+  // A write that fails is logged by the store, and kept for the file when it is only locked.
   if (exists) {
-    file_.write(updateColumn(column), toDbValue(value), key);
+    (void)file_.write(updateColumn(column), toDbValue(value), key);
   } else {
-    file_.write(insertInto(column), key, toDbValue(value));
+    (void)file_.write(insertInto(column), key, toDbValue(value));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "storage/store_file.h"
 #include "base/failure_log.h"
+#include "base/small_file.h"
+#include "engine/data/wal_snapshot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +14,14 @@
 
 namespace plenwick {
 namespace {
+
+// How long the last write of the kept changes waits for another program's lock: a moment, so
+// that quitting stays quick.
+constexpr int kWaitAtCloseMs = 250;
+
+// A store read into memory whole, when its file cannot be opened, must fit there: far larger
+// than any store of the game's own.
+constexpr std::size_t kLargestStoreBytes = 256u << 20;
 
 // SQLite's companion files, which belong to the database beside them.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
@@ -66,21 +76,6 @@ void useWriteAheadLog(eng::Database& db) {
 
 }  // namespace
 
-std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  const std::string base = file.string() + ".damaged-" + stamp;
-  std::filesystem::path name = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found; ++n) {
-    name = base + "-" + std::to_string(n);
-  }
-  return name;
-}
-
 StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
     : file_(folder / layout.fileName), layout_(std::move(layout)) {
   std::error_code ec;
@@ -92,6 +87,8 @@ StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
     if (moveAside() && openFile()) {
       logFailure(file_.string(), "could not be used (" + problem + "); it was moved to " + movedAside_.string() +
                                      " and a fresh one was made");
+      asideNotice_ = notice_ =
+          "Saved data in " + layout_.fileName + " could not be read and was started afresh; the old file is kept.";
       return;
     }
     // Moved aside, the fresh file failed too: then only for a reason of its own.
@@ -105,9 +102,9 @@ StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
 bool StoreFile::openFile() {
   damage_.clear();
   failure_.clear();
-  std::error_code ec;
-  if (std::filesystem::is_directory(file_, ec)) {
-    damage_ = "it is a folder";
+  // A folder, a FIFO or a device is no database; SQLite would wait forever on a FIFO.
+  if (const PathKind kind = pathKind(file_); kind.exists && !kind.regular) {
+    damage_ = "it is " + kind.kind;
     return false;
   }
   // Read before SQLite opens the file: closing another handle of it would drop the locks SQLite
@@ -118,32 +115,10 @@ bool StoreFile::openFile() {
     failure_ = db_.lastError();
     return false;
   }
-  // Any failure to read the file other than one of reaching it ("unsupported file format", a
-  // schema SQLite cannot parse) means SQLite cannot use it as a database.
-  const eng::DbRows check = db_.query("PRAGMA quick_check");
-  if (!db_.ok()) {
-    (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
-    return false;
-  }
-  if (check.empty() || check.front().empty() || check.front().front() != eng::DbValue{"ok"}) {
-    damage_ = "the file is damaged";
-    return false;
-  }
-  for (const TableShape& table : layout_.tables) {
-    // The table's name is the store's own constant, never a value from outside.
-    const eng::DbRows info = db_.query("PRAGMA table_info(\"" + table.name + "\")");
-    if (!db_.ok()) {
-      (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
-      return false;
-    }
-    if (info.empty()) continue;  // absent: made below
-    for (const ColumnShape& column : table.columns) {
-      if (!hasColumn(info, column)) {
-        damage_ = "its " + table.name + " table has no " + column.name + " column of type " + column.type;
-        return false;
-      }
-    }
-  }
+  // A lock another program holds fails a write at once: the change is kept and written later,
+  // and the game never waits on it.
+  db_.setBusyTimeout(0);
+  if (!usable(db_)) return false;
   if (newerFormat) {
     damage_ = "its file format may be read but not written by this SQLite";
     return false;
@@ -153,6 +128,38 @@ bool StoreFile::openFile() {
     if (!db_.exec(sql)) {
       (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
       return false;
+    }
+  }
+  return true;
+}
+
+// Whether SQLite can use the open file as the store's database; on false, damage_ or failure_
+// says why.
+bool StoreFile::usable(eng::Database& db) {
+  // Any failure to read the file other than one of reaching it ("unsupported file format", a
+  // schema SQLite cannot parse) means SQLite cannot use it as a database.
+  const eng::DbRows check = db.query("PRAGMA quick_check");
+  if (!db.ok()) {
+    (db.lastFailureIsAccess() ? failure_ : damage_) = db.lastError();
+    return false;
+  }
+  if (check.empty() || check.front().empty() || check.front().front() != eng::DbValue{"ok"}) {
+    damage_ = "the file is damaged";
+    return false;
+  }
+  for (const TableShape& table : layout_.tables) {
+    // The table's name is the store's own constant, never a value from outside.
+    const eng::DbRows info = db.query("PRAGMA table_info(\"" + table.name + "\")");
+    if (!db.ok()) {
+      (db.lastFailureIsAccess() ? failure_ : damage_) = db.lastError();
+      return false;
+    }
+    if (info.empty()) continue;  // absent: made below
+    for (const ColumnShape& column : table.columns) {
+      if (!hasColumn(info, column)) {
+        damage_ = "its " + table.name + " table has no " + column.name + " column of type " + column.type;
+        return false;
+      }
     }
   }
   return true;
@@ -176,22 +183,135 @@ void StoreFile::moveIntoMemory(std::string why) {
   eng::Database memory(":memory:");
   // Carry on from what the file held when it can still be read; a copy that failed half way
   // leaves nothing of it.
-  const bool copied = db_.isOpen() && damage_.empty() && db_.copyInto(memory) && writable(memory);
+  bool copied = damage_.empty() && db_.isOpen() && db_.copyInto(memory) && writable(memory);
+  // A file that cannot be written can still be read, with its log, where SQLite itself cannot
+  // open a log-mode database at all (it must make the log's shared-memory index first).
+  if (!copied && damage_.empty() && pathKind(file_).regular) {
+    const std::string failure = failure_;
+    if (const auto image = eng::walSnapshot(file_, kLargestStoreBytes)) {
+      memory = eng::Database::fromImage(*image);
+      copied = memory.isOpen() && usable(memory) && writable(memory);
+    }
+    damage_.clear(), failure_ = failure;  // the copy's view says nothing new of the file
+  }
   db_ = copied ? std::move(memory) : eng::Database(":memory:");
   if (!copied) {
     for (const std::string& sql : layout_.createStatements) db_.exec(sql);
   }
+  notSaving(why);
+}
+
+void StoreFile::notSaving(const std::string& why) {
   inMemory_ = true;
   notice_ = "Progress is not being saved: " + layout_.fileName + " cannot be written.";
   logFailure(file_.string(), "cannot be written (" + why + "); the game goes on without saving until the next start");
 }
 
 bool StoreFile::writeValues(std::string_view sql, const std::vector<eng::DbValue>& params) {
-  if (db_.execValues(sql, params)) return true;
+  if (waiting_ && !flush()) return keep(sql, params);
+  if (db_.execValues(sql, params)) {
+    if (inTransaction_) transaction_.push_back({std::string(sql), params});
+    return !inMemory_;
+  }
+  if (!inMemory_ && db_.lastFailureIsLock()) {
+    startWaiting();
+    return keep(sql, params);
+  }
   if (inMemory_ || !db_.lastFailureIsTheFile()) return false;
   if (db_.lastFailureIsDamage()) damage_ = db_.lastError();
+  inTransaction_ = false;
   moveIntoMemory(db_.lastError());
-  return db_.execValues(sql, params);
+  (void)db_.execValues(sql, params);
+  return false;
+}
+
+void StoreFile::begin() {
+  if (waiting_ || inMemory_ || inTransaction_) return;
+  inTransaction_ = db_.exec("BEGIN");
+  transaction_.clear();
+}
+
+bool StoreFile::commit() {
+  if (!inTransaction_) return !waiting_ && !inMemory_;
+  if (db_.exec("COMMIT")) {
+    inTransaction_ = false;
+    transaction_.clear();
+    return true;
+  }
+  if (db_.lastFailureIsLock()) {
+    startWaiting();
+  } else {
+    inTransaction_ = false;
+    db_.exec("ROLLBACK");
+    moveIntoMemory(db_.lastError());
+    for (const Change& c : transaction_) (void)db_.execValues(c.sql, c.params);
+  }
+  return false;
+}
+
+// The lock is held elsewhere: go on from a copy in memory, so that reads see every change, and
+// keep the changes for the file. The open transaction's changes move to the kept ones.
+void StoreFile::startWaiting() {
+  logFailureOnce(file_.string(), "is locked by another program (" + db_.lastError() +
+                                     "); changes are kept and written once it lets go");
+  notice_ = "Another program (a second copy of the game?) is using " + layout_.fileName +
+            "; changes are kept until it lets go.";
+  if (db_.inTransaction()) db_.exec("ROLLBACK");
+  inTransaction_ = false;
+  pending_ = std::move(transaction_);
+  transaction_.clear();
+  waiting_ = true;
+  eng::Database memory(":memory:");
+  if (!db_.copyInto(memory) || !writable(memory)) return;  // no copy: reads see the file as it was
+  heldFile_ = std::move(db_);
+  db_ = std::move(memory);
+  for (const Change& c : pending_) (void)db_.execValues(c.sql, c.params);
+}
+
+bool StoreFile::keep(std::string_view sql, const std::vector<eng::DbValue>& params) {
+  if (heldFile_.isOpen()) (void)db_.execValues(sql, params);
+  pending_.push_back({std::string(sql), params});
+  return false;
+}
+
+bool StoreFile::flush(int waitMs) {
+  if (!waiting_) return true;
+  eng::Database& file = heldFile_.isOpen() ? heldFile_ : db_;
+  file.setBusyTimeout(waitMs);
+  bool written = file.exec("BEGIN IMMEDIATE");
+  for (std::size_t i = 0; written && i < pending_.size(); ++i) written = file.execValues(pending_[i].sql, pending_[i].params);
+  written = written && file.exec("COMMIT");
+  file.setBusyTimeout(0);
+  if (written) {
+    if (heldFile_.isOpen()) db_ = std::move(heldFile_);
+    heldFile_ = eng::Database();
+    pending_.clear();
+    waiting_ = false;
+    notice_ = asideNotice_;
+    return true;
+  }
+  const bool locked = file.lastFailureIsLock();
+  const std::string why = file.lastError();
+  if (file.inTransaction()) file.exec("ROLLBACK");
+  if (locked) return false;
+  // The file refuses the changes for another reason now (a full disk): the store goes on in
+  // memory, from the copy that holds them when there is one.
+  waiting_ = false;
+  if (heldFile_.isOpen()) {
+    heldFile_ = eng::Database();
+    notSaving(why);
+  } else {
+    moveIntoMemory(why);
+    for (const Change& c : pending_) (void)db_.execValues(c.sql, c.params);
+  }
+  pending_.clear();
+  return false;
+}
+
+StoreFile::~StoreFile() {
+  if (waiting_ && !flush(kWaitAtCloseMs))
+    logFailure(file_.string(), "was still locked by another program when the game ended; " +
+                                   std::to_string(pending_.size()) + " changes were not written");
 }
 
 }  // namespace plenwick

@@ -3,8 +3,11 @@
 // cannot use as the store's database (not a database, damaged, a folder, tables of another
 // shape) is moved aside under a name with the time, never deleted, and a fresh one is made.
 // When no file can be written at all (a read-only or missing documents folder, a full disk)
-// the store carries on in memory from what it last held, and says so once on stderr and in
-// notice(); the next start tries the file again.
+// the store carries on in memory from what it last held (or, at the start, from what the file
+// holds, read without writing), and says so once in the failure log and in notice(); the next
+// start tries the file again. While another program holds the file's lock (a second copy of the
+// game, a backup tool) a write does not wait: the change is kept, readable at once, and written
+// at the next write or when the store closes.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,31 +39,54 @@ struct StoreLayout {
 class StoreFile {
  public:
   StoreFile(const std::filesystem::path& folder, StoreLayout layout);
+  // Writes what is still kept for the file, waiting a moment for the lock.
+  ~StoreFile();
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
 
   // The connection in use: the file, or its stand-in in memory. The reference stays valid when
   // the store moves into memory.
   eng::Database& db() { return db_; }
 
-  // Runs a statement that changes the store. When the file refuses it, the store moves into
-  // memory and the statement runs there; false only when that fails too.
+  // Runs a statement that changes the store; true when the change is in the file. When the
+  // file is locked, the change is kept (and read back) until it can be written; when the file
+  // refuses it for good, the store moves into memory and the statement runs there.
   template <class... Params>
-  bool write(std::string_view sql, const Params&... params) {
+  [[nodiscard]] bool write(std::string_view sql, const Params&... params) {
     return writeValues(sql, {eng::toDbValue(params)...});
   }
-  bool writeValues(std::string_view sql, const std::vector<eng::DbValue>& params);
+  [[nodiscard]] bool writeValues(std::string_view sql, const std::vector<eng::DbValue>& params);
+  // One transaction for the writes between them; commit is true when they are in the file.
+  void begin();
+  [[nodiscard]] bool commit();
+  // Writes the changes kept while the file was locked, waiting at most waitMs for the lock;
+  // true when none is left.
+  [[nodiscard]] bool flush(int waitMs = 0);
+  // How many changes wait for the file's lock.
+  std::size_t pendingWrites() const { return pending_.size(); }
 
   // Where a damaged file was moved to, or empty.
   const std::filesystem::path& movedAside() const { return movedAside_; }
   // Whether the store lives in memory only, so that nothing is saved until the next start.
   bool inMemory() const { return inMemory_; }
+  // The file, for a connection of another thread's own (meaningless while inMemory()).
+  const std::filesystem::path& path() const { return file_; }
   // A short text for the player when changes are not being saved ("" while all is well).
   const std::string& notice() const { return notice_; }
 
  private:
+  struct Change {
+    std::string sql;
+    std::vector<eng::DbValue> params;
+  };
+
   bool openFile();
+  bool usable(eng::Database& db);
   bool moveAside();
   void moveIntoMemory(std::string why);  // by value: why may be the old connection's error
-  void createTables();
+  void notSaving(const std::string& why);
+  void startWaiting();
+  bool keep(std::string_view sql, const std::vector<eng::DbValue>& params);
 
   std::filesystem::path file_;
   StoreLayout layout_;
@@ -70,10 +96,14 @@ class StoreFile {
   std::filesystem::path movedAside_;
   bool inMemory_ = false;
   std::string notice_;
+  std::string asideNotice_;  // the notice of a file moved aside, which lasts the run
+  // While the lock is held elsewhere: the file's connection, parked, with db_ a copy in memory
+  // that takes the changes at once (closed when no copy could be made); the changes to write.
+  bool waiting_ = false;
+  eng::Database heldFile_;
+  std::vector<Change> pending_;
+  bool inTransaction_ = false;
+  std::vector<Change> transaction_;  // the open transaction's changes, kept should it be locked out
 };
-
-// The name a damaged file is moved to: "<name>.damaged-YYYYMMDD-HHMMSS" in UTC, with "-2", "-3"
-// and so on when that name is taken.
-std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t unixSeconds);
 
 }  // namespace plenwick

@@ -144,6 +144,7 @@ TEST_F(CollectionScreen, ACompleteDecksDesignActionChoosesTheNextGamesFaces) {
   EXPECT_EQ(card(o, 113)["enlarged"], true);
   ASSERT_EQ(o["actions"].size(), 4u);
   EXPECT_EQ(o["actions"][3]["alpha"], 0.5);
+  EXPECT_TRUE(o["actionsHint"].is_null()) << "a complete deck's designs need no word";
   o = press(o["actions"][1]);  // the design with the second look
   EXPECT_EQ(card(o, 113)["enlarged"], false);
   EXPECT_EQ(stored("deck_type"), SettingValue(std::int64_t{5}));
@@ -219,6 +220,7 @@ TEST_F(CollectionScreen, AnIncompleteDecksEnlargedCardOffersNothingAndATouchRetu
   o = press(card(o, 15));
   ASSERT_EQ(card(o, 15)["enlarged"], true);
   EXPECT_EQ(o["navigationAlpha"], 0);
+  EXPECT_EQ(o["actionsHint"], "Collect all 52 cards of this deck to play with it") << "the greyed actions say why";
   // the arrows skip the cards not collected
   ASSERT_EQ(o["enlargedArrows"].size(), 2u);
   EXPECT_EQ(o["enlargedArrows"][0]["alpha"], 1.0);
@@ -230,6 +232,7 @@ TEST_F(CollectionScreen, AnIncompleteDecksEnlargedCardOffersNothingAndATouchRetu
   EXPECT_EQ(o["enlargedArrows"][1]["alpha"], 0.5);  // the last collected card
   o = press(o["actions"][0]);  // falls through to the dark rectangle
   EXPECT_EQ(card(o, 113)["enlarged"], false);
+  EXPECT_TRUE(o["actionsHint"].is_null());
   EXPECT_EQ(o["navigationAlpha"], 1);
   EXPECT_EQ(stored("deck_type"), SettingValue(std::int64_t{0}));
 }
@@ -266,6 +269,95 @@ TEST_F(CollectionScreen, TurningOnTheBlocksPageShowsThePagesOfTheNewShape) {
   EXPECT_EQ(shown, 8);  // places 6 and 7 show, without a redraw
   const auto& first = o["blocks"][0];
   EXPECT_NEAR(first["x"].get<double>(), o["close"]["x"].get<double>() - 504, 1e-6);
+}
+
+// Turning the device at any moment of the screen's animations: when everything has come to rest,
+// every laid-out object stands at its place in the new layout and the screen answers as before.
+class TurningCollection : public CollectionScreen {
+ protected:
+  bool portrait_ = true;
+  void turn() {
+    game->send(portrait_ ? "resize 1024 768" : "resize 768 1024");
+    portrait_ = !portrait_;
+  }
+  // Waits past any press feedback, then until the overview rests, and checks the layout.
+  nlohmann::json restedInNewLayout(const std::string& what, int ms) {
+    game->wait(400);
+    nlohmann::json o = waitOverview();
+    EXPECT_EQ(o["layout"], portrait_ ? "ipad_vert" : "ipad") << what << " turned at " << ms << " ms";
+    EXPECT_TRUE(o["misplaced"].empty()) << what << " turned at " << ms << " ms: " << o["misplaced"].dump();
+    EXPECT_EQ(o["navigationAlpha"], 1) << what << " turned at " << ms << " ms";
+    for (const auto& c : o["cards"]) EXPECT_EQ(c["enlarged"], false) << what << " turned at " << ms << " ms";
+    return o;
+  }
+  void tapSpot(const nlohmann::json& spot) { tapAt(spot["x"].get<double>(), spot["y"].get<double>()); }
+};
+
+TEST_F(TurningCollection, ATurnWhileABlockOpensOrADeckFollowsAnotherEndsInTheNewLayout) {
+  enterByVictory(kPortrait6);
+  auto o = waitOverview();
+  // a block touched: its feedback, its way to the centre, then the cards flying in
+  for (int ms = 0; ms <= 1800; ms += 100) {
+    for (const auto& b : o["blocks"])
+      if (b["position"] == 3) tapSpot(b);
+    game->wait(ms);
+    turn();
+    o = restedInNewLayout("a block touched,", ms);
+    EXPECT_EQ(o["view"], "deck") << ms;
+    o = press(o["close"]);
+    game->wait(800);
+    o = waitOverview();
+    ASSERT_EQ(o["view"], "blocks") << ms;
+  }
+  o = openBlock(3);  // American; Jumbo follows it and both are complete
+  // a deck-to-deck arrow: its feedback, the cards hidden, then the next deck's flying in
+  for (int ms = 0; ms <= 2100; ms += 100) {
+    const int from = o["deck"]["position"];
+    tapSpot(o["arrows"][from == 3 ? 1 : 0]);
+    game->wait(ms);
+    turn();
+    o = restedInNewLayout("a deck-to-deck arrow,", ms);
+    EXPECT_EQ(o["deck"]["position"], from == 3 ? 4 : 3) << ms;
+  }
+}
+
+TEST_F(TurningCollection, ATurnWhileAnEnlargedCardIsTouchedOrReturnsEndsWithTheCardInTheNewGrid) {
+  enterByVictory(kPortrait6);
+  waitOverview();
+  auto o = openBlock(3);
+  // the touch's feedback (a press completing after the turn does nothing), then the pause before
+  // the card moves back and the move itself
+  for (int ms = 0; ms <= 700; ms += 50) {
+    o = press(card(o, 11));
+    ASSERT_EQ(card(o, 11)["enlarged"], true) << ms;
+    tapSpot(card(o, 11));
+    game->wait(ms);
+    turn();
+    o = restedInNewLayout("an enlarged card touched,", ms);
+    EXPECT_TRUE(o["enlargedArrows"].empty()) << ms;
+  }
+}
+
+TEST_F(CollectionScreen, QuickTapsOnAnEnlargedCardsArrowNeverReachTheNavigationBeneath) {
+  addRows(1, {11, 15, 17, 19, 113});
+  enterByVictory();
+  waitOverview();
+  auto o = openBlock(2);  // Maya
+  o = press(card(o, 15));
+  const auto next = o["enlargedArrows"][1];
+  for (int i = 0; i < 3; ++i) {
+    tapAt(next["x"].get<double>(), next["y"].get<double>());
+    game->wait(300);
+  }
+  game->wait(400);
+  o = waitOverview();
+  EXPECT_EQ(o["view"], "deck");
+  EXPECT_EQ(o["deck"]["position"], 2) << "the navigation's arrow took a tap";
+  int enlarged = 0;
+  for (const auto& c : o["cards"]) enlarged += c["enlarged"].get<bool>();
+  EXPECT_EQ(enlarged, 1);
+  EXPECT_EQ(card(o, 15)["enlarged"], false);
+  EXPECT_EQ(o["navigationAlpha"], 0);
 }
 
 TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {

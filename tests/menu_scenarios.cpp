@@ -188,5 +188,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuNotifications,
                                            NotificationsCase{"AndroidAfterAGame", "android", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two main buttons tapped before the first one's feedback has ended: only the first acts.
+TEST_F(MenuScreen, OneMenuActionAtATime) {
+  struct Case {
+    const char* first;
+    const char* second;
+    double gapMs;
+    const char* scene;  // where the player ends up
+    bool settingsOpen;
+  } cases[] = {{"start_game", "collection_caps", 100, "game", false},
+               {"start_game", "collection_caps", 250, "game", false},
+               {"collection_caps", "start_game", 150, "collections", false},
+               {"collection_caps", "settings", 50, "collections", false},
+               {"settings", "start_game", 200, "menu", true},
+               {"stat", "collection_caps", 100, "menu", false}};
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.first) + " then " + c.second + " after " + std::to_string(c.gapMs) + " ms";
+    freshRun();
+    open();
+    tapMenuButton(*session, c.first);
+    session->wait(c.gapMs);
+    tapMenuButton(*session, c.second);
+    session->wait(1500);
+    const nlohmann::json d = session->dump();
+    EXPECT_EQ(d["scene"], c.scene) << name;
+    EXPECT_EQ(d.contains("settings") && !d["settings"].is_null(), c.settingsOpen) << name;
+    // the game screen was never built behind the collection
+    if (std::string(c.scene) != "game") EXPECT_EQ(stored("deals"), SettingValue(std::int64_t{0})) << name;
+  }
+}
+
+// In every language the statistics columns' headings read at one size, stand apart and stay
+// inside the window (Korean headings break into two lines, Portuguese "PROMOÇÕES" is long).
+TEST_F(MenuScreen, TheStatisticsHeadingsShareOneSizeAndKeepApartInEveryLanguage) {
+  for (const char* lang : {"en", "ru", "ja", "ko", "zh", "pt"}) {
+    freshRun();
+    settings({{"lang", std::string(lang)}});
+    open();
+    press("stat", 800);
+    const nlohmann::json panel = menu()["panel"];
+    ASSERT_EQ(panel["kind"], "statistics") << lang;
+    const nlohmann::json& h = panel["headings"];
+    ASSERT_EQ(h.size(), 4u) << lang;
+    const auto& window = panel["window"];
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(h[i]["scale"].get<double>(), h[0]["scale"].get<double>(), 1e-9) << lang << ": " << h[i]["text"];
+      EXPECT_GE(h[i]["scale"].get<double>(), 0.75) << lang << ": " << h[i]["text"];
+      EXPECT_GE(h[i]["bounds"][0].get<double>(), window[0].get<double>()) << lang << ": " << h[i]["text"];
+      EXPECT_LE(h[i]["bounds"][2].get<double>(), window[2].get<double>()) << lang << ": " << h[i]["text"];
+      if (i > 0)
+        EXPECT_GE(h[i]["bounds"][0].get<double>() - h[i - 1]["bounds"][2].get<double>(), 12)
+            << lang << ": " << h[i - 1]["text"] << " and " << h[i]["text"];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plenwick::scenario

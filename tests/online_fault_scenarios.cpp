@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/net/tests/loopback_server.h"
+#include "modules/online/service_request.h"
 #include "modules/online/tests/canned_server.h"
 #include "tests/online_fixture.h"
 
@@ -47,17 +48,15 @@ void playOn(ControlSession& game) {
   ASSERT_EQ(game.dump()["globals"]["currentScene"], "menu");
 }
 
-TEST(OnlineFaults, ADeadOrGarbledServiceChangesNothingStored) {
-  CannedServer garbage(200, "<html><body>It works!</body></html>");
+TEST(OnlineFaults, ADeadOrFailingServiceChangesNothingStored) {
   CannedServer badGateway(502, "<html>502 Bad Gateway</html>");
-  CannedServer emptyAnswer(200, "");
+  CannedServer huge(200, std::string(2 * online::kNumberAnswerCap, '1'));
   struct Case {
     std::string host, why;
   } cases[] = {
       {deadUrl(), "nothing listening"},
-      {garbage.url(), "a page that is no answer"},
       {badGateway.url(), "a proxy's error page"},
-      {emptyAnswer.url(), "an empty answer"},
+      {huge.url(), "an answer past its cap"},
   };
   for (const auto& c : cases) {
     KnownInstall known;
@@ -71,6 +70,25 @@ TEST(OnlineFaults, ADeadOrGarbledServiceChangesNothingStored) {
     EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "/solitaire/sync.php", "addMultipleUserNotifications"}))
         << c.why;
     known.expectNothingLost();
+  }
+}
+
+// A whole 2xx answer to checkUser that is no whole number counts as 0: the id is dropped and a
+// new one asked for (here answered with the same garbage, so none is stored).
+TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
+  for (std::string body : {"ok", "", " 1", "1.5", "<html><body>It works!</body></html>"}) {
+    CannedServer server(200, body);
+    KnownInstall known;
+    auto game = known.install.start(server.url(), server.url(), {"--platform", "ios", "--push-token", kToken});
+    game->send("settle");
+    playOn(*game);
+    game->send("settle");
+    auto seen = actionsOf(requestsOf(*game));
+    game->finish();
+    EXPECT_EQ(seen, (std::vector<std::string>{"checkUser", "getNewID", "/solitaire/sync.php"})) << body;
+    GameDatabase db = known.install.data();
+    EXPECT_EQ(asInt(db.getSetting("user_id")), 0) << body;
+    EXPECT_EQ(db.allCards(), (std::vector<CollectionKey>{{11, 1}, {211, 3}})) << body;
   }
 }
 

@@ -75,20 +75,25 @@ TEST(OnlineIdentity, FirstAndLaterStartsOfOneInstallFollowTheServiceAnswers) {
   EXPECT_EQ(findAction(seen, "getInfoAboutPlayer")->field("country"), "DE");
   EXPECT_EQ(storedUserId(install), id);
 
-  // the service replaced the id: it is taken, and nothing more is said about the player
-  ASSERT_EQ(service.admin("replace " + std::to_string(id) + " 57"), "");
+  // the service replaced the id by another player's: it is taken, and nothing more is said
+  Install other;
+  playStart(other, service.mainUrl(), service.syncUrl(), device);
+  const std::int64_t otherId = storedUserId(other);
+  ASSERT_EQ(service.admin("replace " + std::to_string(id) + " " + std::to_string(otherId)), "");
   seen = playStart(install, service.mainUrl(), service.syncUrl(), device);
   EXPECT_EQ(findAction(seen, "getInfoAboutPlayer"), nullptr);
   EXPECT_EQ(findAction(seen, "setPushNotificationID"), nullptr);
   EXPECT_EQ(gatewayActions(seen).front(), "checkUser");
-  EXPECT_EQ(storedUserId(install), 57);
+  EXPECT_EQ(storedUserId(install), otherId);
 
-  // 57 is no player of this service: checkUser answers 0 and a new id is asked for at once
+  // an id this service does not know (a database restored from an old backup): checkUser
+  // answers 0 and a new id is asked for at once
+  install.data().setSetting("user_id", std::int64_t{987654});
   seen = playStart(install, service.mainUrl(), service.syncUrl(), device);
   EXPECT_EQ(gatewayActions(seen), (std::vector<std::string>{"checkUser", "getNewID", "getInfoAboutPlayer",
                                                             "setPushNotificationID", "addMultipleUserNotifications"}));
   const std::int64_t newId = storedUserId(install);
-  EXPECT_GT(newId, id);
+  EXPECT_GT(newId, otherId);
   EXPECT_NE(playerLine(service, newId), "");
 }
 

@@ -55,7 +55,7 @@ const LockCase kLocks[] = {
     {"Maya", "decktype", "Maya (vintage)", "collected", "Collect all 52 cards of the Maya deck", 2},
     {"Style", "decktype", "Russian style", "collected_style", "Collect all 52 cards", 7},
     {"Chinese", "decktype", "Chinese", "collected_chinese", "Collect all 52 cards", 11},
-    {"Rare", "back", "Rare cards", "collectedrare", "Collect all 52 Rare cards", 101},
+    {"Rare", "back", "Rare cards", "collectedrare", "Rare cards become card backs one by one", 101},
 };
 
 class LockedChoice : public SettingsScreenTest, public ::testing::WithParamInterface<LockCase> {};
@@ -252,6 +252,84 @@ TEST_F(SettingsScreenScenario, TurningTheDeviceTakesTheScreenDownWithTheMenu) {
   waitIdle();
   EXPECT_EQ(screen()["page"], "list");
   EXPECT_EQ(screen()["header"]["x"], 512) << "the header spans the landscape content, 1024 wide";
+}
+
+// A choice taken puts the screen back on its list (state 3) at once, though it slides there
+// 200 ms later: the back key pressed meanwhile closes the screen, as on the list.
+TEST_F(SettingsScreenScenario, TheBackKeyRightAfterAChoiceClosesTheScreen) {
+  for (const double ms : {0.0, 100.0, 180.0}) {
+    openSettings();
+    tapRow("columns");
+    waitIdle();
+    tapRow("5 columns");
+    ASSERT_EQ(appState(), 3) << ms;
+    game->wait(ms);
+    game->send("key back");
+    EXPECT_EQ(appState(), 1) << "back " << ms << " ms after the choice";
+    waitGone();
+    EXPECT_EQ(game->dump()["scene"], "menu") << ms;
+    EXPECT_EQ(stored("columns"), num(5)) << ms;
+    game.reset();
+  }
+}
+
+// ---- where the pages open and what they keep clear of
+
+// A choices page opens on its ticked row: "Design 13" (the card back outside Russian) is the 15th.
+TEST_F(SettingsScreenScenario, AChoicesPageOpensWithItsTickedRowInView) {
+  struct Case {
+    std::int64_t back;
+    const char* title;
+  } cases[] = {{13, "Design 13"}, {67, "Design 67"}, {0, "Random"}};
+  for (const Case& c : cases) {
+    settings({{"back", num(c.back)}});
+    openSettings();
+    tapRow("back");
+    waitIdle();
+    const nlohmann::json ticked = row(c.title);
+    EXPECT_TRUE(ticked["tick"].get<bool>()) << c.title;
+    EXPECT_TRUE(ticked["visible"].get<bool>()) << c.title << " at scroll " << screen()["scrollOffset"];
+    if (c.back == 0) EXPECT_EQ(screen()["scrollOffset"], 0) << "a row near the top leaves the list at its top";
+    game.reset();
+  }
+}
+
+// On a notched phone the header's arrow and title and every row's texts and pictures stand
+// inside the safe area, in both orientations.
+TEST_F(SettingsScreenScenario, OnANotchedPhoneEverythingStandsInsideTheSafeArea) {
+  struct Case {
+    const char* size;
+    const char* insets;  // top, left, bottom, right in pixels
+    double shortSide;    // pixels
+    double top, left, bottom, right, width;
+  } cases[] = {{"1125x2436", "132,0,102,0", 1125, 132, 0, 102, 0, 1125},
+               {"2436x1125", "0,132,63,132", 1125, 0, 132, 63, 132, 2436}};
+  for (const Case& c : cases) {
+    const double k = 768 / c.shortSide;  // content units a pixel
+    const double top = c.top * k, left = c.left * k, right = (c.width - c.right) * k;
+    openSettings(c.size, {"--safe-area", c.insets});
+    for (const char* page : {"list", "choices"}) {
+      if (std::string(page) == "choices") {
+        tapRow("back");
+        waitIdle();
+      }
+      const nlohmann::json s = screen();
+      ASSERT_EQ(s["page"], page) << c.size;
+      const auto& ink = s["header"]["ink"];
+      EXPECT_GE(ink[0].get<double>(), left) << c.size << " " << page << ": the back arrow";
+      EXPECT_GE(ink[1].get<double>(), top) << c.size << " " << page << ": the header under the notch";
+      EXPECT_LE(ink[2].get<double>(), right) << c.size << " " << page;
+      int checked = 0;
+      for (const auto& r : s["rows"]) {
+        if (!r["visible"].get<bool>() || !r.contains("inkLeft")) continue;
+        ++checked;
+        EXPECT_GE(r["inkLeft"].get<double>(), left) << c.size << " " << page << ": " << r["title"];
+        EXPECT_LE(r["inkRight"].get<double>(), right) << c.size << " " << page << ": " << r["title"];
+      }
+      EXPECT_GT(checked, 3) << c.size << " " << page;
+    }
+    game.reset();
+  }
 }
 
 // ---- support rows

@@ -30,9 +30,10 @@ class SettingsScreenTest : public ::testing::Test {
   }
 
   // Starts the game (the intro plays, then the menu) and opens the settings screen from the menu.
-  void openSettings(const std::string& size = "768x1024") {
-    game = std::make_unique<ControlSession>(dirs.documents().string(),
-                                            std::vector<std::string>{"--size", size, "--now", std::to_string(kNoon)});
+  void openSettings(const std::string& size = "768x1024", const std::vector<std::string>& more = {}) {
+    std::vector<std::string> options{"--size", size, "--now", std::to_string(kNoon)};
+    options.insert(options.end(), more.begin(), more.end());
+    game = std::make_unique<ControlSession>(dirs.documents().string(), options);
     waitFor([this] { return !game->dump()["menu"].is_null(); }, "the menu never showed");
     tapMenuButton("settings");
     waitIdle();

@@ -2,7 +2,7 @@
 // could still be won, the demo playing to the victory, and winnable deals only.
 #include "game/model/saved_game.h"
 #include "game/solver/solver.h"
-#include "tests/game_screen_fixture.h"
+#include "tests/collection_fixture.h"
 
 namespace plenwick::scenario {
 namespace {
@@ -23,6 +23,18 @@ SavedTable heartsToPlay() {
   return t;
 }
 
+// Every card home but the hearts, which lie in column 1 from the King down to the Two: only
+// single moves home are left.
+SavedTable heartsToSendHome() {
+  SavedTable t;
+  t.stash[0] = SavedTable::foundationUpTo(4, 12);
+  t.stash[1] = SavedTable::foundationUpTo(3, 12);
+  t.stash[2] = SavedTable::foundationUpTo(2, 12);
+  t.stash[3] = {"113"};
+  for (int nominal = 12; nominal >= 1; --nominal) t.stack[0].push_back("1" + std::to_string(nominal));
+  return t;
+}
+
 class SolverOnScreen : public GameScreen {
  protected:
   void start(const SavedTable& t, std::map<std::string, SettingValue> more = {}) {
@@ -32,13 +44,25 @@ class SolverOnScreen : public GameScreen {
     waitForVerdict();
   }
   nlohmann::json solverState() { return table()["solver"]; }
+  void tapAt(const nlohmann::json& spot) {
+    game->send("tap " + std::to_string(spot["x"].get<double>()) + " " + std::to_string(spot["y"].get<double>()));
+  }
+  // The losing move of heartsToPlay: the Nine of hearts into the last free cell.
+  void loseByTheNine() {
+    eng::Point cell = slotSpot(8);
+    dragTo("18", cell.x, cell.y);
+    waitForVerdict();
+  }
+  void waitForDemoMoves(int moves) {
+    for (int i = 0; i < 100 && table()["undo_history"].get<int>() < moves; ++i) game->wait(50);
+  }
   void waitForVerdict() {
     for (int i = 0; i < 200 && solverState()["checking"].get<bool>(); ++i) game->wait(17);
   }
 };
 
 TEST_F(SolverOnScreen, AHintShowsALegalMoveAndGoesAfterAWhile) {
-  start(heartsToPlay());
+  start(heartsToPlay(), {{"hints", std::int64_t{1}}});
   EXPECT_EQ(solverState()["verdict"], "winnable");
   game->send("key h");
   game->wait(100);
@@ -52,7 +76,7 @@ TEST_F(SolverOnScreen, AHintShowsALegalMoveAndGoesAfterAWhile) {
 }
 
 TEST_F(SolverOnScreen, ALosingMoveIsMarkedAndUndoneBackToTheLastWinnableTable) {
-  start(heartsToPlay());
+  start(heartsToPlay(), {{"hints", std::int64_t{1}}});
   EXPECT_FALSE(table()["controls"]["lostMark"]["visible"].get<bool>());
   eng::Point cell = slotSpot(8);
   dragTo("18", cell.x, cell.y);
@@ -80,7 +104,106 @@ TEST_F(SolverOnScreen, TheDemoPlaysTheGameToTheVictoryThroughTheMovePath) {
   auto won = table();
   EXPECT_EQ(won["fireworksActive"], 1);
   EXPECT_GT(won["undo_history"].get<int>(), 0) << "every demo move is a move of the player's kind";
-  EXPECT_EQ(stored("wins"), SettingValue(std::int64_t{1}));
+}
+
+TEST_F(SolverOnScreen, WithHintsOffNoHintNoLostMarkAndNoUndoOfferButTheDemoStays) {
+  for (int hints : {0, 1}) {
+    SCOPED_TRACE("hints " + std::to_string(hints));
+    freshRun();
+    start(heartsToPlay(), {{"hints", std::int64_t{hints}}, {"lost_mark_explained", std::int64_t{1}}});
+    loseByTheNine();
+    ASSERT_EQ(solverState()["verdict"], "not winnable");
+    const nlohmann::json mark = table()["controls"]["lostMark"];
+    EXPECT_EQ(mark["visible"].get<bool>(), hints == 1);
+    game->send("key h");
+    game->wait(100);
+    EXPECT_EQ(solverState()["hint"]["shown"].get<bool>(), hints == 1) << "the H key";
+    game->wait(3000);  // the message goes
+    tapAt(mark);
+    EXPECT_EQ(!game->dump()["alert"].is_null(), hints == 1) << "the undo back to a winnable table";
+    if (hints == 1) game->send("alert 1");
+
+    freshRun();
+    start(heartsToPlay(), {{"hints", std::int64_t{hints}}});
+    game->send("key d");
+    waitForDemoMoves(1);
+    EXPECT_GT(table()["undo_history"].get<int>(), 0) << "the demo plays whatever the setting";
+  }
+}
+
+TEST_F(SolverOnScreen, TheLostMarkIsEasyToTouchAndExplainedTheFirstTimeOnly) {
+  start(heartsToPlay(), {{"hints", std::int64_t{1}}});
+  loseByTheNine();
+  nlohmann::json mark = table()["controls"]["lostMark"];
+  ASSERT_TRUE(mark["visible"].get<bool>());
+  EXPECT_EQ(solverState()["hint"]["message"], "The red mark: this game can no longer be won. Tap it to undo.");
+  EXPECT_EQ(stored("lost_mark_explained"), SettingValue(std::int64_t{1}));
+  game->wait(3000);  // the explanation goes
+  // a finger 30 units off the mark's centre, diagonally, still hits it
+  game->send("tap " + std::to_string(mark["x"].get<double>() + 21) + " " + std::to_string(mark["y"].get<double>() - 21));
+  EXPECT_FALSE(game->dump()["alert"].is_null()) << "the tap reached the mark";
+  game->send("alert 1");
+
+  freshRun();
+  start(heartsToPlay(), {{"hints", std::int64_t{1}}, {"lost_mark_explained", std::int64_t{1}}});
+  loseByTheNine();
+  ASSERT_TRUE(table()["controls"]["lostMark"]["visible"].get<bool>());
+  EXPECT_EQ(solverState()["hint"]["message"], "") << "explained once only";
+}
+
+TEST_F(SolverOnScreen, TheDemoSendsTheLastCardsHomeInOneQuickFlourish) {
+  start(heartsToSendHome());
+  ASSERT_EQ(solverState()["solutionLength"], 12);
+  game->send("key d");
+  // within four demo steps of 300 ms the twelve cards are home, rather than four of them
+  game->wait(4 * 300);
+  EXPECT_EQ(table()["stash"][3].size(), 13u);
+  waitIdle();
+  EXPECT_EQ(table()["fireworksActive"], 1);
+}
+
+TEST_F(SolverOnScreen, UndoDuringTheDemoStopsItWithAWord) {
+  for (const std::string how : {"key", "control"}) {
+    SCOPED_TRACE(how);
+    freshRun();
+    start(heartsToPlay());
+    game->send("key d");
+    waitForDemoMoves(1);
+    ASSERT_TRUE(solverState()["demo"].get<bool>());
+    if (how == "key") game->send("key ctrl+z");
+    else press("undo");
+    game->wait(400);
+    EXPECT_FALSE(solverState()["demo"].get<bool>());
+    EXPECT_EQ(solverState()["hint"]["message"], "Demo stopped.");
+    const int moves = table()["undo_history"].get<int>();
+    game->wait(1000);
+    EXPECT_EQ(table()["undo_history"].get<int>(), moves) << "no demo move follows";
+  }
+}
+
+class DemoVictory : public CollectionScreen {};
+
+TEST_F(DemoVictory, AGameFinishedByTheDemoCountsNoWinAndAwardsNoCard) {
+  settings({{"columns", std::int64_t{5}}, {"wins", std::int64_t{4}}, {"wins_in_row", std::int64_t{2}}});
+  resume(heartsToSendHome());
+  game->send("settle");
+  game->send("key d");
+  for (int i = 0; i < 600 && !(table()["victory"]["windowShown"] == true && table()["victory"]["windowAlpha"] == 1.0);
+       ++i) {
+    game->wait(50);
+  }
+  ASSERT_EQ(table()["fireworksActive"], 1);
+  EXPECT_EQ(stored("wins"), SettingValue(std::int64_t{4}));
+  EXPECT_EQ(stored("wins_in_row"), SettingValue(std::int64_t{2}));
+  const nlohmann::json shown = game->dump();
+  const auto* button = findNamed(shown["tree"], "continue");
+  ASSERT_NE(button, nullptr);
+  const auto& b = (*button)["bounds"];
+  tapAt((b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2);
+  game->wait(400);
+  ASSERT_EQ(game->dump()["scene"], "collections");
+  waitOverview();
+  EXPECT_TRUE(rows().empty()) << "no card for a demo's game";
 }
 
 TEST_F(SolverOnScreen, AHintControlShowsOnlyWithTheHintsSetting) {

@@ -2,7 +2,10 @@
 // store files that are not databases. The game starts, plays and saves the next move.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "storage/settings_store.h"
 #include "tests/control_session.h"
@@ -27,18 +30,38 @@ int filesNamed(const fs::path& folder, const std::string& prefix) {
   return n;
 }
 
-TEST(StorageScenario, AFolderNamedLikeThePreferenceFileIsTreatedAsMissingAndSaid) {
+TEST(StorageScenario, AFolderNamedLikeThePreferenceFileIsSetAsideAndSaid) {
   GameRun game;
   fs::create_directories(game.documents() / "preferences.json" / "inside");
   ASSERT_EQ(game.run({"wait 7000", game.dumpTo("menu.json")}, "--ui-language English --now " + std::to_string(kNoon)),
             0)
       << game.read("err.txt");
   EXPECT_EQ(game.json("menu.json")["scene"], "menu");
-  EXPECT_EQ(game.json("menu.json")["globals"]["device_id"].get<std::string>().size(), 32u)
-      << "a fresh device identifier, kept in memory";
-  EXPECT_NE(game.read("err.txt").find("preferences.json: cannot be read"), std::string::npos) << game.read("err.txt");
-  EXPECT_NE(game.read("err.txt").find("preferences.json: cannot be written"), std::string::npos);
-  EXPECT_TRUE(fs::exists(game.documents() / "preferences.json" / "inside")) << "left as it was";
+  const std::string id = game.json("menu.json")["globals"]["device_id"];
+  EXPECT_EQ(id.size(), 32u) << "a fresh device identifier";
+  EXPECT_NE(game.read("err.txt").find("preferences.json: is a folder"), std::string::npos) << game.read("err.txt");
+  EXPECT_EQ(filesNamed(game.documents(), "preferences.json.damaged-"), 1) << "the folder is kept, under another name";
+  EXPECT_NE(game.read("err.txt").find("moved to"), std::string::npos);
+  std::ifstream kept(game.documents() / "preferences.json");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(kept), {}).find("device_identifier"), std::string::npos)
+      << "the identifier is kept in a real file now";
+}
+
+// A FIFO where a store or the preference file should be used to hang the start for good: each is
+// set aside with one line, and the game starts on fresh files.
+TEST(StorageScenario, FifosInPlaceOfTheFilesAreSetAsideAndTheGameStarts) {
+  GameRun game;
+  for (const char* name : {"settings.db", "data.db", "preferences.json"})
+    ASSERT_EQ(mkfifo((game.documents() / name).c_str(), 0644), 0);
+  ASSERT_EQ(game.run({"wait 7000", game.dumpTo("menu.json")}, "--ui-language English --now " + std::to_string(kNoon)),
+            0)
+      << game.read("err.txt");
+  EXPECT_EQ(game.json("menu.json")["scene"], "menu");
+  for (const char* name : {"settings.db", "data.db", "preferences.json"}) {
+    EXPECT_EQ(filesNamed(game.documents(), std::string(name) + ".damaged-"), 1) << name;
+    EXPECT_TRUE(fs::is_regular_file(game.documents() / name)) << name;
+  }
+  EXPECT_NE(game.json("menu.json")["menu"]["storageNotice"], "") << "the player is told something was reset";
 }
 
 // From a store file that is not a database, through the menu, to a saved move.

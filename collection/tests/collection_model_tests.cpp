@@ -9,6 +9,7 @@
 #include "collection/collection_layout.h"
 #include "collection/deck_table.h"
 #include "collection/progress.h"
+#include "modules/online/sync_keys.h"
 #include "storage/game_database.h"
 
 namespace plenwick::collection {
@@ -78,6 +79,20 @@ TEST(DeckTable, CardsAreNumberedSuitBySuitAndTheRareDeckByIndex) {
   EXPECT_EQ(cardPicture(maya, 113), "maya113");
   EXPECT_EQ(cardPicture(rare, 7), "rare7");
   EXPECT_EQ(cardPicture(deckOfType(d, 7), 21), "21");
+}
+
+// The sync's list of card keys, which the service shares, is exactly this table's real cards.
+TEST(DeckTable, TheSyncKeysAreTheCardsOfTheRealDecks) {
+  const CollectionSettings d = decks();
+  int keys = 0;
+  for (std::int64_t key = 0; key < 10 * online::kSyncKeyFactor; ++key) {
+    std::int64_t type = key / online::kSyncKeyFactor, number = key % online::kSyncKeyFactor;
+    auto position = d.positionOfType(type);
+    bool inTable = type > 0 && position && indexOfCard(d.getCollections()[*position], number).has_value();
+    EXPECT_EQ(online::isCatalogueSyncKey(key), inTable) << key;
+    keys += inTable;
+  }
+  EXPECT_EQ(keys, d.realDeckCount() * kDeckSize);
 }
 
 TEST(Progress, DuplicatesRaiseTheCountNotTheProgressAndUnknownCardsAreSkipped) {

@@ -9,6 +9,7 @@ namespace eng {
 struct FontFace {
   std::string file;   // below the asset root
   int index = 0;      // face within a collection file
+  bool bold = false;  // missing glyphs come from a fallback of the same weight
 };
 
 struct FontTable {
@@ -17,6 +18,9 @@ struct FontTable {
   std::vector<std::string> fallbacks;           // tried in order for a missing glyph
   std::map<std::string, std::string> cjkByLanguage;  // "ja"/"ko"/"zh" -> face name, tried after the fallbacks
   std::string cjkDefault;                       // the CJK face for other languages
+  // The same for faces that are not bold; without them the faces above serve every weight.
+  std::map<std::string, std::string> cjkRegularByLanguage;
+  std::string cjkRegularDefault;
 };
 
 }  // namespace eng

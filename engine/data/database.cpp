@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -74,6 +75,28 @@ Database::Database(const std::filesystem::path& file) {
 
 Database::~Database() { close(); }
 
+Database Database::fromImage(const std::string& bytes) {
+  Database db(":memory:");
+  auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!db.db_ || (!buffer && !bytes.empty())) {
+    sqlite3_free(buffer);
+    return Database();
+  }
+  if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+  // SQLite owns the buffer from here on, whether the call succeeds or not.
+  const int rc = sqlite3_deserialize(db.db_, "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
+                                     static_cast<sqlite3_int64>(bytes.size()),
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (rc != SQLITE_OK) return Database();
+  return db;
+}
+
+void Database::setBusyTimeout(int ms) {
+  if (db_) sqlite3_busy_timeout(db_, ms);
+}
+
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       lastError_(std::move(other.lastError_)),
@@ -134,6 +157,8 @@ bool Database::lastFailureIsAccess() const {
       return false;
   }
 }
+
+bool Database::lastFailureIsLock() const { return lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED; }
 
 bool Database::lastFailureIsTheFile() const {
   // A lock held elsewhere or a lack of memory passes; the file itself is not at fault.

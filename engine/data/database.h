@@ -44,6 +44,9 @@ class Database {
   // Opens the file for reading and writing, creating it when absent. A file that cannot be
   // opened leaves the connection closed, with the reason in lastError().
   explicit Database(const std::filesystem::path& file);
+  // A database in memory made from the bytes of a database file (see wal_snapshot.h), to read
+  // and change without any file; closed when the bytes are not a database SQLite can load.
+  static Database fromImage(const std::string& bytes);
   ~Database();
   Database(Database&& other) noexcept;
   Database& operator=(Database&& other) noexcept;
@@ -51,6 +54,12 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   bool isOpen() const { return db_ != nullptr; }
+
+  // How long a statement waits for a lock another connection holds before it fails with
+  // SQLITE_BUSY (2 s from the start; 0 fails at once).
+  void setBusyTimeout(int ms);
+  // Whether a transaction begun with BEGIN is open.
+  bool inTransaction() const;
 
   // Runs one statement with its parameters bound in order (?1, ?2, ...); true on success.
   template <class... Params>
@@ -79,6 +88,8 @@ class Database {
   // Whether the last failure was one of reaching the file (no permission, no room, an I/O
   // error, a lock, no memory) rather than of what the file holds.
   bool lastFailureIsAccess() const;
+  // Whether the last failure was a lock another connection holds (SQLITE_BUSY, SQLITE_LOCKED).
+  bool lastFailureIsLock() const;
 
   // Copies every table of this connection into target, replacing what target held; true on
   // success. Used to carry on in memory when the file can no longer be written.

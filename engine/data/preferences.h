@@ -1,9 +1,10 @@
 #pragma once
 // A per-app preference store: a few named integers and texts in one small JSON file, kept
 // apart from the app's databases. The file is read once when the store is made and rewritten
-// whole, atomically, on every change. A missing or unreadable file (a folder of that name, no
-// read permission) reads as empty and is left as it is until the next change replaces it; an
-// unreadable file, and the first write that fails, are said on stderr.
+// whole, atomically, on every change. A missing or unreadable file reads as empty: one that is not
+// a file of ours (a folder, a FIFO, a link to a device, one too large) is set aside at once, one
+// that holds no JSON object is left as it is until the next change replaces it. Each of those,
+// and the first write that fails, is said in the failure log.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,12 +28,13 @@ class Preferences {
   bool remove(const std::string& key);
 
  private:
-  bool save() const;
+  bool save();
   bool saveOrSay();
 
   std::filesystem::path file_;
   std::map<std::string, PrefValue> values_;
   bool saidUnwritable_ = false;
+  std::string lastWriteError_;
 };
 
 }  // namespace eng

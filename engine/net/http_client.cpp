@@ -18,6 +18,8 @@ struct HttpClient::Transfer {
   HttpRequest request;
   HttpCallback callback;
   std::string answer;
+  std::size_t received = 0;  // body bytes so far, kept or written
+  bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
   // download
   std::filesystem::path target, partFile;
@@ -46,6 +48,11 @@ CURLM* asMulti(void* m) { return static_cast<CURLM*>(m); }
 size_t collectAnswer(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<HttpClient::Transfer*>(user);
   size_t bytes = size * count;
+  t->received += bytes;
+  if (t->received > t->request.maxAnswerBytes) {
+    t->tooLarge = true;
+    return 0;  // makes curl stop with a write error
+  }
   if (!t->partFile.empty()) {
     t->out.write(data, static_cast<std::streamsize>(bytes));
     if (!t->out) {
@@ -58,7 +65,8 @@ size_t collectAnswer(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-HttpFailure failureOf(CURLcode code, bool writeFailed) {
+HttpFailure failureOf(CURLcode code, const HttpClient::Transfer& t) {
+  if (t.tooLarge) return HttpFailure::tooLarge;
   switch (code) {
     case CURLE_OK: return HttpFailure::none;
     case CURLE_OPERATION_TIMEDOUT: return HttpFailure::timeout;
@@ -69,7 +77,8 @@ HttpFailure failureOf(CURLcode code, bool writeFailed) {
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE: return HttpFailure::connect;
-    case CURLE_WRITE_ERROR: return writeFailed ? HttpFailure::file : HttpFailure::other;
+    case CURLE_WRITE_ERROR: return t.writeFailed ? HttpFailure::file : HttpFailure::other;
+    case CURLE_FILESIZE_EXCEEDED: return HttpFailure::tooLarge;
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL: return HttpFailure::request;
     default: return HttpFailure::other;
@@ -119,6 +128,8 @@ void configure(HttpClient::Transfer& t) {
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, r.connectTimeoutMs);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.totalTimeoutMs);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+  // an announced length past the cap is refused before any of the body comes
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxAnswerBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collectAnswer);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
@@ -224,8 +235,10 @@ RequestId HttpClient::start(std::unique_ptr<Transfer> t) {
 
 void HttpClient::finish(Transfer& t, int curlCode) {
   auto code = static_cast<CURLcode>(curlCode);
-  HttpResponse r{.failure = failureOf(code, t.writeFailed)};
-  if (r.failed()) {
+  HttpResponse r{.failure = failureOf(code, t)};
+  if (r.failure == HttpFailure::tooLarge) {
+    r.error = "the answer is longer than " + std::to_string(t.request.maxAnswerBytes) + " bytes";
+  } else if (r.failed()) {
     r.error = t.error[0] ? t.error : curl_easy_strerror(code);
   }
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
@@ -242,7 +255,7 @@ void HttpClient::finish(Transfer& t, int curlCode) {
         t.partFile.clear();
       }
     }
-  } else {
+  } else if (r.failure != HttpFailure::tooLarge) {
     r.body = std::move(t.answer);
   }
   ready_.push_back({t.id, std::move(t.callback), std::move(r)});

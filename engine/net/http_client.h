@@ -14,6 +14,10 @@
 
 namespace eng {
 
+// The largest answer a request takes unless it names its own cap: past it the transfer is
+// aborted, so a broken or hostile server cannot fill the memory or stall a frame with one.
+inline constexpr std::size_t kDefaultMaxAnswerBytes = 16u << 20;
+
 struct HttpRequest {
   std::string method = "POST";  // "GET", "POST" or any other verb sent with the body
   std::string url;
@@ -21,6 +25,8 @@ struct HttpRequest {
   std::string body;
   long connectTimeoutMs = 10000;
   long totalTimeoutMs = 30000;
+  // the most bytes of answer body taken in (or written by a download); more fails as tooLarge
+  std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes;
 };
 
 enum class HttpFailure {
@@ -29,6 +35,7 @@ enum class HttpFailure {
   connect,   // nothing listening, host unknown, connection refused or reset
   file,      // the upload could not be read or the download could not be written
   request,   // the request itself is unusable (a bad URL, an unsupported scheme)
+  tooLarge,  // the answer was longer than the request's maxAnswerBytes; the transfer was cut
   other,
 };
 

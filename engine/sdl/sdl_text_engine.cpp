@@ -42,14 +42,17 @@ std::string SdlTextEngine::faceForGlyph(const std::string& primary, char32_t cp,
   if (cp < 0x20 || has(primary)) return primary;
   for (const auto& name : table_.fallbacks)
     if (has(name)) return name;
-  const std::string& cjk = cjkFace();
+  const std::string& cjk = cjkFace(primary);
   if (!cjk.empty() && has(cjk)) return cjk;
   return primary;
 }
 
-const std::string& SdlTextEngine::cjkFace() const {
-  auto cjk = table_.cjkByLanguage.find(language_);
-  return cjk != table_.cjkByLanguage.end() ? cjk->second : table_.cjkDefault;
+const std::string& SdlTextEngine::cjkFace(const std::string& primary) const {
+  auto face = table_.faces.find(primary);
+  const bool regular = face != table_.faces.end() && !face->second.bold && !table_.cjkRegularDefault.empty();
+  const auto& byLanguage = regular ? table_.cjkRegularByLanguage : table_.cjkByLanguage;
+  auto cjk = byLanguage.find(language_);
+  return cjk != byLanguage.end() ? cjk->second : regular ? table_.cjkRegularDefault : table_.cjkDefault;
 }
 
 TextLayout SdlTextEngine::layout(const std::string& text, const TextStyle& style, int pixelSize,

@@ -39,8 +39,9 @@ class SdlTextEngine : public TextEngine {
   std::string faceFor(const std::string& requested) const;
   // The face that draws codepoint cp: the requested one when it has the glyph, else a fallback.
   std::string faceForGlyph(const std::string& primary, char32_t cp, int pixelSize) const;
-  // The CJK face for glyphs no other face has: the current language's, else the default one.
-  const std::string& cjkFace() const;
+  // The CJK face for glyphs no other face has: the current language's (else the default one) at
+  // the primary face's weight.
+  const std::string& cjkFace(const std::string& primary) const;
 
   std::string assetRoot_;
   FontTable table_;

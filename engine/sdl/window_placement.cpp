@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
 #include "base/failure_log.h"
+#include "base/small_file.h"
 
 namespace eng {
+namespace {
+// Far beyond any desktop, and small enough that a place's sums cannot overflow.
+constexpr long long kMaxPlace = 1 << 20;
+}  // namespace
 
 WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usable, const FrameBorders& frame) {
   const int roomWidth = std::max(1, usable.width - frame.left - frame.right);
@@ -23,12 +28,13 @@ WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usa
 }
 
 std::optional<WindowRect> rememberedWindow(const std::string& path, const WindowRect& usable) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  // A folder, a FIFO or a huge file of that name is set aside by the reader, said once.
+  const std::optional<std::string> text = plenwick::readSmallFile(path);
+  if (!text) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   const char* keys[] = {"x", "y", "width", "height"};
   for (const char* k : keys)
-    if (!j.is_object() || !j.contains(k) || !j[k].is_number_integer()) {
+    if (!j.is_object() || !j.contains(k) || !j[k].is_number_integer() || std::abs(j[k].get<long long>()) > kMaxPlace) {
       plenwick::logFailure(path, "not a window place; the window opens at its default place");
       return std::nullopt;
     }
@@ -42,9 +48,8 @@ std::optional<WindowRect> rememberedWindow(const std::string& path, const Window
 
 void rememberWindow(const std::string& path, const WindowRect& place) {
   const nlohmann::json j = {{"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}};
-  std::ofstream out(path, std::ios::trunc);
-  out << j.dump() << "\n";
-  if (!out) plenwick::logFailure(path, "cannot keep the window's place");
+  if (const plenwick::Result<void> written = plenwick::writeFileAtomically(path, j.dump() + "\n"); !written.ok())
+    plenwick::logFailure(path, "cannot keep the window's place (" + written.error() + ")");
 }
 
 }  // namespace eng

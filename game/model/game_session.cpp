@@ -213,10 +213,15 @@ bool GameSession::tick() {
 
 std::string GameSession::clockText() const { return model::clockText(time_); }
 
-std::optional<VictoryResults> GameSession::gameOver(GameServicePort* signedInService,
-                                                    const GameServiceIds& ids) {
+std::optional<VictoryResults> GameSession::gameOver(GameServicePort* signedInService, const GameServiceIds& ids,
+                                                    WinCount count) {
   if (fireworksActive_ || !isWon(table_)) return std::nullopt;
   clearSavedGame(settings_);
+  if (count == WinCount::notCounted) {
+    fireworksActive_ = true;
+    if (options_.scoring == ScoringMode::cumulativeVegas) settings_.set(kVegasScoreKey, score_);
+    return VictoryResults{};
+  }
   const std::int64_t wins = addOne(settings_, kWinsKey);
   const std::int64_t winsInRow = addOne(settings_, kWinsInRowKey);
   fireworksActive_ = true;

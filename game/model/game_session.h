@@ -28,6 +28,9 @@
 
 namespace plenwick::model {
 
+// Whether a won game is the player's: a game the demo played counts no win, streak or result.
+enum class WinCount { counted, notCounted };
+
 struct FoundationMove {
   int cardIndex = 0;
   int column = 0;
@@ -111,9 +114,10 @@ class GameSession {
 
   // Counts the win, clears the saved game, carries the Vegas score and reports the results to
   // the game service (nullptr when not signed in). Runs once, and only on a won table; the
-  // bonus goes into the reported results, not into score().
-  std::optional<VictoryResults> gameOver(GameServicePort* signedInService,
-                                         const GameServiceIds& ids = {});
+  // bonus goes into the reported results, not into score(). A win not counted (the demo's) only
+  // clears the saved game and carries the Vegas score: no win, no streak, nothing reported.
+  std::optional<VictoryResults> gameOver(GameServicePort* signedInService, const GameServiceIds& ids = {},
+                                         WinCount count = WinCount::counted);
   bool fireworksActive() const { return fireworksActive_; }
 
   // Bookkeeping of leaving the screen: cumulative Vegas stores its score; the back key, a

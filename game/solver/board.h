@@ -89,7 +89,8 @@ std::uint64_t hashKey(const Key& key);
 
 // Every move the rules allow, without the ones that only reorder columns or cells (a run to a
 // second empty column, a card to a second empty cell, a whole column to an empty one, a card
-// from cell to cell) and without taking a safe card off its foundation.
-void generateMoves(const Board& board, std::vector<BoardMove>& out);
+// from cell to cell) and without taking a safe card off its foundation; without
+// `takeFromFoundations`, no card leaves a foundation at all.
+void generateMoves(const Board& board, std::vector<BoardMove>& out, bool takeFromFoundations = true);
 
 }  // namespace plenwick::solver::detail

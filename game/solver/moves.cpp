@@ -70,7 +70,7 @@ void columnMoves(const Board& board, int s, int limit, int emptyColumn, int empt
 
 }  // namespace
 
-void generateMoves(const Board& board, std::vector<BoardMove>& out) {
+void generateMoves(const Board& board, std::vector<BoardMove>& out, bool takeFromFoundations) {
   out.clear();
   const int limit = board.moveLimit();
   const int emptyColumn = firstEmptyColumn(board);
@@ -88,7 +88,7 @@ void generateMoves(const Board& board, std::vector<BoardMove>& out) {
     if (board.length[s] > 0) columnMoves(board, s, limit, emptyColumn, emptyCell, out);
   }
   // Taking a card back off its foundation, when it could still be needed as a base.
-  for (int suit = 0; suit < kSuits; ++suit) {
+  for (int suit = 0; takeFromFoundations && suit < kSuits; ++suit) {
     const CardByte card = board.foundationTop(suit);
     if (card == 0) continue;
     std::array<std::uint8_t, kSuits> without = board.home;

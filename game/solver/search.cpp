@@ -144,7 +144,7 @@ class BestFirst {
   // search ends here: a win, or no room for another state.
   std::optional<Verdict> expand(std::uint32_t current) {
     const Board board = Board::fromKey(nodes_[current].key, columns_, unlimited_);
-    generateMoves(board, moves_);
+    generateMoves(board, moves_, limits_.takeFromFoundations);
     for (const BoardMove& move : moves_) {
       Board child = board;
       child.apply(move);
@@ -201,7 +201,16 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
     outcome.verdict = Verdict::winnable;
     return outcome;
   }
-  return BestFirst(root, limits).run();
+  const std::size_t quickShare = std::max<std::size_t>(1, limits.maxStates / 4 * 3);
+  SearchOutcome quick = depthFirst(root, quickShare, limits);
+  if (quick.verdict != Verdict::unknown || quick.cancelled || quick.effort.statesStored >= limits.maxStates) return quick;
+  SolveLimits rest = limits;
+  rest.maxStates = limits.maxStates - quick.effort.statesStored;
+  SearchOutcome outcome = BestFirst(root, rest).run();
+  outcome.effort.statesStored += quick.effort.statesStored;
+  outcome.effort.statesExpanded += quick.effort.statesExpanded;
+  outcome.effort.memoryBytes = std::max(outcome.effort.memoryBytes, quick.effort.memoryBytes);
+  return outcome;
 }
 
 }  // namespace plenwick::solver::detail

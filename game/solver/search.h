@@ -19,7 +19,12 @@ struct SearchOutcome {
 // How promising a board is; lower is nearer the win.
 int estimate(const Board& board);
 
-// `root` must have had its safe moves home played already.
+// `root` must have had its safe moves home played already. The quick depth-first scan runs
+// first with three quarters of the cap; if it neither wins nor runs dry, the best-first search
+// goes on with what is left of the cap.
 SearchOutcome search(const Board& root, const SolveLimits& limits);
+
+// The depth-first scan alone, storing at most `budget` positions.
+SearchOutcome depthFirst(const Board& root, std::size_t budget, const SolveLimits& limits);
 
 }  // namespace plenwick::solver::detail

@@ -43,6 +43,8 @@ struct SolveLimits {
   std::size_t maxStates = 200000;
   // Checked now and then; once true the search stops with `unknown`.
   const std::atomic<bool>* cancel = nullptr;
+  // Whether a move may take a card back off its foundation. Without, a loss proves nothing.
+  bool takeFromFoundations = true;
 };
 
 struct SolveEffort {

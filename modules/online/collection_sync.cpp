@@ -9,8 +9,6 @@ namespace plenwick::online {
 
 namespace {
 
-constexpr std::int64_t kMaxReplacementRows = 100000;  // more is no collection of this game
-
 // A JSON number or a text that holds one.
 std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   if (v.is_number_integer()) return v.get<std::int64_t>();
@@ -19,26 +17,28 @@ std::optional<std::int64_t> numberIn(const nlohmann::json& v) {
   return std::nullopt;
 }
 
-struct ReplacementRow {
-  std::int64_t type, card, count;
-};
-
-// The rows a `collection` answer asks for, or nothing when the answer is not one.
+// The rows a `collection` answer asks for, or nothing when the answer is not one. A list whose
+// elements are all malformed is no collection either: replacing the table with it would throw
+// every card away on an answer that says nothing.
 std::optional<std::vector<ReplacementRow>> replacementRows(const std::string& text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object() || !json.contains("collection") || !json["collection"].is_array()) return std::nullopt;
+  const nlohmann::json& list = json["collection"];
   std::vector<ReplacementRow> rows;
   std::int64_t total = 0;
-  for (const auto& item : json["collection"]) {
+  std::size_t wellFormed = 0;
+  for (const auto& item : list) {
     if (!item.is_object() || !item.contains("card") || !item.contains("count")) continue;
     std::optional<std::int64_t> key = numberIn(item["card"]), count = numberIn(item["count"]);
     if (!key || !count || *key < 0) continue;
+    ++wellFormed;
     std::int64_t type = *key / kSyncKeyFactor;
     if (type <= 0 || *count <= 0) continue;  // no deck type, or nothing to add
     total += *count;
-    if (total > kMaxReplacementRows) return std::nullopt;
+    if (total > kMaxCollectionRows) return std::nullopt;
     rows.push_back({type, *key % kSyncKeyFactor, *count});
   }
+  if (!list.empty() && wellFormed == 0) return std::nullopt;
   return rows;
 }
 
@@ -73,7 +73,7 @@ void CollectionSync::syncCollection(const std::string& gcid) {
   std::string body = "gcid=" + gcid + "&collection=" + collectionCountsJson(counts);
   sendServiceRequest(http_,
                      serviceRequest(facts_.syncHost, kSyncPath, "Solitaire Sync Agent/" + facts_.versionText,
-                                    std::move(body)),
+                                    std::move(body), kSyncAnswerCap),
                      [this, lastRowSent](const std::optional<std::string>& answer) { ajaxOutput(answer, lastRowSent); });
 }
 
@@ -82,6 +82,11 @@ void CollectionSync::ajaxOutput(const std::optional<std::string>& answer, std::i
   auto rows = replacementRows(*answer);
   if (!rows) {
     logFailure(facts_.syncHost + kSyncPath, "the answer is neither \"ok\" nor a collection");
+    return;
+  }
+  if (!db_.file().inMemory()) {
+    // thousands of rows are more than one frame can write: a worker writes them and swaps them in
+    worker_.start(db_.file().path(), std::move(*rows), now_(), lastRowSent);
     return;
   }
   eng::Database& db = db_.database();

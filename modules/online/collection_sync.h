@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "modules/online/collection_replacement.h"
 #include "modules/online/service_request.h"
+#include "modules/online/sync_keys.h"
 
 namespace plenwick {
 class GameDatabase;
@@ -18,7 +20,6 @@ class GameDatabase;
 namespace plenwick::online {
 
 inline constexpr const char* kSyncPath = "/solitaire/sync.php";
-inline constexpr int kSyncKeyFactor = 1000;  // key = type * 1000 + card; card numbers stay below it
 
 // "1.0" without an app version, else "<version> <A on Android, i elsewhere>/<lang>".
 std::string syncVersionText(const std::string& appVersion, const std::string& platform, const std::string& lang);
@@ -38,6 +39,8 @@ class CollectionSync {
 
   // Sends the collection for the platform player gcid; nothing while gcid is empty.
   void syncCollection(const std::string& gcid);
+  // Whether a synced collection is still being written (by a worker, into data.db).
+  bool replacing() const { return worker_.busy(); }
 
  private:
   // The answer's listener: nothing on a failure, "ok" or what is not a collection.
@@ -47,6 +50,7 @@ class CollectionSync {
   GameDatabase& db_;
   SyncFacts facts_;
   std::function<std::int64_t()> now_;
+  ReplacementWorker worker_;  // last: it ends before the rest goes
 };
 
 }  // namespace plenwick::online

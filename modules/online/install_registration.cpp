@@ -30,7 +30,7 @@ void InstallRegistration::registerUser() {
                                      {"adid", facts_.adid},
                                      {"name", facts_.playerName},
                                      {"country", facts_.country}});
-  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body)),
+  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
                      [this](const std::optional<std::string>& answer) {
                        auto id = answer ? wholeNumber(*answer) : std::nullopt;
                        if (!id || *id == 0) return;
@@ -53,7 +53,7 @@ void InstallRegistration::sendReferer(const std::string& encodedReferer) {
                        : id ? std::to_string(std::get<std::int64_t>(*id))
                             : "0";
   std::string body = "&" + formBody({{"action", "sendReferer"}, {"referer", encodedReferer}, {"id", idText}});
-  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body)),
+  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
                      [this](const std::optional<std::string>& answer) {
                        if (answer) preferences_.set("referer_received", std::int64_t{1});
                      });

@@ -21,7 +21,7 @@ PlayerIdentity::PlayerIdentity(eng::HttpClient* http, GameDatabase& db, std::int
     : http_(http), db_(db), userID_(userID), facts_(std::move(facts)), pushToken_(std::move(pushToken)) {}
 
 void PlayerIdentity::post(FormFields fields, std::function<void(const std::optional<std::string>&)> onAnswer) {
-  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kGatewayPath, kGatewayAgent, formBody(fields)),
+  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kGatewayPath, kGatewayAgent, formBody(fields), kNumberAnswerCap),
                      std::move(onAnswer));
 }
 
@@ -55,13 +55,13 @@ void PlayerIdentity::requestNewId() {
 void PlayerIdentity::checkStoredId() {
   post({{"action", "checkUser"}, {"userid", std::to_string(userID_)}, {"app", facts_.appID}},
        [this](const std::optional<std::string>& answer) {
-         // only a number speaks about the id: an error page or a cut answer is a failed
-         // request, and the stored id stays
+         // a failed request (an error status, a cut or oversized answer) keeps the stored id; a
+         // whole answer that is no number counts as 0
          if (!answer) return;
          auto verdict = wholeNumber(*answer);
          if (!verdict) {
-           logFailure(facts_.mainHost + kGatewayPath, "checkUser answered no number; the stored id stays");
-           return;
+           logFailure(facts_.mainHost + kGatewayPath, "checkUser answered no number; the id is dropped");
+           verdict = 0;
          }
          if (*verdict == 0) {
            storeUserId(0);

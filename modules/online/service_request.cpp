@@ -35,8 +35,9 @@ std::string urlEncode(std::string_view text) {
 }
 
 eng::HttpRequest serviceRequest(const std::string& host, const std::string& path, const std::string& userAgent,
-                                std::string body) {
+                                std::string body, std::size_t maxAnswerBytes) {
   eng::HttpRequest request;
+  request.maxAnswerBytes = maxAnswerBytes;
   request.method = "POST";
   request.url = host + path;
   request.headers = {{"User-Agent", userAgent},

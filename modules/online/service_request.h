@@ -30,9 +30,14 @@ std::string formBody(const FormFields& fields);
 // space becomes "%" and two upper-case hex digits; then every space becomes "+".
 std::string urlEncode(std::string_view text);
 
-// The POST of body to host + path with the service's headers.
+// Caps on the answers of each kind of request, far above what a sound answer needs: a longer
+// one is cut off and counted as a failed request.
+inline constexpr std::size_t kNumberAnswerCap = 64 * 1024;    // a number or a short word
+inline constexpr std::size_t kSyncAnswerCap = 1024 * 1024;    // a few hundred cards of JSON
+
+// The POST of body to host + path with the service's headers, taking at most maxAnswerBytes.
 eng::HttpRequest serviceRequest(const std::string& host, const std::string& path, const std::string& userAgent,
-                                std::string body);
+                                std::string body, std::size_t maxAnswerBytes);
 
 // The answer's text, or nothing when the request failed or the status is not 2xx (the failure
 // is logged, naming the host and path).

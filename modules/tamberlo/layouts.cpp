@@ -68,6 +68,7 @@ void Layouts::setLayout(std::string_view forcedType, const eng::ObjectPtr& objec
 }
 
 void Layouts::place(eng::DisplayObject& object, const Placement& placement) {
+  stopMoves(object);
   auto shadow = shadowOf(object);
   double dx = shadow ? shadow->x - object.x : 0, dy = shadow ? shadow->y - object.y : 0;
   const eng::ContentArea& c = runtime_.content();
@@ -115,6 +116,7 @@ void Layouts::animate(const eng::ObjectPtr& object, const Placement& placement, 
   if (overrides.onStart) params.onStart = overrides.onStart;
   if (overrides.onComplete) params.onComplete = overrides.onComplete;
 
+  stopMoves(*object);
   const eng::ContentArea& c = runtime_.content();
   eng::TweenTargets targets = placementTargets(*object, placement, c.width, c.height);
   if (auto shadow = shadowOf(*object)) {
@@ -124,9 +126,33 @@ void Layouts::animate(const eng::ObjectPtr& object, const Placement& placement, 
       if (prop == eng::Prop::X) value += dx;
       if (prop == eng::Prop::Y) value += dy;
     }
-    runtime_.tweens().to(shadow, std::move(shadowTargets), params);
+    moves_.push_back(runtime_.tweens().to(shadow, std::move(shadowTargets), params));
   }
-  runtime_.tweens().to(object, std::move(targets), std::move(params));
+  moves_.push_back(runtime_.tweens().to(object, std::move(targets), std::move(params)));
+}
+
+void Layouts::stopMoves(const eng::DisplayObject& object) {
+  std::erase_if(moves_, [](const eng::TweenHandle& t) { return !t->active(); });
+  const auto shadow = shadowOf(object);
+  for (const auto& t : moves_)
+    if (t->target() == &object || (shadow && t->target() == shadow.get())) runtime_.tweens().cancel(t);
+}
+
+std::vector<eng::ObjectPtr> Layouts::misplaced() const {
+  constexpr double kTolerance = 1e-6;
+  const std::string name = detectLayout();
+  const eng::ContentArea& c = runtime_.content();
+  std::vector<eng::ObjectPtr> out;
+  for (const auto& o : current_) {
+    const Placement* p = placementFor(*o, name);
+    if (!p) continue;
+    for (const auto& [prop, value] : placementTargets(*o, *p, c.width, c.height))
+      if (std::abs(eng::getProp(*o, prop) - value) > kTolerance) {
+        out.push_back(o);
+        break;
+      }
+  }
+  return out;
 }
 
 void Layouts::unregister(const eng::DisplayObject* object) {

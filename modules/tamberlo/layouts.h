@@ -61,6 +61,15 @@ class Layouts {
   // Unregisters the object, its direct children when it is a group, and its shadow.
   void removeLayouts(const eng::DisplayObject* object);
 
+  // Cancels the object's layout moves that still run or wait for their delay. A newer
+  // placement of an object replaces its older moves this way, so a move that was waiting
+  // when the screen turned never takes the object back to the old layout.
+  void stopMoves(const eng::DisplayObject& object);
+
+  // The registered, unlocked objects that do not stand at their placement in the current
+  // layout (for tests: empty once every move has ended).
+  std::vector<eng::ObjectPtr> misplaced() const;
+
   const std::vector<std::string>& supportedLayouts() const { return supported_; }
   const std::vector<eng::ObjectPtr>& currentLayout() const { return current_; }
   bool isRegistered(const eng::DisplayObject* object) const;
@@ -77,6 +86,7 @@ class Layouts {
   RandomInt random_;
   std::vector<std::string> supported_;
   std::vector<eng::ObjectPtr> current_;
+  std::vector<eng::TweenHandle> moves_;  // the tweens changeLayout started, until they end
 };
 
 }  // namespace plenwick::tamberlo

@@ -88,10 +88,10 @@ TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
                           "overlay_type", "oldness", "nogoogle", "lastGame", "restartGame", "last_logo", "gcid",
                           "games", "wins", "deals", "wins_in_row", "vegas_score", "rated", "doNotShowAnnounces",
                           "collected", "collected_style", "collected_chinese", "collectedrare", "lastGameColumns",
-                          "restartGameColumns", "hints", "winnable_deals"}) {
+                          "restartGameColumns", "hints", "winnable_deals", "lost_mark_explained"}) {
     EXPECT_TRUE(keys.count(key)) << key;
   }
-  EXPECT_EQ(keys.size(), 37u);
+  EXPECT_EQ(keys.size(), 38u);
   EXPECT_EQ(findSettingKey("back")->defaultOutsideRussian, 13);
   EXPECT_EQ(findSettingKey("decktype")->defaultOutsideRussian, 3);
   EXPECT_EQ(findSettingKey("lastGame")->type, ValueColumn::Text);

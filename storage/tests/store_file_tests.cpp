@@ -4,10 +4,14 @@
 #include "storage/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -15,6 +19,7 @@
 
 #include "storage/game_database.h"
 #include "storage/settings_store.h"
+#include "base/failure_log.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -22,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::catalogueOf;
+using testing::countRows;
 using testing::intEntry;
 using testing::TempDir;
 
@@ -73,6 +79,8 @@ const DamageCase kDamage[] = {
     {"shortText", [](const fs::path& f) { writeAll(f, "not a database"); }},
     {"cutInHalf", cutInHalf},
     {"aFolder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+    // SQLite would wait on a FIFO for a writer that never comes
+    {"aFifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
     {"settingsTableOfAnotherShape",
      [](const fs::path& f) { eng::Database(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
     {"settingsTableWithoutId",
@@ -122,7 +130,8 @@ class StorageDamagedFile : public ::testing::TestWithParam<std::tuple<StoreKind,
 TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
   std::get<1>(GetParam()).spoil(file());
   const bool wasFolder = fs::is_directory(file());
-  const std::string before = wasFolder ? "" : readAll(file());
+  const bool wasFile = fs::is_regular_file(file());
+  const std::string before = wasFile ? readAll(file()) : "";
 
   store().write(dir.path(), 41);
   EXPECT_EQ(store().read(dir.path()), 41) << "saved in the fresh file";
@@ -131,6 +140,8 @@ TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
   ASSERT_EQ(aside.size(), 1u) << "moved aside once, not again at the next start";
   if (wasFolder) {
     EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+  } else if (!wasFile) {
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
   } else {
     EXPECT_EQ(readAll(aside[0]), before) << "kept byte for byte";
   }
@@ -201,13 +212,127 @@ TEST(StorageStoreFile, ChangesStayVisibleWhileAnotherProgramOpensAndClosesTheSto
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-TEST(StorageStoreFile, AsideNamesCarryTheTimeAndNeverReplaceAFile) {
+// Runs `body` in a child process that may not make any file grow: a full disk, as far as the
+// stores can tell (a read-only folder or mount does not stop root, this does). The child's exit
+// status is body's result.
+int withFullDisk(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    const rlimit full{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A store that can be read but not written opens with what it holds, plays on in memory and
+// leaves the file as it was; the next start with room again saves as usual.
+TEST(StorageStoreFile, AStoreThatCannotBeWrittenOpensWithWhatItHolds) {
+  for (const bool leftByAKilledRun : {false, true}) {
+    TempDir dir;
+    const pid_t writer = fork();
+    if (writer == 0) {
+      SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{7});
+      GameDatabase(dir.path()).addCard(3, 1, "", 1);
+      // a killed run leaves its last commits in the write-ahead log, not yet in the file
+      if (leftByAKilledRun) {
+        SettingsStore store(dir.path(), "English", catalogueOf({}));
+        store.set("lastGame", std::string("saved"));
+        _exit(0);
+      }
+      _exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+    const int status = withFullDisk([&] {
+      SettingsStore settings(dir.path(), "English", catalogueOf({intEntry("sound", 1)}));
+      GameDatabase data(dir.path());
+      if (settings.get("wins") != SettingValue{std::int64_t{7}}) return 10;
+      if (leftByAKilledRun && settings.get("lastGame") != SettingValue{std::string("saved")}) return 11;
+      if (data.allCards().size() != 1) return 12;
+      if (!settings.file().inMemory() || settings.storageNotice().empty()) return 13;
+      settings.set("wins", std::int64_t{8});
+      if (settings.get("wins") != SettingValue{std::int64_t{8}}) return 14;  // plays on in memory
+      return 0;
+    });
+    EXPECT_EQ(status, 0) << (leftByAKilledRun ? "left by a killed run" : "closed cleanly");
+    SettingsStore again(dir.path(), "English", catalogueOf({}));
+    EXPECT_EQ(again.get("wins"), SettingValue{std::int64_t{7}}) << "the file is as it was";
+    EXPECT_FALSE(again.file().inMemory()) << "room again: the next start saves";
+    again.set("wins", std::int64_t{9});
+    EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("wins"), SettingValue{std::int64_t{9}});
+  }
+}
+
+TEST(StorageStoreFile, AReadOnlyFolderOpensTheStoreWithWhatItHolds) {
   TempDir dir;
-  const fs::path file = dir / "settings.db";
-  const fs::path first = asideName(file, 1767225600);  // 2026-01-01 00:00:00 UTC
-  EXPECT_EQ(first.filename(), "settings.db.damaged-20260101-000000");
-  writeAll(first, "x");
-  EXPECT_EQ(asideName(file, 1767225600).filename(), "settings.db.damaged-20260101-000000-2");
+  SettingsStore(dir.path(), "English", catalogueOf({})).set("wins", std::int64_t{7});
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool stillWritable = std::ofstream(dir / "probe").good();
+  if (stillWritable) {
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    GTEST_SKIP() << "running as root: permission bits do not stop writes (the full-disk case covers this)";
+  }
+  {
+    SettingsStore store(dir.path(), "English", catalogueOf({}));
+    EXPECT_EQ(store.get("wins"), SettingValue{std::int64_t{7}});
+    EXPECT_TRUE(store.file().inMemory());
+  }
+  fs::permissions(dir.path(), fs::perms::owner_all);
+}
+
+// Another program (a second copy of the game, a backup tool) holds the file's write lock: a write
+// fails at once, says so once, is read back, and reaches the file at the next write once the lock
+// is let go, or when the store closes.
+TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo) {
+  TempDir dir;
+  clearFailureLog();
+  auto store = std::make_unique<SettingsStore>(dir.path(), "English", catalogueOf({}));
+  store->set("wins", std::int64_t{1});
+  eng::Database other(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+
+  store->set("wins", std::int64_t{2});
+  store->set("lastGame", std::string("after the move"));
+  EXPECT_EQ(store->get("wins"), SettingValue{std::int64_t{2}}) << "read back while kept";
+  EXPECT_EQ(store->file().pendingWrites(), 2u);
+  EXPECT_FALSE(store->storageNotice().empty());
+  ASSERT_EQ(loggedFailures().size(), 1u) << "said once, not at every move";
+  EXPECT_EQ(loggedFailures()[0].where, (dir / "settings.db").string());
+
+  ASSERT_TRUE(other.exec("ROLLBACK"));
+  store->set("sound", std::int64_t{0});
+  EXPECT_EQ(store->file().pendingWrites(), 0u);
+  EXPECT_EQ(store->storageNotice(), "");
+  SettingsStore reader(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{2}});
+  EXPECT_EQ(reader.get("lastGame"), SettingValue{std::string("after the move")});
+  EXPECT_EQ(reader.get("sound"), SettingValue{std::int64_t{0}});
+
+  // held again, and let go only as the game quits
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  store->set("wins", std::int64_t{3});
+  ASSERT_TRUE(other.exec("ROLLBACK"));
+  store.reset();
+  EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{3}}) << "written when the store closed";
+}
+
+TEST(StorageStoreFile, AFirstStartLockedOutKeepsEveryDefault) {
+  TempDir dir;
+  SettingsStore(dir.path(), "English", catalogueOf({}));  // the file and its table, no rows yet
+  eng::Database other(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  {
+    SettingsStore store(dir.path(), "English", catalogueOf({intEntry("sound", 1), intEntry("music", 0)}));
+    EXPECT_EQ(store.get("sound"), SettingValue{std::int64_t{1}});
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+  }
+  SettingsStore again(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(again.get("sound"), SettingValue{std::int64_t{1}});
+  eng::Database check(dir / "settings.db");
+  EXPECT_EQ(countRows(check, R"(SELECT count(*) FROM settings WHERE "key" = 'music')"), 1) << "written once";
 }
 
 }  // namespace

@@ -35,6 +35,43 @@ void printInstalls(ServiceStore& store, std::ostream& out) {
   }
 }
 
+// Why ID may not be answered as NEWID from now on, or "" when it may: the device keeps the id
+// checkUser answers, so that id must be a player, must not read as "valid" (1), must not be
+// ID itself and must not lead back to ID through the replacements already stored.
+std::string replacementFault(ServiceStore& store, std::int64_t id, std::int64_t newId) {
+  if (!store.player(id)) return "no player " + std::to_string(id);
+  if (newId == 1) return "NEWID 1 cannot be given: checkUser's answer 1 means the id is valid";
+  if (newId == id) return "ID and NEWID are the same player: the device would be told to keep asking";
+  std::int64_t next = newId;
+  for (int steps = 0; next > 0; ++steps) {
+    auto player = store.player(next);
+    if (!player) return "no player " + std::to_string(next) + (next == newId ? "" : " (in NEWID's replacements)");
+    if (player->replacedBy == id) return "NEWID " + std::to_string(newId) + " is replaced by " + std::to_string(id) +
+                                         " in turn: a cycle";
+    if (steps > 1000) return "NEWID's replacements do not end";
+    next = player->replacedBy;
+  }
+  return "";
+}
+
+int replace(ServiceStore& store, const std::vector<std::string>& command, std::ostream& err) {
+  if (command.size() != 3) {
+    err << "plenwick-service: replace wants ID NEWID\n";
+    return 2;
+  }
+  auto id = parseId(command[1]), newId = parseId(command[2]);
+  if (!id || !newId) {
+    err << "plenwick-service: replace: \"" << (id ? command[2] : command[1]) << "\" is no player id\n";
+    return 2;
+  }
+  if (std::string fault = replacementFault(store, *id, *newId); !fault.empty()) {
+    err << "plenwick-service: replace: " << fault << "\n";
+    return 1;
+  }
+  store.setReplacement(*id, *newId);
+  return 0;
+}
+
 }  // namespace
 
 int runAdmin(ServiceStore& store, const std::vector<std::string>& command, std::ostream& out,
@@ -48,14 +85,14 @@ int runAdmin(ServiceStore& store, const std::vector<std::string>& command, std::
     for (const std::string& gcid : store.collectionOwners()) out << gcid << "\n";
   } else if (name == "collection" && command.size() == 2) {
     for (const auto& [card, count] : store.collection(command[1])) out << card << " " << count << "\n";
-  } else if (name == "replace" && command.size() == 3 && parseId(command[1]) && parseId(command[2])) {
-    if (!store.player(*parseId(command[1]))) {
-      err << "plenwick-service: no player " << command[1] << "\n";
-      return 1;
-    }
-    store.setReplacement(*parseId(command[1]), *parseId(command[2]));
+  } else if (name == "replace") {
+    return replace(store, command, err);
+  } else if (name == "collection" || name == "players" || name == "installs" || name == "collections") {
+    err << "plenwick-service: " << name << (name == "collection" ? " wants one GCID" : " takes no arguments")
+        << "\n";
+    return 2;
   } else {
-    err << "plenwick-service: unknown admin command (see --help)\n";
+    err << "plenwick-service: unknown admin command " << name << " (see --help)\n";
     return 2;
   }
   return 0;

@@ -1,16 +1,20 @@
 // The sync host: a device sends its whole collection as counts per card; the service keeps,
 // per card, the larger of the stored and the sent count, so no sync ever shrinks a collection.
+// Only cards of the game's decks are kept, and never more rows than a game takes in one answer.
 #include <nlohmann/json.hpp>
 
+#include "base/result.h"
+#include "modules/online/sync_keys.h"
 #include "tools/service/game_service.h"
 #include "tools/service/service_form.h"
 
 namespace service {
 namespace {
 
-constexpr std::int64_t maxKey = 1000000000;
-constexpr std::int64_t maxCount = 1000000;
-constexpr std::size_t maxCards = 10000;
+using plenwick::online::isCatalogueSyncKey;
+using plenwick::online::kMaxCollectionRows;
+
+constexpr std::size_t maxCards = 10000;  // members of one sent object, cards of no deck included
 
 std::optional<std::int64_t> countOf(const nlohmann::json& v) {
   if (v.is_number_integer()) return v.get<std::int64_t>();
@@ -22,28 +26,58 @@ std::optional<std::int64_t> countOf(const nlohmann::json& v) {
   return std::nullopt;
 }
 
-// The sent counts, or nothing when the text is not a collection. Cards of no deck type (keys
-// below 1000) and zero counts hold nothing and are left out.
-std::optional<CardCounts> parseCounts(const std::string& text) {
+std::int64_t rowsOf(const CardCounts& cards) {
+  std::int64_t rows = 0;
+  for (const auto& [card, count] : cards) rows += count;
+  return rows;
+}
+
+// The sent counts of the decks' cards, or why the text is no collection. Other keys (cards of no
+// deck, such as rows of a type the game does not know) and zero counts hold nothing and are
+// left out.
+plenwick::Result<CardCounts> parseCounts(const std::string& text) {
+  using R = plenwick::Result<CardCounts>;
   auto json = nlohmann::json::parse(text, nullptr, false);
   CardCounts counts;
-  if (json.is_array() && json.empty()) return counts;  // how some encoders write an empty table
-  if (!json.is_object() || json.size() > maxCards) return std::nullopt;
+  if (json.is_array() && json.empty()) return R::success(counts);  // how some encoders write an empty table
+  if (!json.is_object()) return R::failure("collection is no JSON object of counts");
+  if (json.size() > maxCards) return R::failure("collection has more than " + std::to_string(maxCards) + " cards");
   for (const auto& [name, value] : json.items()) {
     auto key = parseId(name);
     auto count = countOf(value);
-    if (!key || *key >= maxKey || !count || *count < 0 || *count > maxCount) return std::nullopt;
-    if (*key >= 1000 && *count > 0) counts[*key] = *count;
+    if (!key) return R::failure("collection has a key that is no card number");
+    if (!count || *count < 0 || *count > kMaxCollectionRows) {
+      return R::failure("collection's count of card " + std::to_string(*key) + " is out of range");
+    }
+    if (isCatalogueSyncKey(*key) && *count > 0) counts[*key] = *count;
   }
-  return counts;
+  if (rowsOf(counts) > kMaxCollectionRows) {
+    return R::failure("collection has more than " + std::to_string(kMaxCollectionRows) + " rows");
+  }
+  return R::success(counts);
+}
+
+// What a store may hold from before keys and counts were checked: only decks' cards with counts
+// a game can reach are answered.
+CardCounts catalogueCards(CardCounts stored) {
+  std::erase_if(stored, [](const auto& kv) {
+    return !isCatalogueSyncKey(kv.first) || kv.second <= 0 || kv.second > kMaxCollectionRows;
+  });
+  return stored;
+}
+
+// The sent counts that are larger than the stored ones: all that a merge would change.
+CardCounts raisesOver(const CardCounts& stored, const CardCounts& sent) {
+  CardCounts raises;
+  for (const auto& [card, count] : sent) {
+    auto it = stored.find(card);
+    if (it == stored.end() || it->second < count) raises[card] = count;
+  }
+  return raises;
 }
 
 bool holdsAll(const CardCounts& sent, const CardCounts& stored) {
-  for (const auto& [card, count] : stored) {
-    auto it = sent.find(card);
-    if (it == sent.end() || it->second < count) return false;
-  }
-  return true;
+  return raisesOver(sent, stored).empty();
 }
 
 std::string collectionAnswer(const CardCounts& cards) {
@@ -57,13 +91,25 @@ std::string collectionAnswer(const CardCounts& cards) {
 Answer GameService::sync(std::string_view body) {
   FormFields f(body);
   std::string gcid = f.rawOr("gcid");
+  if (std::string fault = textFault("gcid", gcid, {128, false}); !fault.empty()) return badRequest(fault);
   auto sent = parseCounts(f.rawOr("collection"));
-  if (!plainText(gcid, 128, false) || !sent) return {400, "error"};
+  if (!sent.ok()) return badRequest(sent.error());
   try {
-    CardCounts merged = store_.mergeCollection(gcid, *sent);
-    return {200, holdsAll(*sent, merged) ? "ok" : collectionAnswer(merged)};
-  } catch (const StoreError&) {
-    return storeFault();
+    // a device that adds nothing writes nothing: the usual sync of a player costs one read
+    CardCounts stored = catalogueCards(store_.collection(gcid));
+    CardCounts raises = raisesOver(stored, sent.value());
+    if (!raises.empty()) {
+      CardCounts merged = stored;
+      for (const auto& [card, count] : raises) merged[card] = count;
+      if (rowsOf(merged) > kMaxCollectionRows) {
+        return badRequest("the merged collection would hold more than " + std::to_string(kMaxCollectionRows) +
+                          " rows");
+      }
+      stored = catalogueCards(store_.mergeCollection(gcid, raises));
+    }
+    return {200, holdsAll(sent.value(), stored) ? "ok" : collectionAnswer(stored), ""};
+  } catch (const StoreError& e) {
+    return storeFault(e.what());
   }
 }
 

@@ -10,10 +10,17 @@
 namespace service {
 namespace {
 
-Answer ok(std::string body) { return {200, std::move(body)}; }
-Answer badRequest() { return {400, "error"}; }
-Answer refused() { return {403, "error"}; }
-Answer unknown() { return {404, "0"}; }
+Answer ok(std::string body) { return {200, std::move(body), ""}; }
+Answer refused(std::string why) { return {403, "error", std::move(why)}; }
+Answer unknown(std::string why) { return {404, "0", std::move(why)}; }
+
+// The first fault among the fields' texts, or "" when all can be stored.
+std::string firstFault(std::initializer_list<std::string> faults) {
+  for (const std::string& f : faults) {
+    if (!f.empty()) return f;
+  }
+  return "";
+}
 
 bool sameDigest(const std::string& expected, const std::string& sent) {
   return expected.size() == sent.size() && CRYPTO_memcmp(expected.data(), sent.data(), sent.size()) == 0;
@@ -52,11 +59,11 @@ Answer GameService::dispatch(std::string_view body, std::initializer_list<Action
     if (action != name) continue;
     try {
       return (this->*handler)(f);
-    } catch (const StoreError&) {
-      return storeFault();
+    } catch (const StoreError& e) {
+      return storeFault(e.what());
     }
   }
-  return badRequest();
+  return badRequest(action.empty() ? "no action" : "unknown action");
 }
 
 Answer GameService::gateway(std::string_view body) {
@@ -69,7 +76,9 @@ Answer GameService::gateway(std::string_view body) {
 
 Answer GameService::getNewId(const FormFields& f) {
   std::string name = f.rawOr("playerName"), device = f.rawOr("deviceID"), app = f.rawOr("app");
-  if (!plainText(name, 64) || !plainText(device, 128, false) || !plainText(app, 32)) return badRequest();
+  std::string fault = firstFault({textFault("playerName", name, {64}), textFault("deviceID", device, {128, false}),
+                                  textFault("app", app, {32})});
+  if (!fault.empty()) return badRequest(fault);
   return ok(std::to_string(store_.addPlayer({name, device, app})));
 }
 
@@ -84,8 +93,10 @@ Answer GameService::checkUser(const FormFields& f) {
 Answer GameService::playerInfo(const FormFields& f) {
   auto id = parseId(f.rawOr("userid"));
   std::string country = f.rawOr("country"), system = f.rawOr("system");
-  if (!id || !plainText(country, 16) || (system != "1" && system != "2")) return badRequest();
-  if (!store_.player(*id)) return unknown();
+  if (!id) return badRequest("userid is no player id");
+  if (system != "1" && system != "2") return badRequest("system is neither 1 nor 2");
+  if (std::string fault = textFault("country", country, {16}); !fault.empty()) return badRequest(fault);
+  if (!store_.player(*id)) return unknown("no player " + std::to_string(*id));
   store_.setPlayerInfo(*id, country, system == "1" ? 1 : 2);
   return ok("1");
 }
@@ -107,8 +118,9 @@ std::optional<PlayerRecord> GameService::signedPlayer(const FormFields& f, std::
 Answer GameService::pushToken(const FormFields& f) {
   std::string token = f.rawOr("onesignal_id");
   auto player = signedPlayer(f, token);
-  if (!player) return refused();
-  if (token == "unknown" || token.size() < 10 || !plainText(token, 256)) return badRequest();
+  if (!player) return refused("the digest does not prove the player's device");
+  if (token == "unknown" || token.size() < 10) return badRequest("onesignal_id is no push token");
+  if (std::string fault = textFault("onesignal_id", token, {256}); !fault.empty()) return badRequest(fault);
   store_.setPushToken(player->id, token);
   return ok("1");
 }
@@ -116,9 +128,9 @@ Answer GameService::pushToken(const FormFields& f) {
 Answer GameService::notificationPlan(const FormFields& f) {
   std::string text = f.rawOr("notification");
   auto player = signedPlayer(f, text);
-  if (!player) return refused();
+  if (!player) return refused("the digest does not prove the player's device");
   auto plan = parsePlan(text);
-  if (!plan) return badRequest();
+  if (!plan) return badRequest("notification is no plan");
   store_.setNotificationPlan(player->id, *plan);
   return ok("1");
 }
@@ -132,25 +144,27 @@ Answer GameService::registerInstall(const FormFields& f) {
   NewInstall i{.game = formDecode(f.rawOr("game")), .did = f.rawOr("did"), .adid = f.rawOr("adid"),
                .name = f.rawOr("name"), .country = f.rawOr("country")};
   std::string platform = f.rawOr("platform");
-  if (platform != "1" && platform != "2" && platform != "3") return badRequest();
+  if (platform != "1" && platform != "2" && platform != "3") return badRequest("platform is not 1, 2 or 3");
   i.platform = platform[0] - '0';
-  if (!plainText(i.game, 128, false) || !plainText(i.did, 128, false) || !plainText(i.adid, 128) ||
-      !plainText(i.name, 64) || !plainText(i.country, 16)) {
-    return badRequest();
-  }
+  std::string fault = firstFault({textFault("game", i.game, {128, false}), textFault("did", i.did, {128, false}),
+                                  textFault("adid", i.adid, {128}), textFault("name", i.name, {64}),
+                                  textFault("country", i.country, {16})});
+  if (!fault.empty()) return badRequest(fault);
   return ok(std::to_string(store_.addInstall(i)));
 }
 
 Answer GameService::referrer(const FormFields& f) {
   auto id = parseId(f.rawOr("id"));
+  // the app's encoder sends a line feed as %0D%0A: a referrer may hold line breaks
   std::string text = formDecode(f.rawOr("referer"));
-  if (!id || !plainText(text, 1024, false)) return badRequest();
+  if (!id) return badRequest("id is no registration id");
+  if (std::string fault = textFault("referer", text, {1024, false, true}); !fault.empty()) return badRequest(fault);
   switch (store_.setReferrer(*id, text)) {
     case ReferrerOutcome::stored:
     case ReferrerOutcome::alreadyStored: return ok("1");  // a repeat after a lost answer
     case ReferrerOutcome::noSuchInstall: break;
   }
-  return unknown();
+  return unknown("no install " + std::to_string(*id));
 }
 
 }  // namespace service

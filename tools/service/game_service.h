@@ -23,10 +23,12 @@ std::string enhashdid(const DigestKeys& keys, std::string_view v, std::string_vi
 struct Answer {
   int status = 200;
   std::string body;
+  std::string reason;  // why a request was refused or failed, for the log line; never sent
 };
 
 // A storage fault's answer: never a number, so the app cannot read it as one about its id.
-inline Answer storeFault() { return {503, "error"}; }
+inline Answer storeFault(std::string why) { return {503, "error", std::move(why)}; }
+inline Answer badRequest(std::string why) { return {400, "error", std::move(why)}; }
 
 inline constexpr const char* gatewayPath = "/solitaire/gateway.php";
 inline constexpr const char* registryPath = "/global_users_gateway.php";

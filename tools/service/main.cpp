@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "tools/service/admin.h"
 #include "tools/service/pg_store.h"
@@ -25,10 +26,16 @@ int serve(const service::ServeOptions& o) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  // two listeners, each with its own pool of workers
-  auto store = openStore(o.store, 2 * o.threads);
+  // each open connection is a descriptor: take all the system allows
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  // two listeners, each with its own event loops, any of which may be in the store at once
+  auto store = openStore(o.store, 2 * o.limits.threads);
   service::GameService game(*store, o.keys);
-  service::ServiceServer server(game, o.threads, stderr);
+  service::ServiceServer server(service::mainRoutes(game), service::syncRoutes(game), o.limits, stderr);
   server.bind(o.listen, o.syncListen);
   server.start();
   std::cout << "plenwick-service: main " << o.listen.host << ":" << server.mainPort() << " sync "

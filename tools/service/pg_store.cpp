@@ -41,6 +41,12 @@ std::string intArray(const Range& range, Pick pick) {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+// libpq's message, first line only: the rest points into the statement, for one log line.
+std::string errorOf(pg_conn* conn) {
+  std::string message = PQerrorMessage(conn);
+  return "postgresql: " + message.substr(0, message.find('\n'));
+}
+
 }  // namespace
 
 class PgStore::Lease {
@@ -59,7 +65,7 @@ class PgStore::Lease {
              &PQclear);
     ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn_));
+      throw StoreError(errorOf(conn_));
     }
     return r;
   }
@@ -67,7 +73,7 @@ class PgStore::Lease {
   void script(const char* sql) {
     Result r(PQexec(conn_, sql), &PQclear);
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
-      throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn_));
+      throw StoreError(errorOf(conn_));
     }
   }
   // Runs body between BEGIN and COMMIT, rolling back when it throws.

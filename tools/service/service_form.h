@@ -25,8 +25,18 @@ class FormFields {
 // without two hex digits stays as it is.
 std::string formDecode(std::string_view text);
 
-// Printable text of at most max bytes (no control characters).
-bool plainText(std::string_view s, std::size_t max, bool mayBeEmpty = true);
+// Whole UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates.
+bool validUtf8(std::string_view s);
+
+struct TextRule {
+  std::size_t maxBytes = 0;
+  bool mayBeEmpty = true;
+  bool lineBreaks = false;  // tab, carriage return and line feed allowed (text a player or store wrote)
+};
+
+// Why the field's text cannot be stored (too long, empty, a control character, not UTF-8, which
+// PostgreSQL refuses and SQLite would keep broken), or "" when it can.
+std::string textFault(std::string_view field, std::string_view s, TextRule rule);
 
 // A positive decimal id of at most 18 digits, or nothing.
 std::optional<std::int64_t> parseId(std::string_view text);

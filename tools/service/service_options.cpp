@@ -9,13 +9,20 @@ namespace service {
 
 const char* const usageText =
     "usage: plenwick-service --listen HOST:PORT --sync-listen HOST:PORT (--db FILE | --pg CONNINFO)\n"
-    "                        [--threads N] [--settings FILE] [--digest-p1 W --digest-p2 W --digest-p3 W]\n"
+    "                        [--threads N] [--per-address N] [--share-port]\n"
+    "                        [--settings FILE] [--digest-p1 W --digest-p2 W --digest-p3 W]\n"
     "       plenwick-service admin (--db FILE | --pg CONNINFO) COMMAND\n"
     "\n"
     "Serves the game's identity gateway and install registry on --listen and the collection sync\n"
     "on --sync-listen (port 0 picks a free port; the first line on standard output names both).\n"
     "--db keeps everything in one SQLite file (one instance); --pg in PostgreSQL, which several\n"
-    "instances can share. Every request is logged on standard error.\n"
+    "instances can share. Every request is logged on standard error, a refused or failed one\n"
+    "with its reason.\n"
+    "--threads N: event loops a listener (8). --per-address N: open connections one client\n"
+    "address may hold (256; 0 for none, as behind a proxy that connects for everyone).\n"
+    "A request must come whole within 10 s of connecting or of the last answer.\n"
+    "--share-port: let several instances listen on one port (SO_REUSEPORT); without it a port\n"
+    "in use is an error.\n"
     "The request digest's three words are the app's build settings DIGEST_P1, DIGEST_P2 and\n"
     "DIGEST_P3: from the options, else --settings FILE (NAME=value lines, e.g. the build tree's\n"
     "build-settings.dev), else the environment variables PLENWICK_DIGEST_P1, _P2 and _P3.\n"
@@ -67,6 +74,14 @@ void fillKey(std::string& key, const std::string& name, const std::string& optio
   }
 }
 
+long number(const std::string& option, const std::string& text, long min, long max) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
+      std::stol(text) < min || std::stol(text) > max) {
+    throw std::invalid_argument(option + " wants a number from " + std::to_string(min) + " to " + std::to_string(max));
+  }
+  return std::stol(text);
+}
+
 void checkStore(const StoreChoice& store) {
   if (store.sqliteFile.empty() == store.pgConninfo.empty()) {
     throw std::invalid_argument("give exactly one of --db FILE and --pg CONNINFO");
@@ -79,10 +94,10 @@ Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   o.admin = !args.empty() && args[0] == "admin";
   StoreChoice& store = o.admin ? o.adminOptions.store : o.serve.store;
-  std::string listen, syncListen, threads, settingsFile;
+  std::string listen, syncListen, threads, perAddress, settingsFile;
   std::map<std::string, std::string*> texts = {{"--db", &store.sqliteFile}, {"--pg", &store.pgConninfo}};
   if (!o.admin) {
-    texts.insert({{"--listen", &listen}, {"--sync-listen", &syncListen}, {"--threads", &threads},
+    texts.insert({{"--listen", &listen}, {"--sync-listen", &syncListen}, {"--threads", &threads}, {"--per-address", &perAddress},
                   {"--settings", &settingsFile}, {"--digest-p1", &o.serve.keys.p1},
                   {"--digest-p2", &o.serve.keys.p2}, {"--digest-p3", &o.serve.keys.p3}});
   }
@@ -91,6 +106,10 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") {
       o.help = true;
       return o;
+    }
+    if (a == "--share-port" && !o.admin) {
+      o.serve.limits.sharePort = true;
+      continue;
     }
     if (auto it = texts.find(a); it != texts.end()) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
@@ -109,13 +128,8 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (listen.empty() || syncListen.empty()) throw std::invalid_argument("give both --listen and --sync-listen");
   o.serve.listen = parseAddress("--listen", listen);
   o.serve.syncListen = parseAddress("--sync-listen", syncListen);
-  if (!threads.empty()) {
-    if (threads.size() > 3 || threads.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(threads) < 1) {
-      throw std::invalid_argument("--threads wants a number from 1 to 999");
-    }
-    o.serve.threads = std::stoi(threads);
-  }
+  if (!threads.empty()) o.serve.limits.threads = static_cast<int>(number("--threads", threads, 1, 256));
+  if (!perAddress.empty()) o.serve.limits.perAddress = static_cast<unsigned>(number("--per-address", perAddress, 0, 100000));
   auto file = settingsFile.empty() ? std::map<std::string, std::string>{} : readSettingsFile(settingsFile);
   fillKey(o.serve.keys.p1, "DIGEST_P1", "--digest-p1", file);
   fillKey(o.serve.keys.p2, "DIGEST_P2", "--digest-p2", file);

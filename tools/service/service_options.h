@@ -18,7 +18,7 @@ struct ServeOptions {
   ListenAddress listen, syncListen;
   StoreChoice store;
   DigestKeys keys;
-  int threads = 8;
+  ServerLimits limits;
 };
 
 struct AdminOptions {

@@ -1,12 +1,15 @@
 #pragma once
-// The two HTTP listeners of the game service: the main host (identity and install registry)
-// and the sync host, each with its own port, sharing one GameService.
-#include <httplib.h>
-
+// The HTTP front of the game service: two listeners (the main host and the sync host), each a
+// pool of event loops on libmicrohttpd. A connection costs no thread while it sends its request,
+// so slow or silent clients cannot park a worker: each must send its whole request within a
+// deadline, an address may hold only so many connections, and the backlog takes bursts.
+// Endpoints are plain functions of a request (see Route); nothing of HTTP reaches them.
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "tools/service/game_service.h"
 
@@ -17,33 +20,57 @@ struct ListenAddress {
   int port = 0;  // 0: any free port
 };
 
+// What an endpoint sees of a request.
+struct ServiceRequest {
+  std::string method, path, body, clientAddress;
+};
+
+using Endpoint = std::function<Answer(const ServiceRequest&)>;
+
+struct Route {
+  std::string method, path;
+  Endpoint endpoint;
+};
+using Routes = std::vector<Route>;
+
+struct ServerLimits {
+  int threads = 8;                  // event loops a listener; an endpoint runs on its loop's thread
+  unsigned connections = 20000;     // open connections a listener, slow or not
+  unsigned perAddress = 256;        // a client address's share of them (0: no cap, e.g. behind a proxy)
+  unsigned requestSeconds = 10;     // the whole request head and body, from connecting or the last answer
+  int backlog = 4096;               // connections the kernel queues before they are accepted
+  std::size_t maxBodyBytes = 1 << 20;
+  bool sharePort = false;           // SO_REUSEPORT: several instances on one port, asked for explicitly
+};
+
+class HttpListener;
+
 class ServiceServer {
  public:
-  // log receives one line per request; threads is the size of each listener's worker pool.
-  ServiceServer(GameService& service, int threads, std::FILE* log);
+  // log receives one line per request (nullptr: none).
+  ServiceServer(Routes main, Routes sync, ServerLimits limits, std::FILE* log);
   ~ServiceServer();
   ServiceServer(const ServiceServer&) = delete;
   ServiceServer& operator=(const ServiceServer&) = delete;
 
   // Binds both listeners; throws std::runtime_error naming the address that cannot be used.
   void bind(const ListenAddress& main, const ListenAddress& sync);
-  int mainPort() const { return mainPort_; }
-  int syncPort() const { return syncPort_; }
+  int mainPort() const;
+  int syncPort() const;
   // Serves in background threads until stop() (or the destructor).
   void start();
   void stop();
 
  private:
-  void route(httplib::Server& server, const char* listener);
-  void logLine(const char* listener, const httplib::Request& req, const httplib::Response& res);
+  void logLine(const char* listener, const ServiceRequest& req, const Answer& answer);
 
-  GameService& service_;
-  int threads_;
   std::FILE* log_;
   std::mutex logMutex_;
-  httplib::Server main_, sync_;
-  int mainPort_ = 0, syncPort_ = 0;
-  std::thread mainThread_, syncThread_;
+  std::unique_ptr<HttpListener> main_, sync_;
 };
+
+// The game's endpoints on each listener.
+Routes mainRoutes(GameService& game);
+Routes syncRoutes(GameService& game);
 
 }  // namespace service

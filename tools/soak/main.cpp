@@ -1,11 +1,14 @@
 // plenwick-soak: starts the headless game again and again in one documents folder, plays a few
 // legal moves and kills it with SIGKILL at a random moment. Before each start both databases
 // must pass PRAGMA integrity_check; after it, a saved game must resume with its 52 cards, each
-// once, and exactly as the last move the game had saved left it. Prints the count of each outcome; exits 1 when any round failed.
+// once, and exactly as the last move the game had saved left it. Every round makes a move. Prints
+// the count of each outcome and of the rounds that checked a saved move; exits 1 when any round
+// failed or when most rounds checked none.
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +30,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kNoon = "1766491200";  // one fixed day, so the intro plays only once
+constexpr const char* kCheckedMove = "resumed the last saved move's table";
 
 class Game {
  public:
@@ -111,29 +115,37 @@ json piles(const json& tableDump) {
   return out;
 }
 
-enum class Played { Nothing, Move, NewDeal };
-
-// One legal move: a column's top card into an empty cell; with every cell taken, a new deal.
-Played playOneMove(Game& game) {
-  auto dump = table(game);
-  if (!dump || !(*dump)["table"].is_object()) return Played::Nothing;
-  const json& t = (*dump)["table"];
+// A column's top card into the first empty cell, where the dumped table shows both.
+bool moveToCell(Game& game, const json& t) {
   for (int cell = 4; cell < 8; ++cell) {
     if (!t["stash"][cell].empty()) continue;
     for (const auto& column : t["stack"]) {
       if (column.empty()) continue;
-      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200"))
-        return Played::Nothing;
-      return game.send("wait 400") ? Played::Move : Played::Nothing;
+      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200")) return false;
+      return game.send("wait 400").has_value();
     }
   }
-  for (const auto& b : t["controls"]["buttons"]) {
-    if (b["name"] == "new") {
-      if (!game.send("tap " + at(b))) return Played::Nothing;
-      return game.send("wait 4000") ? Played::NewDeal : Played::Nothing;
-    }
+  return false;
+}
+
+// One legal move: a column's top card into an empty cell; with every cell taken, a new deal (its
+// question answered) and then that move on the fresh table. False once the game has gone.
+bool playOneMove(Game& game) {
+  auto dump = table(game);
+  if (!dump || !(*dump)["table"].is_object()) return false;
+  if (moveToCell(game, (*dump)["table"])) return true;
+  for (const auto& b : (*dump)["table"]["controls"]["buttons"]) {
+    if (b["name"] != "new") continue;
+    if (!game.send("tap " + at(b)) || !game.send("wait 300")) return false;
+    const auto asked = table(game);
+    if (!asked) return false;
+    // "Start a new game?": the second button deals
+    if ((*asked)["alert"].is_object() && !game.send("alert 2")) return false;
+    if (!game.send("wait 4000")) return false;
+    dump = table(game);
+    return dump && (*dump)["table"].is_object() && moveToCell(game, (*dump)["table"]);
   }
-  return Played::Nothing;
+  return false;
 }
 
 // One start: check the files, resume or start a game, play, and be killed at a random moment.
@@ -160,7 +172,7 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
   if ((*dump)["scene"] == "game") {
     if (!all52Once((*dump)["table"])) return "resumed without 52 cards once each";
     if (promised && piles((*dump)["table"]) != *promised) return "a saved move was lost";
-    outcome = promised ? "resumed the last saved move's table" : "resumed";
+    outcome = promised ? kCheckedMove : "resumed";
   } else {
     if (hadSaved) return "a saved game was not resumed";
     outcome = "no saved game";
@@ -181,9 +193,7 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
   const int moves = std::uniform_int_distribution<int>(1, 4)(random);
   for (int i = 0; i < moves; ++i) {
     promised.reset();  // while a move is under way, the table before it or after it may resume
-    const Played played = playOneMove(game);
-    if (played == Played::Nothing) break;
-    if (played == Played::NewDeal) continue;  // a deal without a move is not kept
+    if (!playOneMove(game)) break;
     const auto after = table(game);
     if (!after) break;
     promised = piles((*after)["table"]);
@@ -203,7 +213,10 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);  // a command sent to a game just killed must fail, not end the soak
   const std::string binary = argv[1];
   const int rounds = std::stoi(argv[2]);
-  const fs::path root = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / ("plenwick-soak-" + std::to_string(getpid()));
+  // Without a folder, one of its own, removed at the end.
+  std::string made = (fs::temp_directory_path() / "plenwick-soak-XXXXXX").string();
+  if (argc <= 3 && !mkdtemp(made.data())) return 2;
+  const fs::path root = argc > 3 ? fs::path(argv[3]) : fs::path(made);
   fs::create_directories(root / "docs");
   std::mt19937 random(std::random_device{}());
   std::map<std::string, int> outcomes;
@@ -220,5 +233,15 @@ int main(int argc, char** argv) {
   }
   std::cout << "soak: " << rounds << " rounds in " << root.string() << "\n";
   for (const auto& [outcome, count] : outcomes) std::cout << "  " << outcome << ": " << count << "\n";
+  // Every round but the first can check the move the round before it saved; a soak where most
+  // did not has checked nothing of what it claims.
+  const int checked = outcomes[kCheckedMove];
+  std::error_code ec;
+  if (argc <= 3) fs::remove_all(root, ec);
+  std::cout << "soak: " << checked << " of " << rounds << " rounds checked a saved move\n";
+  if (rounds > 1 && checked * 2 <= rounds - 1) {
+    std::cerr << "soak: only " << checked << " rounds checked a saved move; most should have\n";
+    return 1;
+  }
   return failures == 0 ? 0 : 1;
 }

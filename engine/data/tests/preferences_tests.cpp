@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/failure_log.h"
 #include "engine/data/tests/temp_dir.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(EngineDataPreferences, ValuesSurviveARestartWithTheirKinds) {
   Preferences again(file);
   EXPECT_EQ(again.get("id"), PrefValue{"12345"}) << "a numeric text stays a text";
   EXPECT_EQ(again.get("referer_received"), PrefValue{std::int64_t{1}});
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(EngineDataPreferences, RemoveIsPersisted) {
@@ -111,14 +112,31 @@ TEST_F(EngineDataPreferences, UnwritablePlaceFailsWithoutThrowingAndKeepsTheValu
   EXPECT_EQ(prefs.get("id"), PrefValue{"1"});
 }
 
-TEST_F(EngineDataPreferences, AFolderOfTheFilesNameReadsAsMissingWithoutThrowing) {
+TEST_F(EngineDataPreferences, AFolderOfTheFilesNameIsSetAsideAndTheNextChangeIsSaved) {
   std::filesystem::create_directories(file / "inside");
   std::optional<Preferences> prefs;
   ASSERT_NO_THROW(prefs.emplace(file));
   EXPECT_FALSE(prefs->has("device_identifier"));
-  EXPECT_FALSE(prefs->set("device_identifier", PrefValue{"fresh"}));
-  EXPECT_EQ(prefs->get("device_identifier"), PrefValue{"fresh"}) << "kept in memory";
-  EXPECT_TRUE(std::filesystem::exists(file / "inside")) << "the folder is left alone";
+  EXPECT_TRUE(prefs->set("device_identifier", PrefValue{"fresh"}));
+  EXPECT_EQ(Preferences(file).get("device_identifier"), PrefValue{"fresh"});
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    aside += e.path().filename().string().starts_with("prefs.json.damaged-") && std::filesystem::exists(e.path() / "inside");
+  EXPECT_EQ(aside, 1) << "the folder is kept, under another name";
+}
+
+// The file linked to an endless device: read with a bound, never to the end of memory.
+TEST_F(EngineDataPreferences, ALinkToAnEndlessDeviceReadsAsMissing) {
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_FALSE(Preferences(file).has("id"));
+}
+
+TEST_F(EngineDataPreferences, GarbageIsSaidInTheFailureLog) {
+  plenwick::clearFailureLog();
+  writeText(file, "id=12345\n");
+  Preferences prefs(file);
+  ASSERT_EQ(plenwick::loggedFailures().size(), 1u);
+  EXPECT_EQ(plenwick::loggedFailures()[0].where, file.string());
 }
 
 TEST_F(EngineDataPreferences, CreatesMissingFolders) {

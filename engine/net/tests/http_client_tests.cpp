@@ -215,6 +215,40 @@ TEST_F(HttpClientTest, DownloadThatFailsLeavesNoFile) {
   EXPECT_EQ(answer->failure, HttpFailure::file);
 }
 
+// An answer past the request's cap is cut off and fails, whether its length was announced or
+// not; one of exactly the cap still comes whole.
+TEST_F(HttpClientTest, AnAnswerLongerThanItsCapIsAFailedRequest) {
+  struct Case {
+    std::size_t bytes;
+    bool chunked;
+    std::size_t cap;
+    HttpFailure failure;
+  } cases[] = {
+      {1000, false, 1000, HttpFailure::none},
+      {1001, false, 1000, HttpFailure::tooLarge},
+      {1000, true, 1000, HttpFailure::none},
+      {300000, true, 100000, HttpFailure::tooLarge},
+      {8u << 20, true, 64 * 1024, HttpFailure::tooLarge},
+  };
+  for (const Case& c : cases) {
+    answer.reset();
+    HttpRequest r = get(server.url("/big?bytes=" + std::to_string(c.bytes) + (c.chunked ? "&chunked=1" : "")));
+    r.maxAnswerBytes = c.cap;
+    client.send(r, keep());
+    waitAnswer();
+    EXPECT_EQ(answer->failure, c.failure) << c.bytes << (c.chunked ? " chunked" : "");
+    EXPECT_EQ(answer->body.size(), c.failure == HttpFailure::none ? c.bytes : 0u) << c.bytes;
+  }
+  TempDir dir;
+  answer.reset();
+  HttpRequest r = get(server.url("/big?bytes=500000&chunked=1"));
+  r.maxAnswerBytes = 100000;
+  client.download(r, dir.path(), "big.bin", keep());
+  waitAnswer();
+  EXPECT_EQ(answer->failure, HttpFailure::tooLarge);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST_F(HttpClientTest, UploadSendsTheFileAsTheRawBody) {
   TempDir dir;
   std::string bytes("\xff\xd8\xff\0jpeg&=+%", 12);

@@ -1,6 +1,7 @@
 #pragma once
 // A real HTTP server on a free loopback port for the client tests: echoes requests, answers
-// slowly on /slow, serves /file and stores an upload's raw body.
+// slowly on /slow, serves /file, /big?bytes=N (with its length announced, or sent in chunks
+// of unknown total with &chunked=1) and stores an upload's raw body.
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -54,6 +55,24 @@ class LoopbackServer {
     server_.Get("/file", [this](const httplib::Request& req, httplib::Response& res) {
       remember(req);
       res.set_content(fileBytes, "application/octet-stream");
+    });
+    server_.Get("/big", [this](const httplib::Request& req, httplib::Response& res) {
+      remember(req);
+      std::size_t bytes = std::stoul(req.get_param_value("bytes"));
+      if (req.get_param_value("chunked") != "1") {
+        res.set_content(std::string(bytes, 'x'), "application/octet-stream");
+        return;
+      }
+      res.set_chunked_content_provider("application/octet-stream", [bytes, sent = std::size_t{0}](
+                                                                        std::size_t, httplib::DataSink& sink) mutable {
+        std::string chunk(std::min<std::size_t>(bytes - sent, 64 * 1024), 'x');
+        if (chunk.empty() || !sink.write(chunk.data(), chunk.size())) {
+          sink.done();
+          return true;
+        }
+        sent += chunk.size();
+        return true;
+      });
     });
     server_.Post("/upload", [this](const httplib::Request& req, httplib::Response& res) {
       remember(req);

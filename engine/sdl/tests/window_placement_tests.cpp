@@ -1,9 +1,11 @@
 // The window's opening place: the asked size fitted to the desktop, or the place kept from the
 // last run when it still fits.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/sdl/window_placement.h"
 
@@ -90,6 +92,23 @@ TEST_F(PlaceFile, AnUnreadableFileIsPassedOver) {
     write(text);
     EXPECT_EQ(rememberedWindow(path.string(), {0, 0, 1366, 768}), std::nullopt) << text;
   }
+}
+
+// A folder or a FIFO of the file's name: the window opens at its default place (it used to end
+// the start with an uncaught exception, or wait forever), and the next run keeps its place.
+TEST_F(PlaceFile, AFolderOrAFifoOfTheNameIsSetAsideAndThePlaceIsKeptAgain) {
+  const WindowRect desktop{0, 0, 1366, 768};
+  for (const auto& make : {std::function<void()>([&] { std::filesystem::create_directories(path / "inside"); }),
+                           std::function<void()>([&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); })}) {
+    make();
+    EXPECT_EQ(rememberedWindow(path.string(), desktop), std::nullopt);
+    rememberWindow(path.string(), {100, 20, 600, 700});
+    EXPECT_TRUE(rememberedWindow(path.string(), desktop)) << "kept in a real file this time";
+    std::filesystem::remove(path);
+  }
+  for (const auto& e : std::filesystem::directory_iterator(path.parent_path()))
+    if (e.path().filename().string().starts_with(path.filename().string() + ".damaged-"))
+      std::filesystem::remove_all(e.path());
 }
 
 }  // namespace

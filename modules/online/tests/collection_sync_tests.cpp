@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/data/tests/temp_dir.h"
 #include "modules/online/collection_sync.h"
@@ -32,11 +33,12 @@ class SyncFixture : public ::testing::Test {
     sync.syncCollection("G:player");
     if (whileOut) whileOut();
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    while ((http.inFlight() > 0 || sync.replacing()) && std::chrono::steady_clock::now() < end) {
       http.waitForActivity(10);
       http.poll();
     }
     EXPECT_EQ(http.inFlight(), 0);
+    EXPECT_FALSE(sync.replacing());
     return db.allCards();
   }
 
@@ -69,11 +71,22 @@ TEST_F(SyncFixture, AnswersThatAreNoCollectionLeaveTheTableAsItWas) {
       {200, R"({"collection":"none"})"},
       {502, R"({"collection":[]})"},  // an error page is no answer, whatever it holds
       {200, ""},
+      // a list with no element that can be read says nothing: the cards stay
+      {200, R"({"collection":[{"card":"x","count":1},{"count":2},7,{"card":1011,"count":[1]}]})"},
   };
   for (const auto& c : cases) {
     CannedServer server(c.status, c.body);
     EXPECT_EQ(syncAgainst(server), before) << c.body;
   }
+}
+
+TEST_F(SyncFixture, AnAnswerPastTheSyncCapIsAFailedRequest) {
+  db.addCard(11, 1, "won", 1);
+  std::vector<CollectionKey> before = db.allCards();
+  // a well-formed collection, padded past the cap: it is cut off and never read
+  std::string padded = R"({"collection":[{"card":1011,"count":1}],"pad":")" + std::string(kSyncAnswerCap, 'x') + "\"}";
+  CannedServer server(200, padded);
+  EXPECT_EQ(syncAgainst(server), before);
 }
 
 TEST_F(SyncFixture, ACollectionReplacesTheTableRowByRow) {
@@ -83,6 +96,31 @@ TEST_F(SyncFixture, ACollectionReplacesTheTableRowByRow) {
                            R"({"card":42,"count":5},{"card":2040,"count":0},{"card":"x","count":1}]})");
   EXPECT_EQ(syncAgainst(server), (std::vector<CollectionKey>{{11, 1}, {11, 1}, {11, 1}, {211, 3}}));
   EXPECT_EQ(db.cardsOfType(1), (std::vector<CollectionCard>{{11, "sync"}, {11, "sync"}, {11, "sync"}}));
+}
+
+// The largest collection a game takes is written off the event thread and swapped in whole; a
+// card awarded while it is being written is kept.
+TEST_F(SyncFixture, TheLargestCollectionIsWrittenByAWorkerAndSwappedInWhole) {
+  db.addCard(11, 1, "won", 1);
+  CannedServer server(200, R"({"collection":[{"card":1011,"count":60000},{"card":2052,"count":)" +
+                               std::to_string(kMaxCollectionRows - 60000) + "}]}");
+  CollectionSync sync(&http, db, {.syncHost = server.url(), .versionText = "1.0"}, [] { return 1700000000; });
+  sync.syncCollection("G:player");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (http.inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    http.waitForActivity(10);
+    http.poll();
+  }
+  db.addCard(7, 3, "awarded while the worker writes", 2);
+  while (sync.replacing() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(sync.replacing());
+  auto rows = db.database().query(R"(SELECT "type", "card", "hash", count(*) FROM collection GROUP BY 1, 2, 3 ORDER BY 1, 2)");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (eng::DbRow{std::int64_t{1}, std::int64_t{11}, std::string("sync"), std::int64_t{60000}}));
+  EXPECT_EQ(rows[1], (eng::DbRow{std::int64_t{2}, std::int64_t{52}, std::string("sync"), kMaxCollectionRows - 60000}));
+  EXPECT_EQ(rows[2], (eng::DbRow{std::int64_t{3}, std::int64_t{7}, std::string("awarded while the worker writes"),
+                                 std::int64_t{1}}));
+  EXPECT_EQ(db.database().query("SELECT name FROM sqlite_master WHERE name = 'collection_incoming'").size(), 0u);
 }
 
 TEST_F(SyncFixture, AnEmptyListEmptiesTheTable) {
@@ -95,7 +133,9 @@ TEST_F(SyncFixture, ACardAwardedWhileTheRequestIsOutSurvivesTheReplacement) {
   db.addCard(11, 1, "before", 1);
   CannedServer server(200, R"({"collection":[{"card":2005,"count":1}]})");
   auto rows = syncAgainst(server, [&] { db.addCard(7, 3, "awarded meanwhile", 2); });
-  EXPECT_EQ(rows, (std::vector<CollectionKey>{{7, 3}, {5, 2}}));
+  // the synced rows and the award, in whichever order they were written
+  EXPECT_EQ(db.distinctCards(), (std::vector<CollectionKey>{{5, 2}, {7, 3}}));
+  EXPECT_EQ(rows.size(), 2u);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ TEST(PlayerName, ModelCutToEightBytesAndACodeFromTheDeviceId) {
       {"Desk", "abcdefg", "Desk #"},                         // fewer than 9 bytes: no code
       {"Desk", "abcdefgh", "Desk #"},
       {"", "abcdefgh00000", " #143425"},
+      // the cut never splits a character: the last whole one within 8 bytes ends the model
+      {"アクオスフォン", "abcdefgh00123", "アク #143302"},
+      {"Pixeléé", "abcdefgh00123", "Pixelé #143302"},
+      {"PhoneéA", "abcdefgh00123", "PhoneéA #143302"},
+      {"Mi 😀😀", "abcdefgh00123", "Mi 😀 #143302"},
   };
   for (const auto& c : cases) EXPECT_EQ(playerName(c.model, c.deviceId), c.name) << c.model << " " << c.deviceId;
 }

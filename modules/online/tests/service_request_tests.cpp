@@ -27,10 +27,11 @@ TEST(FormBody, JoinsFieldsInOrderWithoutEncoding) {
 }
 
 TEST(ServiceRequest, IsAPostWithTheThreeHeaders) {
-  eng::HttpRequest r = serviceRequest("http://127.0.0.1:9", "/solitaire/gateway.php", "Agent/1", "a=1");
+  eng::HttpRequest r = serviceRequest("http://127.0.0.1:9", "/solitaire/gateway.php", "Agent/1", "a=1", 100);
   EXPECT_EQ(r.method, "POST");
   EXPECT_EQ(r.url, "http://127.0.0.1:9/solitaire/gateway.php");
   EXPECT_EQ(r.body, "a=1");
+  EXPECT_EQ(r.maxAnswerBytes, 100u);
   using Headers = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(r.headers, (Headers{{"User-Agent", "Agent/1"},
                                 {"Content-Type", "application/x-www-form-urlencoded"},

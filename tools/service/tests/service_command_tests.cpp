@@ -102,9 +102,6 @@ TEST_F(ServiceCommandTest, HelpAndBadCommandLines) {
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
-  Outcome unknownAdmin = run({"admin", "--db", db, "drop"});
-  EXPECT_EQ(unknownAdmin.status, 2);
-  EXPECT_NE(unknownAdmin.err.find("unknown admin command"), std::string::npos);
 }
 
 TEST_F(ServiceCommandTest, APortInUseOrAnUnreachableDatabaseIsAClearError) {
@@ -154,7 +151,11 @@ TEST_F(ServiceCommandTest, ServesLogsEachRequestAndAdminReadsTheStore) {
   std::string main = "http://127.0.0.1:" + ports[1].str(), syncUrl = "http://127.0.0.1:" + ports[2].str();
 
   std::string id = exchange(main + gatewayPath, "action=getNewID&playerName=Pad #1&deviceID=dev1&app=free").body;
+  std::string b = exchange(main + gatewayPath, "action=getNewID&playerName=B&deviceID=dev2&app=free").body;
+  std::string c = exchange(main + gatewayPath, "action=getNewID&playerName=C&deviceID=dev3&app=free").body;
   EXPECT_EQ(exchange(syncUrl + syncPath, R"(gcid=G:7&collection={"1011":2,"3211":1})").body, "ok");
+  EXPECT_EQ(exchange(main + gatewayPath, "action=getNewID&playerName=\xe3\x82&deviceID=d&app=free").status, 400);
+  EXPECT_EQ(exchange(syncUrl + syncPath, R"(gcid=G:7&collection={"1013":1000000})").status, 400);
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -163,15 +164,52 @@ TEST_F(ServiceCommandTest, ServesLogsEachRequestAndAdminReadsTheStore) {
   EXPECT_NE(log.find("main 127.0.0.1 POST /solitaire/gateway.php action=getNewID status=200"), std::string::npos)
       << log;
   EXPECT_NE(log.find("sync 127.0.0.1 POST /solitaire/sync.php action=- status=200"), std::string::npos) << log;
+  // a refusal says why
+  EXPECT_NE(log.find(" status=400 bytes=49 reason=playerName is not UTF-8\n"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find(" status=400 bytes=36 reason=collection's count of card 1013 is out of range\n"),
+            std::string::npos)
+      << log;
 
   Outcome players = run({"admin", "--db", db, "players"});
   EXPECT_EQ(players.status, 0) << players.err;
   EXPECT_TRUE(players.out.starts_with(id + " name=\"Pad #1\" device=\"dev1\"")) << players.out;
   EXPECT_EQ(run({"admin", "--db", db, "collections"}).out, "G:7\n");
   EXPECT_EQ(run({"admin", "--db", db, "collection", "G:7"}).out, "1011 2\n3211 1\n");
-  EXPECT_EQ(run({"admin", "--db", db, "replace", id, "57"}).status, 0);
-  EXPECT_NE(run({"admin", "--db", db, "players"}).out.find("replaced_by=57"), std::string::npos);
-  EXPECT_EQ(run({"admin", "--db", db, "replace", "999", "57"}).status, 1);
+
+  // a replacement the device could live with, or a message that says what is wrong with it
+  EXPECT_EQ(run({"admin", "--db", db, "replace", id, b}).status, 0);
+  EXPECT_EQ(run({"admin", "--db", db, "replace", b, c}).status, 0);  // a chain: id -> b -> c
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"replace", "999", b}, 1, "replace: no player 999"},
+      {{"replace", c, "999"}, 1, "replace: no player 999"},
+      {{"replace", c, "1"}, 1, "NEWID 1 cannot be given"},
+      {{"replace", c, c}, 1, "ID and NEWID are the same player"},
+      {{"replace", c, b}, 1, "a cycle"},
+      {{"replace", "abc", b}, 2, "replace: \"abc\" is no player id"},
+      {{"replace", c}, 2, "replace wants ID NEWID"},
+      {{"collection"}, 2, "collection wants one GCID"},
+      {{"players", "x"}, 2, "players takes no arguments"},
+      {{"drop"}, 2, "unknown admin command drop"},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> args{"admin", "--db", db};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, k.status) << k.message;
+    EXPECT_NE(r.err.find(k.message), std::string::npos) << r.err;
+  }
+  std::string after = run({"admin", "--db", db, "players"}).out;
+  EXPECT_NE(after.find(id + " name=\"Pad #1\" device=\"dev1\" app=\"free\" country=\"\" system=0 push=\"\" replaced_by=" + b),
+            std::string::npos)
+      << after;
+  EXPECT_NE(after.find(c + " name=\"C\" device=\"dev3\" app=\"free\" country=\"\" system=0 push=\"\" replaced_by=0"),
+            std::string::npos)
+      << after;
 }
 
 }  // namespace

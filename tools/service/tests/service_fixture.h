@@ -12,6 +12,7 @@
 #include "engine/data/database.h"
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/http_client.h"
+#include "modules/online/sync_keys.h"
 #include "tools/service/game_service.h"
 #include "tools/service/pg_store.h"
 #include "tools/service/service_server.h"
@@ -22,10 +23,17 @@ namespace service::testing {
 
 inline const DigestKeys testKeys{"abcdefgh", "ijklmno", "pqrstuvwxyz0123"};
 
+// The n-th (0-based) sync key of a real card, in key order: 364 of them.
+inline std::int64_t deckCardKey(int n) {
+  for (std::int64_t key = 0;; ++key) {
+    if (plenwick::online::isCatalogueSyncKey(key) && n-- == 0) return key;
+  }
+}
+
 // One service instance over a store.
 struct RunningService {
-  RunningService(ServiceStore& store, int threads = 4)
-      : game(store, testKeys), server(game, threads, nullptr) {
+  RunningService(ServiceStore& store, std::FILE* log = nullptr, ServerLimits limits = {.threads = 4})
+      : game(store, testKeys), server(mainRoutes(game), syncRoutes(game), limits, log) {
     server.bind({"127.0.0.1", 0}, {"127.0.0.1", 0});
     server.start();
   }

@@ -240,7 +240,7 @@ TEST_P(ServiceTest, ConcurrentRequestsLoseNothing) {
     workers.emplace_back([&, t] {
       for (int i = 0; i < perThread; ++i) {
         gateway("action=getNewID&playerName=P&deviceID=d" + std::to_string(t) + "&app=free");
-        sync("G:shared", "{\"" + std::to_string(1000 + t * 100 + i) + "\":1}");
+        sync("G:shared", "{\"" + std::to_string(deckCardKey(t * perThread + i)) + "\":1}");
       }
     });
   }
@@ -260,6 +260,7 @@ TEST(PostgresqlScaleOut, TwoInstancesWritingAtOnceLoseNoRow) {
   PgStore storeA(conninfo, 8), storeB(conninfo, 8);
   RunningService a(storeA), b(storeB);
   constexpr int perWorker = 20, workersPerInstance = 4;
+  const std::int64_t shared = deckCardKey(363);  // raised by every worker
   std::vector<std::thread> workers;
   std::mutex idsMutex;
   std::set<std::string> ids;
@@ -272,8 +273,8 @@ TEST(PostgresqlScaleOut, TwoInstancesWritingAtOnceLoseNoRow) {
           std::lock_guard lock(idsMutex);
           ids.insert(r.body);
         }
-        exchange(target.syncUrl(), "gcid=G:both&collection={\"" + std::to_string(1000 + w * 100 + i) +
-                                       "\":1,\"9999\":" + std::to_string(i + 1) + "}");
+        exchange(target.syncUrl(), "gcid=G:both&collection={\"" + std::to_string(deckCardKey(w * perWorker + i)) +
+                                       "\":1,\"" + std::to_string(shared) + "\":" + std::to_string(i + 1) + "}");
       }
     });
   }
@@ -283,7 +284,7 @@ TEST(PostgresqlScaleOut, TwoInstancesWritingAtOnceLoseNoRow) {
   EXPECT_EQ(storeA.players().size(), total);
   CardCounts cards = storeB.collection("G:both");
   EXPECT_EQ(cards.size(), total + 1);
-  EXPECT_EQ(cards[9999], perWorker);
+  EXPECT_EQ(cards[shared], perWorker);
 }
 
 TEST(PostgresqlStore, AnUnreachableDatabaseIsAClearError) {
