@@ -34,18 +34,21 @@ WindowRect usableArea() {
   return {r.x, r.y, r.w, r.h};
 }
 
-// Where the window opens; `fitted` says that it is the asked size fitted to the desktop, to be
-// fitted again once the window manager's frame is known.
-WindowRect openingPlace(const PlatformOptions& options, bool* fitted) {
-  *fitted = false;
+enum class Opening { asked, remembered, fitted };
+
+// Where the window opens: at the asked size (centred), at the place the last run ended, or at
+// the asked size fitted to the desktop (fitted again once the window manager's frame is known).
+WindowRect openingPlace(const PlatformOptions& options, Opening* how) {
+  *how = Opening::asked;
   WindowRect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                    options.pixelWidth, options.pixelHeight};
   if (!options.fitDesktop) return asked;
   const WindowRect usable = usableArea();
   if (usable.width <= 0 || usable.height <= 0) return asked;
+  *how = Opening::remembered;
   if (!options.placeFile.empty())
     if (std::optional<WindowRect> kept = rememberedWindow(options.placeFile, usable)) return *kept;
-  *fitted = true;
+  *how = Opening::fitted;
   return fittedWindow(options.pixelWidth, options.pixelHeight, usable);
 }
 
@@ -110,14 +113,15 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     error_ = session_.error();
     return;
   }
-  bool fitted = false;
-  const WindowRect place = openingPlace(options, &fitted);
+  Opening how = Opening::asked;
+  const WindowRect place = openingPlace(options, &how);
   window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
-  if (fitted) frameFit_ = FrameFit{options.pixelWidth, options.pixelHeight, usableArea(), Clock::now() + kFrameWait};
+  if (how == Opening::fitted)
+    frameFit_ = FrameFit{options.pixelWidth, options.pixelHeight, usableArea(), Clock::now() + kFrameWait};
   setWindowIcon(window_, options.assetRoot, options.iconFile);
   renderer_ = createRenderer(window_, options.renderer.empty() ? hostRenderer() : options.renderer);
   if (!renderer_) {
@@ -182,7 +186,9 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
 
 // The window manager frames the window a moment after it opens. Once the frame is known, the
 // fitted place is worked out again with it, so that the whole frame lies inside the desktop's
-// usable area; without a frame by the deadline (no window manager) the place stays.
+// usable area; without a frame by the deadline (no window manager) the place stays. An X11
+// window manager takes a move as the frame's place (the window's gravity is north-west), so
+// the move names the frame's corner there.
 void WindowPlatform::fitToFrame() {
   FrameBorders b;
   const bool known = SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
@@ -193,11 +199,10 @@ void WindowPlatform::fitToFrame() {
   }
   const WindowRect r = fittedWindow(frameFit_->wantedWidth, frameFit_->wantedHeight, frameFit_->usable, b);
   frameFit_.reset();
-  int w = 0, h = 0, x = 0, y = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  SDL_GetWindowPosition(window_, &x, &y);
-  if (w != r.width || h != r.height) SDL_SetWindowSize(window_, r.width, r.height);
-  if (x != r.x || y != r.y) SDL_SetWindowPosition(window_, r.x, r.y);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool movesFrame = driver && std::string(driver) == "x11";
+  SDL_SetWindowSize(window_, r.width, r.height);
+  SDL_SetWindowPosition(window_, movesFrame ? r.x - b.left : r.x, movesFrame ? r.y - b.top : r.y);
 }
 
 void WindowPlatform::toggleFullScreen() {
