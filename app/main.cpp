@@ -2,7 +2,9 @@
 // the app and then runs the window or the automation.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -134,27 +136,31 @@ int finish(eng::Runtime& runtime, int status) {
 
 // In a window the commands arrive on a reader thread and are answered between frames, by the
 // same control loop as headless. The lines are shared through the heap: the reader may outlive main.
-void runWindowWithControl(eng::Platform& platform, eng::Automation& automation) {
+void runWindowWithControl(eng::Platform& platform, eng::Automation& automation, std::ostream& out) {
   struct Inbox {
     std::mutex m;
-    std::vector<std::string> lines;
+    std::vector<std::pair<eng::LineRead, std::string>> lines;
   };
   auto inbox = std::make_shared<Inbox>();
   std::thread([inbox] {
-    for (std::string line; std::getline(std::cin, line);) {
+    std::string line;
+    for (eng::LineRead read; (read = eng::readCommandLine(std::cin, line)) != eng::LineRead::End;) {
+      if (read == eng::LineRead::NotCommands) break;
       std::lock_guard<std::mutex> lock(inbox->m);
-      inbox->lines.push_back(line);
+      inbox->lines.emplace_back(read, line);
     }
   }).detach();
-  eng::ControlLoop loop(automation, std::cout);
+  eng::ControlLoop loop(automation, out);
   platform.run([&] {
-    std::vector<std::string> batch;
+    std::vector<std::pair<eng::LineRead, std::string>> batch;
     {
       std::lock_guard<std::mutex> lock(inbox->m);
       batch.swap(inbox->lines);
     }
-    for (const auto& line : batch)
-      if (!loop.answer(line)) {
+    for (const auto& [read, line] : batch)
+      if (read == eng::LineRead::TooLong) {
+        loop.refuseTooLong();
+      } else if (!loop.answer(line)) {
         automation.runtime().requestQuit();
         break;
       }
@@ -200,6 +206,11 @@ std::optional<int> answerWithoutRunning(const plenwick::Result<plenwick::Options
     std::cerr << "plenwick: --script " << opt.script << " is a folder, not a file of commands\n";
     return 2;
   }
+  // Before any folder is made: a script that cannot be read would only end the run later.
+  if (!opt.script.empty() && ::access(opt.script.c_str(), R_OK) != 0) {
+    std::cerr << "plenwick: --script " << opt.script << " cannot be read (" << std::strerror(errno) << ")\n";
+    return 2;
+  }
   return std::nullopt;
 }
 
@@ -225,7 +236,10 @@ void addQuitKey(eng::Runtime& runtime) {
 }
 
 // Runs the script, the command input or the window until the run ends; returns the exit status.
+// Answers and dumps go to standard output through a stream that a stop signal cuts short.
 int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& platform, eng::Automation& automation) {
+  eng::StopAwareOutput answers(STDOUT_FILENO);
+  std::ostream out(&answers);
   if (!opt.script.empty()) {
     std::ifstream in(opt.script);
     if (!in) {
@@ -233,13 +247,13 @@ int play(const plenwick::Options& opt, eng::Runtime& runtime, eng::Platform& pla
       return finish(runtime, 2);
     }
     bool quit = false;
-    int failures = eng::runScript(automation, in, std::cout, std::cerr, &quit);
+    int failures = eng::runScript(automation, in, out, std::cerr, &quit);
     if (opt.headless || quit || runtime.quitRequested()) return finish(runtime, failures ? 1 : 0);
   } else if (opt.control && opt.headless) {
-    eng::runControl(automation, std::cin, std::cout);
+    eng::runControl(automation, std::cin, out);
     return finish(runtime, 0);
   }
-  if (opt.control) runWindowWithControl(platform, automation);
+  if (opt.control) runWindowWithControl(platform, automation, out);
   else platform.run();
   return finish(runtime, 0);
 }

@@ -28,25 +28,59 @@ bool parseSize(const std::string& v, int* w, int* h) {
   }
 }
 
+// A whole number written in decimal digits only (no sign, point, exponent or "0x"), at most hi.
+bool parseWhole(const std::string& v, double hi, double* out) {
+  if (v.empty() || v.size() > 15 || v.find_first_not_of("0123456789") != std::string::npos) return false;
+  const double n = std::stod(v);
+  if (n > hi) return false;
+  *out = n;
+  return true;
+}
+
+// A host name of letters, digits, dots and hyphens, or an IPv6 address in brackets; then an
+// optional port of 1 to 65535.
+bool isHostAndPort(const std::string& v) {
+  std::string host = v, port;
+  if (!v.empty() && v[0] == '[') {
+    const auto close = v.find(']');
+    if (close == std::string::npos || close == 1 ||
+        v.substr(1, close - 1).find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos)
+      return false;
+    host = v.substr(0, close + 1);
+    if (close + 1 < v.size()) {
+      if (v[close + 1] != ':') return false;
+      port = v.substr(close + 2);
+      if (port.empty()) return false;
+    }
+  } else if (const auto colon = v.find(':'); colon != std::string::npos) {
+    host = v.substr(0, colon);
+    port = v.substr(colon + 1);
+    if (port.empty()) return false;
+  }
+  if (host.empty() || (host[0] != '[' && host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                                 "0123456789.-") != std::string::npos))
+    return false;
+  double number = 0;
+  return port.empty() || (parseWhole(port, 65535, &number) && number >= 1);
+}
+
 // An http or https URL of a host, with an optional port and no path.
 bool isHostUrl(const std::string& v) {
   for (const char* scheme : {"http://", "https://"}) {
     std::string s(scheme);
-    if (v.rfind(s, 0) == 0) {
-      std::string rest = v.substr(s.size());
-      return !rest.empty() && rest.find_first_of("/?#@ ") == std::string::npos;
-    }
+    if (v.rfind(s, 0) == 0) return isHostAndPort(v.substr(s.size()));
   }
   return false;
 }
 
+// Four whole pixels, each within a screen's side.
 bool parseInsets(const std::string& v, eng::SafeArea* out) {
   std::stringstream ss(v);
   std::string part;
   double n[4];
   int i = 0;
   while (std::getline(ss, part, ',')) {
-    if (i == 4 || !eng::parseFinite(part, &n[i]) || n[i] < 0 || n[i] > eng::kMaxScreenPixels) return false;
+    if (i == 4 || !parseWhole(part, eng::kMaxScreenPixels, &n[i])) return false;
     ++i;
   }
   if (i != 4) return false;
@@ -151,7 +185,7 @@ std::map<std::string, Setter> valuedOptions(Options& o) {
       {"--now",
        [&o](const std::string& v) {
          double d;
-         if (!eng::parseFinite(v, &d) || d < 0 || d > kMaxEpochSeconds) return false;
+         if (!parseWhole(v, kMaxEpochSeconds, &d)) return false;
          o.now = d;
          return true;
        }},

@@ -129,6 +129,17 @@ Result<void> writeFileAtomically(const fs::path& file, std::string_view bytes) {
   return Result<void>::success();
 }
 
+Result<void> writeFileChecked(const fs::path& file, std::string_view bytes) {
+  if (file.native().find('\0') != std::string::npos) return Result<void>::failure("the file name holds a NUL byte");
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return Result<void>::failure("cannot open " + file.string() + " (" + errnoText() + ")");
+  std::string why;
+  if (!writeAll(fd, bytes)) why = "cannot write " + file.string() + " (" + errnoText() + ")";
+  if (::close(fd) != 0 && why.empty()) why = "cannot close " + file.string() + " (" + errnoText() + ")";
+  if (!why.empty()) return Result<void>::failure(why);
+  return Result<void>::success();
+}
+
 fs::path asideName(const fs::path& file, std::int64_t unixSeconds) {
   const std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm tm{};

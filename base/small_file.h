@@ -40,6 +40,11 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& file, std:
 // folder (or anything that is not a regular file) in the way is set aside first.
 Result<void> writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Writes bytes to `file` as it is (a new file, or one replaced in place, or a FIFO or a device
+// such as /dev/stdout), checking every write and the close: a full disk is a failure, never a
+// cut-short file reported as written.
+Result<void> writeFileChecked(const std::filesystem::path& file, std::string_view bytes);
+
 // The name a file that cannot be used is moved to: "<name>.damaged-YYYYMMDD-HHMMSS" in UTC,
 // with "-2", "-3" and so on when that name is taken.
 std::filesystem::path asideName(const std::filesystem::path& file, std::int64_t unixSeconds);

@@ -63,10 +63,14 @@ struct Times {
   int solved = 0;
 };
 
-void print(const char* who, Times times, int deals) {
+double quantile(const std::vector<double>& sorted, double q) {
+  return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
+}
+
+void print(const char* who, Times& times, int deals) {
   std::sort(times.ms.begin(), times.ms.end());
   if (times.ms.empty()) return;
-  const auto at = [&](double q) { return times.ms[std::min(times.ms.size() - 1, static_cast<std::size_t>(q * times.ms.size()))]; };
+  const auto at = [&](double q) { return quantile(times.ms, q); };
   std::printf("  %-14s solved %4d/%d  median %8.3f ms  p90 %8.3f  p99 %8.3f  max %8.3f  total %8.1f ms\n", who,
               times.solved, deals, at(0.5), at(0.9), at(0.99), times.ms.back(),
               [&] { double s = 0; for (double v : times.ms) s += v; return s; }());
@@ -125,8 +129,12 @@ void compareWithFcSolve(int deals, std::size_t cap) {
   std::printf("  ours plays them by this game's rules (nothing on an Ace or a Two, three empty columns lift\n"
               "  the move limit, an empty target column counts towards it, cards may leave the foundations);\n"
               "  fc-solve -l lg by FreeCell's\n");
-  print("ours", ours(deals, cap), deals);
-  print("fc-solve -l lg", theirs(deals), deals);
+  Times mine = ours(deals, cap), fc = theirs(deals);
+  print("ours", mine, deals);
+  print("fc-solve -l lg", fc, deals);
+  if (mine.ms.empty() || fc.ms.empty()) return;
+  std::printf("  ours / fc-solve: median %.2f, p99 %.2f (at or below 1.00 is as fast or faster)\n",
+              quantile(mine.ms, 0.5) / quantile(fc.ms, 0.5), quantile(mine.ms, 0.99) / quantile(fc.ms, 0.99));
 }
 
 }  // namespace plenwick::bench

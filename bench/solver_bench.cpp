@@ -1,7 +1,9 @@
 // The solver's figures (not a test): our own deals of seeds 1..N at 8, 7, 6 and 5 columns, the
 // winnable-deal finder at 5 columns, and, when Freecell Solver is installed, both solvers on the
 // classic 8-column layouts that its make-microsoft-freecell-board prints.
-//   build/bench/plenwick_solver_bench [--deals N] [--cap N]
+//   build/bench/plenwick_solver_bench [--deals N] [--cap N] [--own-only] [--classic N]
+// (--own-only: our deals alone, with the seeds left unknown; --classic N: only the comparison,
+// on the classic layouts 1..N)
 // Times are wall-clock per deal on one thread; "budget%" is the share of the target.
 #include <sys/resource.h>
 
@@ -35,12 +37,14 @@ long peakRssKb() {
 struct Tally {
   int won = 0, lost = 0, unknown = 0;
   std::vector<double> ms;
+  std::vector<int> unknownSeeds;
   std::size_t maxSearchBytes = 0;
 
-  void add(const solver::SolveResult& result, double time) {
+  void add(int seed, const solver::SolveResult& result, double time) {
     won += result.verdict == solver::Verdict::winnable;
     lost += result.verdict == solver::Verdict::notWinnable;
     unknown += result.verdict == solver::Verdict::unknown;
+    if (result.verdict == solver::Verdict::unknown) unknownSeeds.push_back(seed);
     ms.push_back(time);
     maxSearchBytes = std::max(maxSearchBytes, result.effort.memoryBytes);
   }
@@ -64,12 +68,17 @@ void ownDeals(int deals, std::size_t cap) {
       const solver::Position position{solver::dealtTable(static_cast<std::uint32_t>(seed), columns), columns, false};
       const auto start = Clock::now();
       const solver::SolveResult result = solver::solve(position, {.maxStates = cap});
-      tally.add(result, since(start));
+      tally.add(seed, result, since(start));
     }
     std::printf(" %d columns: won %.1f%%  proved lost %.1f%%  unknown %.1f%%  (search memory max %.1f MB, peak RSS %ld MB)\n",
                 columns, 100.0 * tally.won / deals, 100.0 * tally.lost / deals, 100.0 * tally.unknown / deals,
                 tally.maxSearchBytes / 1e6, peakRssKb() / 1024);
     printTimes("time per deal", tally.ms, columns == 8 ? 1.0 : 0, columns == 8 ? 20.0 : 0);
+    if (!tally.unknownSeeds.empty()) {
+      std::printf("  unknown seeds:");
+      for (int seed : tally.unknownSeeds) std::printf(" %d", seed);
+      std::printf("\n");
+    }
   }
 }
 
@@ -96,16 +105,23 @@ void winnableFinder(int deals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int deals = 1000;
-  std::size_t cap = 200000;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int deals = 1000, classic = -1;
+  std::size_t cap = solver::SolveLimits{}.maxStates;
+  bool ownOnly = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--own-only") ownOnly = true;
+    if (i + 1 >= argc) continue;
     if (flag == "--deals") deals = std::max(1, std::atoi(argv[i + 1]));
+    if (flag == "--classic") classic = std::max(1, std::atoi(argv[i + 1]));
     if (flag == "--cap") cap = static_cast<std::size_t>(std::max(1, std::atoi(argv[i + 1])));
   }
-  ownDeals(deals, cap);
-  winnableFinder(deals);
-  bench::compareWithFcSolve(deals, cap);
+  if (classic < 0) {
+    ownDeals(deals, cap);
+    if (ownOnly) return 0;
+    winnableFinder(deals);
+  }
+  bench::compareWithFcSolve(classic > 0 ? classic : deals, cap);
   std::printf("peak RSS of the run: %ld MB\n", peakRssKb() / 1024);
   return 0;
 }

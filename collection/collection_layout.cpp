@@ -43,10 +43,12 @@ const ShapeGrids& gridsOf(const std::string& layout) {
   return kGrids[0];
 }
 
-// The 3:4 portrait grid is laid out for a screen 1024 units long; a shorter one (4:5) draws it
-// smaller about the centre.
+// The 3:4 portrait grid is laid out for a screen 1024 units long. A shorter one (4:5, 9:10) keeps
+// that screen's room for the headers and the navigation whole and draws the grid smaller about
+// the centre in what is left.
 double shrink(const std::string& layout, double longSide) {
-  return layout == "ipad_vert" && longSide < kThreeByFourLength ? longSide / kThreeByFourLength : 1.0;
+  if (layout != "ipad_vert" || longSide >= kThreeByFourLength) return 1.0;
+  return (longSide - kThreeByFourEdges) / (kThreeByFourLength - kThreeByFourEdges);
 }
 
 }  // namespace

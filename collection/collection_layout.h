@@ -13,10 +13,13 @@ struct Spot {
   double x = 0, y = 0, scale = 1;
 };
 
-// The tall portrait grids (four rows of blocks) need this long a screen; a shorter portrait
-// screen that still detects as tall (4:5, say) takes the 3:4 grid, so nothing runs off it.
+// The tall portrait grids (four rows of blocks, seven of cards) need a screen this long. A
+// shorter portrait screen that still detects as "widescreen_vert" (every ratio from 0.7 to 1 but
+// 3:4's: 4:5, 5:6, 9:10, ...) takes the 3:4 grid instead, six blocks a page, so that nothing runs
+// under the headers, the navigation or off the screen.
 inline constexpr double kTallGridNeeds = 1100;
 inline constexpr double kThreeByFourLength = 1024;  // the 3:4 grid's own screen; a shorter one draws it smaller
+inline constexpr double kThreeByFourEdges = 274;    // of that length, the headers' and the navigation's share
 std::string fittingLayout(const std::string& detected, double longSide);
 
 // Blocks a page holds in the layout: 6 or 8.
@@ -45,8 +48,8 @@ inline constexpr double kShowcaseStartScale = 2.2;  // a deck card the size of a
 inline constexpr double kCardWidth = 68;          // a collected card's picture, in units
 inline constexpr double kCardArtWidth = 160, kCardArtHeight = 250;
 inline constexpr double kPlaceholderWidth = 73, kPlaceholderHeight = 113;
-inline constexpr double kHeaderGridGap = 6;  // between the sub-title and the first row below it
-inline constexpr double kHeaderTopGap = 2;   // between the safe area's top and a title pushed up
+inline constexpr double kHeaderGridGap = 6;       // between the sub-title and the first row below it
+inline constexpr double kHeaderTopGap = 2;        // between the safe area's top and a title pushed up
 inline constexpr int kScatter = 10;               // units and degrees around the centre a card starts from
 inline constexpr int kFlyDelayMin = 300, kFlyDelayMax = 500, kFlyTimeMin = 300, kFlyTimeMax = 500;
 inline constexpr int kHideDelayMin = 100, kHideDelayMax = 500;

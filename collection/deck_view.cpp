@@ -84,11 +84,11 @@ void Overview::makeDeckCard(const DeckBlock& deck, const DeckProgress& progress,
         c.group, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", 1}});
   }
   if (c.collected) {
-    onPress(c.group, [this, index] {
+    onPress(c.group, Turned::Voids, [this, index] {
       DeckCard& card = cards_[index - 1];
       if (card.enlarged) returnCardBack(true);
       else if (!enlarged_) enlarge(card, true);
-    }, Turned::Voids);
+    });
   }
   cards_.push_back(std::move(c));
 }

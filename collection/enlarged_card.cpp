@@ -56,12 +56,12 @@ void Overview::buildOverlay(DeckCard& card) {
     const std::optional<int> next = neighbour(card.index, side == 0 ? -1 : 1);
     copy->alpha = next ? 1 : t::kInactiveAlpha;
     if (next) {
-      onPress(copy, [this, target = *next] {
+      onPress(copy, Turned::Voids, [this, target = *next] {
         returnCardBack(false, true);
         after(t::kNextCardMs, [this, target, turn = turns_] {
           if (turn == turns_ && target <= static_cast<int>(cards_.size())) enlarge(cards_[target - 1], false);
         });
-      }, Turned::Voids);
+      });
     } else {
       copy->addTouchListener([](eng::TouchEvent&) { return true; });
     }
@@ -80,7 +80,7 @@ void Overview::buildOverlay(DeckCard& card) {
     b->xScale = b->yScale = close_->xScale;
     const bool usable = deck.isRare() ? i == 3 : (progress_.complete() && i < 3);
     b->alpha = usable ? 1 : t::kInactiveAlpha;
-    if (usable) onPress(b, [this, i] { onAction(i + 1); }, Turned::Voids);
+    if (usable) onPress(b, Turned::Voids, [this, i] { onAction(i + 1); });
     else if (deck.isRare() || progress_.complete()) b->addTouchListener([](eng::TouchEvent&) { return true; });
     // an incomplete deck's buttons take no touch: it reaches the dark rectangle and returns the card
     actions_.push_back(b);

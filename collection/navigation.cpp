@@ -102,7 +102,7 @@ void Overview::onClose() {
   applyPageRule();
 }
 
-void Overview::onPress(const eng::ObjectPtr& object, std::function<void()> action, Turned turned) {
+void Overview::onPress(const eng::ObjectPtr& object, Turned turned, std::function<void()> action) {
   tamberlo::setLocked(*object, false);
   std::weak_ptr<eng::DisplayObject> weak = object;
   auto pressedAtTurn = std::make_shared<int>(-1);  // shared: the engine calls copies of a listener

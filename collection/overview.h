@@ -100,7 +100,10 @@ class Overview : public eng::Scene {
   // The deck view's cards and the enlarged card's buttons: a turn of the device during the
   // feedback voids the press, for the turn has returned the card it was meant for.
   enum class Turned { Acts, Voids };
-  void onPress(const eng::ObjectPtr& object, std::function<void()> action, Turned turned = Turned::Acts);
+  void onPress(const eng::ObjectPtr& object, Turned turned, std::function<void()> action);
+  void onPress(const eng::ObjectPtr& object, std::function<void()> action) {
+    onPress(object, Turned::Acts, std::move(action));
+  }
   std::string layout() const;
   double longSide() const;
   // A deck's picture of a card at the deck view's size, with its overlay for playing cards.

@@ -121,10 +121,11 @@ Overview::HeaderSpot Overview::headerSpot(const std::string& name, double insetT
   // from the title's top to the sub-title's bottom, at scale 1
   const double titleHalf = title_->height() / 2;
   const double below = kSubtitleGap - t::kSubtitleSize / 2 + subtitle_->childrenBox().yMax;
-  const double floor = rt_.content().height / 2 + gridTop(fittingLayout(name, longSide()), longSide()) - t::kHeaderGridGap;
+  const double floor =
+      rt_.content().height / 2 + gridTop(fittingLayout(name, longSide()), longSide()) - t::kHeaderGridGap;
   if (natural + below <= floor) return {natural, 1};
   const double ceiling = insetTop + t::kHeaderTopGap;
-  if (floor - below - titleHalf >= ceiling) return {floor - below, 1};  // raised just clear of the grid
+  if (floor - below - titleHalf >= ceiling) return {floor - below, 1};        // raised just clear of the grid
   const double scale = std::max(0.0, floor - ceiling) / (titleHalf + below);  // and shrunk where even that is short
   return {ceiling + titleHalf * scale, scale};
 }

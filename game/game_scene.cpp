@@ -39,13 +39,10 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   moveMs_ = moveDuration(setting(s, "animspeed"));
   hintsShown_ = setting(s, "hints") == 1;
   winnableDealsOnly_ = setting(s, "winnable_deals") == 1 && !session_->isResumed();
-  // a winnable deal goes on from the deck as shuffled and the random source as it stands now
-  const std::vector<int> shuffled = session_->table().pile(model::deckPile());
-  const model::DealRandom afterShuffle = session_->random();
+  // the stock is filled on from the deck as shuffled and the random source as it stands now
+  if (winnableDealsOnly_) stockFrom_.emplace(session_->table().pile(model::deckPile()), session_->random());
   TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
-  if (winnableDealsOnly_)
-    assist_->solver().findDeal(shuffled, afterShuffle, session_->options().columns, session_->options().unlimitedMove);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
     c.group()->addTouchListener([this, &c](eng::TouchEvent& e) { return drag_->onCardTouch(c, e); });
     c.group()->addTapListener([this, &c](eng::TapEvent& e) { return onCardTap(c, e); });

@@ -5,6 +5,8 @@
 // victory. Only these files include it.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ class GameScene : public eng::Scene {
   void after(double ms, std::function<void()> fn);
 
   void startDeal();
+  std::vector<int> takeWinnableDeck();
+  void stockWinnableDeals();
   void afterDeal();
   void realignCards(bool withMovement);
   void attachColumnHandlers(const model::TablePickUp& pickUp);
@@ -91,6 +95,9 @@ class GameScene : public eng::Scene {
   std::unique_ptr<GameAssist> assist_;
   bool hintsShown_ = false, winnableDealsOnly_ = false;
   bool demoFinished_ = false;  // the demo had a hand in the win: no win counted, no card
+  // With winnable deals only: the deck and random source the stock of deals is filled from.
+  std::optional<std::pair<std::vector<int>, model::DealRandom>> stockFrom_;
+  bool stockFull_ = false;
   std::string layoutName_;
   double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 

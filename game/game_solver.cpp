@@ -6,23 +6,25 @@
 
 namespace plenwick {
 
-GameSolver::GameSolver() : worker_(std::make_unique<solver::BackgroundSolver>()) {}
+GameSolver::GameSolver()
+    : worker_(std::make_unique<solver::BackgroundSolver>()), stockWorker_(std::make_unique<solver::BackgroundSolver>()) {}
 
-// The worker's thread is stopped and joined here.
+// The workers' threads are stopped and joined here.
 GameSolver::~GameSolver() = default;
 
-bool GameSolver::busy() const { return worker_->busy(); }
+bool GameSolver::busy() const { return worker_->busy() || stockWorker_->busy(); }
+bool GameSolver::stockBusy() const { return stockWorker_->busy(); }
 
-void GameSolver::findDeal(const std::vector<int>& deck, const model::DealRandom& random, int columns,
-                          bool unlimitedMove) {
-  dealTicket_ = worker_->findDeal(deck, random, columns, unlimitedMove);
+void GameSolver::findDealToStock(const std::vector<int>& deck, const model::DealRandom& random, int columns,
+                                 bool unlimitedMove) {
+  stockWorker_->findDeal(deck, random, columns, unlimitedMove);
 }
 
-std::optional<std::vector<int>> GameSolver::takeDeal() {
-  poll();
-  if (dealTicket_ != 0 && !foundDeal_) worker_->cancel();
-  dealTicket_ = 0;
-  return std::exchange(foundDeal_, std::nullopt);
+std::optional<GameSolver::StockedDeal> GameSolver::takeStockedDeal() {
+  while (std::optional<solver::BackgroundAnswer> answer = stockWorker_->poll()) {
+    if (answer->random) stocked_ = StockedDeal{answer->deal.deck, answer->deal.won, *answer->random};
+  }
+  return std::exchange(stocked_, std::nullopt);
 }
 
 void GameSolver::positionChanged(solver::Position position, std::size_t depth) {
@@ -32,17 +34,12 @@ void GameSolver::positionChanged(solver::Position position, std::size_t depth) {
   depth_ = depth;
   verdict_.reset();
   solution_.clear();
-  dealTicket_ = 0;  // a deal search still running is over: the cards are out
   pendingCheck_ = worker_->check(std::move(position));
 }
 
 bool GameSolver::poll() {
   bool answered = false;
   while (std::optional<solver::BackgroundAnswer> answer = worker_->poll()) {
-    if (answer->isDealSearch) {
-      if (answer->ticket == dealTicket_ && answer->deal.won) foundDeal_ = answer->deal.deck;
-      continue;
-    }
     if (answer->ticket != pendingCheck_) continue;  // an older table's
     pendingCheck_ = 0;
     verdict_ = answer->result.verdict;

@@ -39,6 +39,9 @@ inline constexpr double kHintGlowWidth = 5;     // the gold outline around the r
 inline constexpr double kHintMessageMs = 2000;  // a "no hint" message stays this long
 inline constexpr double kDemoStep = 300;        // one move of the demo
 inline constexpr double kDemoFlourishStep = 40; // the last cards home follow each other quickly
+// Winnable deals kept in stock per number of columns and move rule: enough for a few quick new
+// games in a row while the next ones are found.
+inline constexpr int kWinnableStock = 3;
 
 // ---- the move-limit warning panel (content units, ms)
 struct WarningPanelLook {

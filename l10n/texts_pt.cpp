@@ -73,7 +73,7 @@ constexpr SourceText kTexts[] = {
     {"hint_deal_lost", "Esta distribuição não pode ser vencida."},
     {"hint_none", "Nenhuma dica para esta posição."},
     {"undo_to_winnable", "Esta partida não pode mais ser vencida. Desfazer até a última posição que ainda podia ser vencida?"},
-    {"lost_mark_explained", "A marca vermelha: esta partida não pode mais ser vencida. Toque nela para desfazer."},
+    {"lost_mark_explained", "Marca vermelha: não dá mais para vencer. Toque nela para desfazer."},
     {"demo_stopped", "Demonstração parada."},
 };
 

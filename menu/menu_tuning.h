@@ -58,9 +58,8 @@ inline constexpr double kStatsHeadingUp = 120, kStatsHeadingSize = 42;
 inline constexpr double kStatsLineUp = 30, kStatsLineLength = 400;
 inline constexpr double kStatsColumns[4] = {60, 170, 280, 370};  // from the line's left end
 inline constexpr double kStatsCaptionUp = 30, kStatsCaptionSize = 22;
-// A heading wider than its share of the line breaks into two; neighbouring headings keep this gap,
-// the outer ones this far inside the window's edge.
-inline constexpr double kStatsHeadingShare = 100, kStatsHeadingGap = 16, kStatsHeadingEdge = 36;
+// Neighbouring headings keep this gap, the outer ones this far inside the window's edge.
+inline constexpr double kStatsHeadingGap = 16, kStatsHeadingEdge = 36;
 inline constexpr double kStatsValueDown = 30, kStatsValueSize = 26;
 inline constexpr double kStatsButtonsDown = 90, kStatsButtonsApart = 105;
 inline constexpr double kStatsButtonWidth = 195, kStatsButtonHeight = 66;

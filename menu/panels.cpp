@@ -1,7 +1,6 @@
 #include "menu/panels.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 #include <utility>
 
@@ -37,28 +36,9 @@ int currentYear(std::int64_t epochSeconds) {
   return tm.tm_year + 1900;
 }
 
-// The space nearest the middle of a text, or npos.
-std::size_t middleSpace(const std::string& text) {
-  std::size_t best = std::string::npos;
-  const double middle = text.size() / 2.0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == ' ' && (best == std::string::npos || std::abs(i - middle) < std::abs(best - middle))) best = i;
-  return best;
-}
-
-// The four headings read at one size: one wider than its share breaks at a space into two lines
-// (standing on the same baseline as the others), then all shrink alike until neighbours keep a
-// gap and the outer ones stay inside the window.
+// The four headings read at one size: all shrink alike until neighbours keep a gap and the outer
+// ones stay inside the window (two-line headings would run into the window's ornament above).
 void fitStatsHeadings(const std::vector<std::shared_ptr<eng::Text>>& captions) {
-  const double bottom = captions[0]->y + captions[0]->height() / 2;
-  for (const auto& c : captions) {
-    const std::string text = c->text();
-    const std::size_t space = middleSpace(text);
-    if (c->width() > t::kStatsHeadingShare && space != std::string::npos)
-      c->setText(text.substr(0, space) + "\n" + text.substr(space + 1));
-    c->anchorY = 1;
-    c->y = bottom;
-  }
   double scale = 1;
   const double edge = t::kStatsWidth / 2 - t::kStatsHeadingEdge;
   scale = std::min(scale, (captions.front()->x + edge) / (captions.front()->width() / 2));

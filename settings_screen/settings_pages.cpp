@@ -105,7 +105,8 @@ void SettingsScreen::buildChoices(std::size_t entryRow) {
   for (std::size_t i = 0; i < choicesPage_.rows.size(); ++i) wireRow(choicesPage_.rows, i, *choicesPage_.list);
   // the page opens on the ticked choice, in the middle of the list where the list is long enough
   for (const SettingsRow& r : choicesPage_.rows)
-    if (r.ticked) choicesPage_.list->scrollTo(r.top + r.height / 2 - (app_.screen.H - inset_.top - t::kHeaderHeight) / 2);
+    if (r.ticked)
+      choicesPage_.list->scrollTo(r.top + r.height / 2 - (app_.screen.H - inset_.top - t::kHeaderHeight) / 2);
 }
 
 void SettingsScreen::keepClearOfBottomInset(eng::ScrollView& list, double contentBottom) {

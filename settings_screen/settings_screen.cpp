@@ -68,6 +68,7 @@ void SettingsScreen::fitScreen() {
   pressed_.reset();
   listPage_ = {};
   choicesPage_ = {};
+  inset_ = app_.rt.safeAreaContent();  // in content units, which a new window size rescales
   build(*layer);
   listPage_.list->scrollTo(listOffset);
   pages_->x = 0;
@@ -112,7 +113,8 @@ SettingsScreen::View SettingsScreen::view() const {
   }
   if (shown.arrow && shown.title) {
     const eng::Bounds a = shown.arrow->contentBounds(), t = shown.title->contentBounds();
-    v.headerInk = {std::min(a.xMin, t.xMin), std::min(a.yMin, t.yMin), std::max(a.xMax, t.xMax), std::max(a.yMax, t.yMax)};
+    v.headerInk = {std::min(a.xMin, t.xMin), std::min(a.yMin, t.yMin), std::max(a.xMax, t.xMax),
+                   std::max(a.yMax, t.yMax)};
   }
   if (shown.list) v.listFrame = shown.list->frame()->contentBounds();
   return v;

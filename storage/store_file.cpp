@@ -80,6 +80,11 @@ StoreFile::StoreFile(const std::filesystem::path& folder, StoreLayout layout)
     : file_(folder / layout.fileName), layout_(std::move(layout)) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  lock_ = std::make_unique<FolderLock>(folder);
+  if (lock_->heldElsewhere()) {
+    readWithoutSaving();
+    return;
+  }
   if (openFile()) return;
   std::string why = failure_;
   if (!damage_.empty()) {
@@ -199,6 +204,20 @@ void StoreFile::moveIntoMemory(std::string why) {
     for (const std::string& sql : layout_.createStatements) db_.exec(sql);
   }
   notSaving(why);
+}
+
+// Another copy of the game has the folder: read what the file and its log hold, change nothing.
+void StoreFile::readWithoutSaving() {
+  eng::Database memory;
+  if (pathKind(file_).regular)
+    if (const auto image = eng::walSnapshot(file_, kLargestStoreBytes)) memory = eng::Database::fromImage(*image);
+  if (!memory.isOpen() || !usable(memory) || !writable(memory)) memory = eng::Database(":memory:");
+  damage_.clear(), failure_.clear();
+  db_ = std::move(memory);
+  for (const std::string& sql : layout_.createStatements) db_.exec(sql);
+  inMemory_ = true;
+  notice_ = "Another copy of the game is open on these files: this one saves nothing.";
+  logFailure(file_.string(), "is in use by another copy of the game; this one reads it and saves nothing");
 }
 
 void StoreFile::notSaving(const std::string& why) {

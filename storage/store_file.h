@@ -7,13 +7,16 @@
 // holds, read without writing), and says so once in the failure log and in notice(); the next
 // start tries the file again. While another program holds the file's lock (a second copy of the
 // game, a backup tool) a write does not wait: the change is kept, readable at once, and written
-// at the next write or when the store closes.
+// at the next write or when the store closes. A second copy of the game on the same folder (see
+// FolderLock) reads the file the same way and saves nothing.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/data/database.h"
+#include "storage/folder_lock.h"
 
 namespace plenwick {
 
@@ -85,9 +88,11 @@ class StoreFile {
   bool moveAside();
   void moveIntoMemory(std::string why);  // by value: why may be the old connection's error
   void notSaving(const std::string& why);
+  void readWithoutSaving();
   void startWaiting();
   bool keep(std::string_view sql, const std::vector<eng::DbValue>& params);
 
+  std::unique_ptr<FolderLock> lock_;  // first: let go last, once the file is closed
   std::filesystem::path file_;
   StoreLayout layout_;
   eng::Database db_;

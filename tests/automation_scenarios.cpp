@@ -2,6 +2,8 @@
 // out of range, stop signals, impossible insets and a folder for a script.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "tests/control_session.h"
@@ -68,12 +70,39 @@ TEST(Binary, InsetsLeavingNoContentAreaAndAFolderAsScriptAreRefused) {
       {"--size 1920x1080 --safe-area 0,5000,0,5000 --control -", "--safe-area"},
       {"--safe-area 1e308,0,0,0 --control -", "--safe-area"},
       {"--script '" + game.documents().string() + "'", "is a folder"},
+      {"--script '" + game.file("missing.txt").string() + "' --caches '" + game.file("never-made").string() + "'",
+       "cannot be read"},
+      {"--now 1.5 --control -", "--now"},
+      {"--now 0x10 --control -", "--now"},
+      {"--safe-area 1.5,0,0,0 --control -", "--safe-area"},
+      {"--service 'http://[::1' --control -", "--service"},
+      {"--sync-service http://127.0.0.1:99999 --control -", "--sync-service"},
   };
   for (const auto& c : cases) {
     int rc = std::system((binary + c.options + " < /dev/null 2> '" + game.file("err.txt").string() + "'").c_str());
     EXPECT_EQ(WEXITSTATUS(rc), 2) << c.options;
     EXPECT_NE(game.read("err.txt").find(c.mentions), std::string::npos) << c.options << ": " << game.read("err.txt");
   }
+  EXPECT_FALSE(fs::exists(game.file("never-made"))) << "refused before any folder is made";
+}
+
+// Output that cannot be written is an error, never an ok beside an empty file; endless input
+// without line breaks ends the run instead of filling the memory.
+TEST(Binary, WritesThatFailAndEndlessInputAreErrors) {
+  GameRun dirs;
+  {
+    ControlSession game(dirs.documents().string(), {});
+    if (access("/dev/full", W_OK) == 0) {
+      for (const char* command : {"dump /dev/full", "screenshot /dev/full"})
+        EXPECT_FALSE(game.ask(command)["ok"].get<bool>()) << command;
+    }
+    EXPECT_FALSE(game.ask("screenshot " + dirs.file("shot.png").string() + std::string(1, '\0') + "x")["ok"].get<bool>());
+    EXPECT_FALSE(fs::exists(dirs.file("shot.png"))) << "a NUL byte does not cut the name short";
+  }
+  const std::string binary = std::string(PLENWICK_BINARY) + " --headless --documents '" + dirs.documents().string() + "'";
+  const int rc = std::system((binary + " --script /dev/zero > /dev/null 2> '" + dirs.file("err.txt").string() + "'").c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 1);
+  EXPECT_NE(dirs.read("err.txt").find("no line break"), std::string::npos) << dirs.read("err.txt");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "tests/collection_fixture.h"
@@ -338,6 +339,23 @@ TEST_F(TurningCollection, ATurnWhileAnEnlargedCardIsTouchedOrReturnsEndsWithTheC
   }
 }
 
+TEST_F(TurningCollection, ATurnWhileAnEnlargedCardsArrowHandsOverToItsNeighbourEndsWithNoCardEnlarged) {
+  addRows(1, {11, 15, 17});
+  enterByVictory(kPortrait6);
+  waitOverview();
+  auto o = openBlock(2);  // Maya
+  // the arrow's feedback, the pause while the card goes back, the neighbour growing
+  for (int ms = 0; ms <= 1000; ms += 100) {
+    o = press(card(o, 15));
+    ASSERT_EQ(card(o, 15)["enlarged"], true) << ms;
+    tapSpot(o["enlargedArrows"][1]);
+    game->wait(ms);
+    turn();
+    o = restedInNewLayout("an enlarged card's arrow,", ms);
+    if (HasFailure()) return;
+  }
+}
+
 TEST_F(CollectionScreen, QuickTapsOnAnEnlargedCardsArrowNeverReachTheNavigationBeneath) {
   addRows(1, {11, 15, 17, 19, 113});
   enterByVictory();
@@ -359,6 +377,72 @@ TEST_F(CollectionScreen, QuickTapsOnAnEnlargedCardsArrowNeverReachTheNavigationB
   EXPECT_EQ(card(o, 15)["enlarged"], false);
   EXPECT_EQ(o["navigationAlpha"], 0);
 }
+
+// The headers, the blocks or cards and the navigation never overlap and all stay on the screen,
+// whatever its shape; portrait screens shorter than the tall grids need take the 3:4 grid.
+struct ShapeCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* layout;  // the grid the shape takes
+};
+
+std::ostream& operator<<(std::ostream& os, const ShapeCase& c) { return os << c.name; }
+
+class CollectionShapes : public CollectionScreen, public ::testing::WithParamInterface<ShapeCase> {};
+
+std::array<double, 4> boxOf(const nlohmann::json& node) {
+  const auto& b = node["bounds"];
+  return {b[0], b[1], b[2], b[3]};
+}
+
+TEST_P(CollectionShapes, HeadersGridAndNavigationKeepApart) {
+  const ShapeCase& c = GetParam();
+  enterByVictory(c.options);
+  for (const std::string view : {"blocks", "deck"}) {
+    auto o = view == "deck" ? openBlock(3) : waitOverview();
+    ASSERT_EQ(o["view"], view);
+    EXPECT_EQ(o["layout"], c.layout);
+    const nlohmann::json d = game->dump();
+    const double w = d["content"]["width"], h = d["content"]["height"];
+    const auto* headers = findNamed(d["tree"], "headers");  // the title over the sub-title
+    const auto* close = findNamed(d["tree"], "close");
+    ASSERT_TRUE(headers && close);
+    EXPECT_GE(boxOf(*headers)[1], 0) << view << ": the title runs off the top";
+    const double headersBottom = boxOf(*headers)[3], navigationTop = boxOf(*close)[1];
+    std::vector<std::array<double, 4>> shown;  // block frames or cards
+    if (view == "blocks") {
+      for (const auto& b : o["blocks"])
+        if (b["alpha"] == 1.0)
+          shown.push_back(
+              boxOf(findNamed(d["tree"], "block " + std::to_string(b["position"].get<int>()))->at("children")[0]));
+    } else {
+      for (const auto& card : o["cards"])
+        shown.push_back(boxOf(*findNamed(d["tree"], "card usa" + std::to_string(card["code"].get<std::int64_t>()))));
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const auto& b : shown) {
+      EXPECT_GE(b[1], headersBottom) << view << ": the sub-title hides behind the first row";
+      EXPECT_LE(b[3], navigationTop + 1) << view << ": the last row runs into the navigation";
+      EXPECT_GE(b[0], 0) << view;
+      EXPECT_LE(b[2], w) << view;
+      EXPECT_LE(b[3], h) << view;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CollectionShapes,
+    ::testing::Values(ShapeCase{"TenBySixteen", {"--size", "1600x2560"}, "widescreen_vert"},
+                      ShapeCase{"ThreeByFive", {"--size", "1200x2000"}, "widescreen_vert"},
+                      ShapeCase{"TenBySixteenSmall", {"--size", "800x1280"}, "widescreen_vert"},
+                      ShapeCase{"FourByFive", {"--size", "1600x2000"}, "ipad_vert"},  // 960 units long
+                      ShapeCase{"NineByTen", {"--size", "1440x1600"}, "ipad_vert"},
+                      ShapeCase{"ThreeByFour", {"--size", "768x1024"}, "ipad_vert"},
+                      ShapeCase{"NineBySixteen", {"--size", "720x1280"}, "widescreen_vert"},
+                      ShapeCase{"NotchedPhone", {"--size", "1125x2436", "--safe-area", "132,0,102,0"}, "iphonex_vert"},
+                      ShapeCase{"FourByThree", {"--size", "1024x768"}, "ipad"},
+                      ShapeCase{"Ultrawide", {"--size", "2100x1000"}, "ultrawide"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {
   for (const std::string how : {"back key on the blocks", "back key in a deck", "close button"}) {

@@ -63,7 +63,8 @@ class ControlSession {
   }
   // Sends a command without waiting for its answer.
   void post(const std::string& command) {
-    std::fputs((command + "\n").c_str(), to_);
+    const std::string line = command + "\n";  // written whole: a command may hold a NUL byte
+    std::fwrite(line.data(), 1, line.size(), to_);
     std::fflush(to_);
   }
   nlohmann::json nextAnswer(const std::string& command = "") {
@@ -74,6 +75,18 @@ class ControlSession {
     return nlohmann::json::parse(line);
   }
   void signal(int signal) { kill(pid_, signal); }
+  // Waits up to `seconds` for the game to end without reading its output (so that a write of
+  // its answers stays blocked); true when it ended, its status then kept for finish().
+  bool endsWithoutReading(int seconds) {
+    for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+      if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+        pid_ = 0;
+        return true;
+      }
+      usleep(100000);
+    }
+    return false;
+  }
   nlohmann::json dump() { return send("dump")["dump"]; }
   nlohmann::json table() { return dump()["table"]; }
   void wait(double ms) { send("wait " + std::to_string(ms)); }

@@ -1,7 +1,10 @@
 // The game screen played as an impatient player would: touching during the deal, tapping twice
 // very fast, changing a setting with a game in progress, turning the device during the victory,
 // moving before the deal has settled and leaving right after a move.
+#include <unistd.h>
+
 #include <csignal>
+#include <map>
 
 #include "tests/game_screen_fixture.h"
 
@@ -149,8 +152,10 @@ TEST_F(GameScreen, TheRestartRecordIsTheDealEvenWhenAMoveCameFirst) {
 }
 
 TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
-  // the back key leaves to the menu; quit, Ctrl+Q, SIGTERM and SIGINT end the run
-  for (const std::string leave : {"key back", "quit", "key ctrl+q", "SIGTERM", "SIGINT"}) {
+  // the back key leaves to the menu; quit, Ctrl+Q and the stop signals end the run, the last one
+  // while the game is blocked writing answers nobody reads
+  for (const std::string leave :
+       {"key back", "quit", "key ctrl+q", "SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT", "SIGPIPE", "SIGTERM unread"}) {
     freshRun();
     SavedTable t;
     t.stack[0] = {"312", "111"};
@@ -160,8 +165,20 @@ TEST_F(GameScreen, AMoveMadeJustBeforeLeavingIsSaved) {
     game->send("drag " + at(queen["x"], queen["y"].get<double>() - 45) + " " + at(cell.x, cell.y - 45) + " 50");
     if (leave == "key back") game->send(leave), game->wait(1000);
     if (leave == "key ctrl+q") game->send(leave), game->finish(/*sayQuit=*/false);
-    if (leave == "SIGTERM") game->signal(SIGTERM), game->finish(/*sayQuit=*/false);
-    if (leave == "SIGINT") game->signal(SIGINT), game->finish(/*sayQuit=*/false);
+    const std::map<std::string, int> signals = {
+        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
+    if (signals.count(leave)) {
+      game->signal(signals.at(leave));
+      const int status = game->finish(/*sayQuit=*/false);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signals.at(leave)) << leave;
+    }
+    if (leave == "SIGTERM unread") {
+      for (int i = 0; i < 8; ++i) game->post("dump");  // far more than a pipe holds
+      usleep(300000);                                    // time to fill the pipe and block on it
+      game->signal(SIGTERM);
+      EXPECT_TRUE(game->endsWithoutReading(20)) << "ended while its answers were still unread";
+      game->finish(/*sayQuit=*/false);
+    }
     game.reset();
     auto saved = nlohmann::json::parse(asText(stored("lastGame")));
     ASSERT_EQ(saved["stash"][5].size(), 1u) << leave;

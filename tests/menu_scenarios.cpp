@@ -106,34 +106,53 @@ TEST_F(MenuScreen, ResetClearsTheCountsAndTheSavedGameButKeepsTheStreak) {
 
 struct LanguageCase {
   const char* lang;
+  const char* choice;         // its row on the settings screen's language page
   const char* startLabel;     // the start button's text in that language
   const char* textLanguage;   // the text engine's CJK choice
 };
 
 std::ostream& operator<<(std::ostream& os, const LanguageCase& c) { return os << c.lang; }
 
-class MenuLanguage : public MenuScreen, public ::testing::WithParamInterface<LanguageCase> {};
+class MenuLanguage : public MenuScreen, public ::testing::WithParamInterface<LanguageCase> {
+ protected:
+  // Taps the settings screen's row keyed or titled `name` on the page it shows (unscrolled).
+  void tapSettingsRow(const std::string& name) {
+    const nlohmann::json rows = session->dump()["settings"]["rows"];
+    for (const auto& r : rows)
+      if (r.value("key", "") == name || r["title"] == name) {
+        session->send("tap " + std::to_string(r["x"].get<double>()) + " " + std::to_string(r["y"].get<double>()));
+        return;
+      }
+    throw std::runtime_error("no settings row " + name);
+  }
+};
 
+// The language is chosen on the settings screen, as a player does (the running game holds the
+// stores, so a test cannot write them meanwhile); the menu's check rebuilds it, which takes the
+// settings screen down.
 TEST_P(MenuLanguage, AChangedLanguageRelabelsTheMenuWithinTwoSeconds) {
   const LanguageCase& c = GetParam();
   settings({{"lang", std::string("en")}});
   open();
-  press("stat");  // a rebuild closes the open panel
   ASSERT_EQ(labelOf("start_game"), "PLAY");
-  settings({{"lang", std::string(c.lang)}});
+  press("settings", 900);
+  tapSettingsRow("lang");
+  session->wait(600);
+  tapSettingsRow(c.choice);
   session->wait(2000);
   auto m = menu();
   EXPECT_EQ(m["lang"], c.lang);
   EXPECT_EQ(m["textLanguage"], c.textLanguage);
-  EXPECT_TRUE(m["panel"].is_null());
+  EXPECT_FALSE(m["settingsOpen"].get<bool>());
   EXPECT_EQ(session->dump()["cur_app_state"], 1);
   EXPECT_EQ(labelOf("start_game"), c.startLabel);
   EXPECT_EQ(session->dump()["globals"]["lang"], c.lang);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguage,
-                         ::testing::Values(LanguageCase{"ru", "ИГРАТЬ", "ru"}, LanguageCase{"ja", "プレイ", "ja"},
-                                           LanguageCase{"zh", "开始游戏", "zh"}),
+                         ::testing::Values(LanguageCase{"ru", "Русский", "ИГРАТЬ", "ru"},
+                                           LanguageCase{"ja", "日本語", "プレイ", "ja"},
+                                           LanguageCase{"zh", "中文", "开始游戏", "zh"}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 TEST_F(MenuScreen, TheMakersPagesOpenInTheBrowserAfterTheirPress) {
@@ -219,7 +238,7 @@ TEST_F(MenuScreen, OneMenuActionAtATime) {
 }
 
 // In every language the statistics columns' headings read at one size, stand apart and stay
-// inside the window (Korean headings break into two lines, Portuguese "PROMOÇÕES" is long).
+// inside the window (the Korean headings and Portuguese "PROMOÇÕES" are long).
 TEST_F(MenuScreen, TheStatisticsHeadingsShareOneSizeAndKeepApartInEveryLanguage) {
   for (const char* lang : {"en", "ru", "ja", "ko", "zh", "pt"}) {
     freshRun();

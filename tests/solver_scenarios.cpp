@@ -2,6 +2,8 @@
 // could still be won, the demo playing to the victory, and winnable deals only.
 #include "game/model/saved_game.h"
 #include "game/solver/solver.h"
+#include "game/solver/winnable_deal.h"
+#include "storage/winnable_deal_store.h"
 #include "tests/collection_fixture.h"
 
 namespace plenwick::scenario {
@@ -238,6 +240,54 @@ TEST_F(SolverOnScreen, WinnableDealsOnlyDealsAWonDealAndTheSameSecondTheSameDeal
     if (run == 0) first = deal;
     else EXPECT_EQ(nlohmann::json::parse(deal)["stack"], nlohmann::json::parse(first)["stack"]);
   }
+}
+
+// The deal that restartGame holds, as the deck it was dealt from, and whether the solver wins it.
+bool restartDealIsWon(const SettingValue& restart, int columns) {
+  std::optional<model::SavedGame> record = model::decodeSavedGame(asText(restart));
+  if (!record) return false;
+  return solver::solve({model::tableFromRecord(*record), columns, false}).verdict == solver::Verdict::winnable;
+}
+
+TEST_F(SolverOnScreen, WinnableDealsOnlyDealAWonDealAtOnceAndStockTheNextOnesMeanwhile) {
+  settings({{"columns", std::int64_t{5}}, {"winnable_deals", std::int64_t{1}}});
+  newDeal();
+  // New deals one after another, with no real time for the solver at all: slower than any
+  // device. Each is won all the same.
+  for (int deal = 0; deal < 4; ++deal) {
+    waitIdle();
+    SCOPED_TRACE("deal " + std::to_string(deal));
+    EXPECT_TRUE(restartDealIsWon(stored("restartGame"), 5));
+    waitForClock(3);
+    press("new");
+    game->wait(300);
+  }
+  waitIdle();
+  // the stock fills while the player plays, one search after another, each started by a frame
+  for (int i = 0; i < 6; ++i) {
+    game->send("settle");
+    game->wait(50);
+  }
+  std::vector<std::vector<int>> stocked;
+  {
+    GameDatabase data(dirs->documents());
+    WinnableDealStore stock(data);
+    EXPECT_EQ(stock.count(6, false), 0);
+    while (std::optional<std::vector<int>> deck = stock.take(5, false)) stocked.push_back(*deck);
+    for (const auto& deck : stocked) stock.add(5, false, deck);  // back, in the same order
+  }
+  ASSERT_EQ(stocked.size(), 3u);
+  const std::vector<int> oldest = stocked.front();
+  waitForClock(3);
+  press("new");
+  game->wait(300);
+  waitIdle();
+  EXPECT_TRUE(restartDealIsWon(stored("restartGame"), 5));
+  std::optional<model::SavedGame> record = model::decodeSavedGame(asText(stored("restartGame")));
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(model::tableFromRecord(*record).pile(model::column(1)),
+            solver::tableOfDeck(oldest, 5).pile(model::column(1)))
+      << "the deal is the oldest deck of the stock";
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST(Options, BadOptionsGetOneLineNamingThem) {
       {{"--service", "127.0.0.1:8765"}, "--service"},
       {{"--service", "http://127.0.0.1:8765/solitaire"}, "--service"},
       {{"--sync-service", "ftp://host"}, "--sync-service"},
+      // a fraction, hexadecimal and a sign read as numbers by strtod, but no clock or inset is one
+      {{"--now", "1.5"}, "--now"},
+      {{"--now", "0x10"}, "--now"},
+      {{"--now", "-1"}, "--now"},
+      {{"--safe-area", "1.5,0,0,0"}, "--safe-area"},
+      {{"--safe-area", "0x10,0,0,0"}, "--safe-area"},
+      {{"--service", "http://[::1"}, "--service"},
+      {{"--service", "http://"}, "--service"},
+      {{"--service", "http://host:"}, "--service"},
+      {{"--service", "http://ho st"}, "--service"},
+      {{"--sync-service", "http://127.0.0.1:99999"}, "--sync-service"},
+      {{"--sync-service", "http://127.0.0.1:0"}, "--sync-service"},
       {{"--push-token", ""}, "--push-token"},
   };
   for (const auto& c : cases) {
@@ -65,6 +77,12 @@ TEST(Options, ServiceHostsAndPushTokenAreKeptForTheRun) {
   EXPECT_EQ(*r.value().syncHost, "https://sync.example:443");
   EXPECT_EQ(*r.value().pushToken, "0123456789ab");
   EXPECT_FALSE(parse({}).value().pushToken);
+}
+
+TEST(Options, HostsOfEveryFormAreAccepted) {
+  for (const char* url : {"http://[::1]:8765", "http://[::1]", "https://sync.example", "http://127.0.0.1:65535",
+                          "http://my-host.local:1"})
+    EXPECT_TRUE(parse({"--service", url}).ok()) << url;
 }
 
 TEST(Options, InsetsThatLeaveSomeOfTheScreenAreAccepted) {

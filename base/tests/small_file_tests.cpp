@@ -143,6 +143,14 @@ TEST(SmallFile, AWriteIntoAMissingFolderFails) {
   EXPECT_FALSE(writeFileAtomically(dir / "no" / "window.json", "{}").ok());
 }
 
+TEST(SmallFile, ACheckedWriteToAFullDeviceFails) {
+  Folder dir;
+  EXPECT_TRUE(writeFileChecked(dir / "dump.json", "{}").ok());
+  EXPECT_EQ(contents(dir / "dump.json"), "{}");
+  if (fs::exists("/dev/full")) EXPECT_FALSE(writeFileChecked("/dev/full", "{}").ok());
+  EXPECT_FALSE(writeFileChecked(dir / std::string("cut\0short", 9), "{}").ok()) << "a NUL byte in the name";
+}
+
 TEST(SmallFile, AsideNamesCarryTheTimeAndNeverReplaceAFile) {
   Folder dir;
   const fs::path file = dir / "settings.db";

@@ -69,7 +69,39 @@ Automation::Automation(Runtime& runtime, AutomationHost& host) : rt_(runtime), h
     for (auto& c : (this->*part)()) commands_.push_back(std::move(c));
 }
 
+LineRead readCommandLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* bytes = in.rdbuf();
+  std::size_t skipped = 0;
+  for (;;) {
+    const int c = bytes ? bytes->sbumpc() : std::char_traits<char>::eof();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (skipped) return LineRead::TooLong;
+      return line.empty() ? LineRead::End : LineRead::Line;
+    }
+    if (c == '\n') return skipped ? LineRead::TooLong : LineRead::Line;
+    if (line.size() < kMaxLineBytes) {
+      line += static_cast<char>(c);
+    } else if (++skipped > kMaxSkippedBytes) {
+      return LineRead::NotCommands;
+    }
+  }
+}
+
+std::string shownWord(const std::string& word) {
+  if (word.size() <= kMaxShownWordBytes) return word;
+  return word.substr(0, kMaxShownWordBytes) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
+namespace {
+const std::string kTooLong = "longer than " + std::to_string(kMaxLineBytes) + " bytes: not run";
+const std::string kNotCommands = "no line break in " + std::to_string(kMaxSkippedBytes) + " bytes: the input holds no commands";
+}  // namespace
+
 CommandResult Automation::execute(const std::string& rawLine) {
+  // A path or a text with a NUL byte would be cut short where it is used.
+  if (rawLine.find('\0') != std::string::npos) return {.ok = false, .error = "the line holds a NUL byte"};
   CommandLine line{rawLine, {}};
   if (auto hash = rawLine.find('#'); hash != std::string::npos && rawLine.find_first_not_of(" \t") == hash) return {};
   std::istringstream in(rawLine);
@@ -81,14 +113,20 @@ CommandResult Automation::execute(const std::string& rawLine) {
     if (!r.ok && r.error.empty()) r.error = "usage: " + c.usage;
     return r;
   }
-  return {.ok = false, .error = "unknown command '" + line.words[0] + "'"};
+  return {.ok = false, .error = "unknown command '" + shownWord(line.words[0]) + "'"};
 }
 
 int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit) {
   std::string line;
   int number = 0, failures = 0;
-  while (std::getline(in, line)) {
+  for (LineRead read; (read = readCommandLine(in, line)) != LineRead::End;) {
     ++number;
+    if (read != LineRead::Line) {
+      ++failures;
+      log << "script line " << number << ": " << (read == LineRead::TooLong ? kTooLong : kNotCommands) << "\n";
+      if (read == LineRead::NotCommands) break;
+      continue;
+    }
     CommandResult r = automation.execute(line);
     if (!r.ok) {
       ++failures;
@@ -111,11 +149,20 @@ bool ControlLoop::answer(const std::string& line) {
   return !r.quit && !automation_.runtime().quitRequested();
 }
 
+void ControlLoop::refuseTooLong() {
+  ++number_;
+  out_ << jsonText(CommandResult{.ok = false, .error = "line " + std::to_string(number_) + ": " + kTooLong}.toJson())
+       << std::endl;
+}
+
 void runControl(Automation& automation, std::istream& in, std::ostream& out) {
   ControlLoop loop(automation, out);
   std::string line;
-  while (std::getline(in, line))
-    if (!loop.answer(line)) break;
+  for (LineRead read; (read = readCommandLine(in, line)) != LineRead::End;) {
+    if (read == LineRead::NotCommands) break;
+    if (read == LineRead::TooLong) loop.refuseTooLong();
+    else if (!loop.answer(line)) break;
+  }
 }
 
 }  // namespace eng

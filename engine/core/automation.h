@@ -1,6 +1,7 @@
 #pragma once
 // The automation commands: one command a line, each answered with a JSON record.
 #include <functional>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,21 @@ inline constexpr double kMaxWaitMs = 600000;      // one wait: ten minutes of ap
 inline constexpr int kMaxTapCount = 100;          // taps of one tap command
 inline constexpr double kMaxDragMs = 60000;       // one drag: a minute
 inline constexpr double kMaxCoordinate = 100000;  // content units either side of the origin
+
+// The longest command line: far beyond any command, short enough that a stream of bytes without
+// line breaks (/dev/zero) cannot fill the memory. A longer line is refused by its number and the
+// rest of it skipped; past kMaxSkippedBytes of one line the input is taken for no command stream.
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSkippedBytes = 16 * 1024 * 1024;
+// Of a word that an error shows, at most this many bytes.
+inline constexpr std::size_t kMaxShownWordBytes = 64;
+
+// What reading one command line found.
+enum class LineRead { Line, TooLong, NotCommands, End };
+// Reads the next line (without its "\n") into `line`, at most kMaxLineBytes.
+LineRead readCommandLine(std::istream& in, std::string& line);
+// The word as an error may show it: cut to kMaxShownWordBytes.
+std::string shownWord(const std::string& word);
 
 // JSON text that is valid whatever the strings hold: bytes that are not UTF-8 become U+FFFD.
 std::string jsonText(const nlohmann::json& j, int indent = -1);
@@ -97,6 +113,8 @@ class ControlLoop {
   ControlLoop(Automation& automation, std::ostream& out) : automation_(automation), out_(out) {}
   // Runs and answers one line; false once the run should end (`quit`, or a quit request).
   bool answer(const std::string& line);
+  // Answers a line too long to run, by its number.
+  void refuseTooLong();
 
  private:
   Automation& automation_;

@@ -1,9 +1,9 @@
 // The automation's command table: each command's name, usage and handler.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
+#include "base/small_file.h"
 #include "engine/core/key_names.h"
 #include "engine/core/automation.h"
 #include "engine/core/numbers.h"
@@ -107,8 +107,8 @@ std::vector<Command> Automation::deviceCommands() {
                          !numberIn(c.words[2], 1, kMaxScreenPixels, &v[1], true))
                        return Command::badUsage();
                      if (!leavesContentArea(rt_.device().safeArea, v[0], v[1]))
-                       return fail("the safe-area insets leave no content area on a " + c.words[1] + "x" + c.words[2] +
-                                   " screen");
+                       return fail("the safe-area insets leave no content area on a " + whole(v[0]) + "x" +
+                                   whole(v[1]) + " screen");
                      rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
                      return CommandResult{};
                    }});
@@ -133,7 +133,7 @@ std::vector<Command> Automation::deviceCommands() {
                      else if (numberIn(c.words[1], 1, static_cast<double>(open->buttons.size()), &index, true))
                        r.index = static_cast<int>(index);
                      else
-                       return fail("the alert has no button " + c.words[1]);
+                       return fail("the alert has no button " + shownWord(c.words[1]));
                      rt_.guarded([&] { rt_.native().answerAlert(r); });
                      return CommandResult{};
                    }});
@@ -162,9 +162,9 @@ std::vector<Command> Automation::runCommands() {
                        r.data["dump"] = std::move(d);
                        return r;
                      }
-                     std::ofstream out(c.words[1]);
-                     if (!out) return fail("cannot write " + c.words[1]);
-                     out << jsonText(d, 1) << "\n";
+                     if (const auto written = plenwick::writeFileChecked(c.words[1], jsonText(d, 1) + "\n");
+                         !written.ok())
+                       return fail("dump failed: " + written.error());
                      return r;
                    }});
   table.push_back({"settle", "settle", [this](const CommandLine& c) {

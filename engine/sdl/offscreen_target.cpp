@@ -1,5 +1,7 @@
 #include "engine/sdl/offscreen_target.h"
 
+#include "engine/sdl/png_file.h"
+
 #include <SDL_image.h>
 
 namespace eng {
@@ -59,9 +61,7 @@ bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::stri
     if (error) *error = SDL_GetError();
     return false;
   }
-  bool saved = IMG_SavePNG(surface_, path.c_str()) == 0;
-  if (!saved && error) *error = SDL_GetError();
-  return saved;
+  return savePng(surface_, path, error);
 }
 
 }  // namespace eng

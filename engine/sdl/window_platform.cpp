@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/frame_clock.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/window_placement.h"
 
 namespace eng {
@@ -337,8 +338,8 @@ bool WindowPlatform::screenshot(const std::string& path, std::string* error) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
   forceRedraw_ = true;
-  bool saved = shot && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!saved && error) *error = SDL_GetError();
+  bool saved = shot && savePng(shot, path, error);
+  if (!shot && error) *error = SDL_GetError();
   if (shot) SDL_FreeSurface(shot);
   return saved;
 }

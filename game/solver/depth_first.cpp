@@ -1,11 +1,7 @@
-// The quick scan: depth first, the moves of each position tried in the order of a cheap guess
-// of their worth, a child made only when its turn comes. Most deals fall to the first line it
-// follows; a deal it cannot finish within its share goes on to the best-first search.
 #include <algorithm>
 #include <utility>
 
-#include "game/solver/search.h"
-#include "game/solver/state_set.h"
+#include "game/solver/depth_first.h"
 
 namespace plenwick::solver::detail {
 
@@ -25,8 +21,8 @@ int depthOfNextHome(const Board& board, int column, int below) {
 
 // A guess of how much good the move does, higher first: cards home, cards freed that go home
 // soon, columns and cells emptied; runs that only shift sideways, cards parked in cells and
-// cards taken off the foundations last.
-int moveWorth(const Board& board, const BoardMove& move) {
+// cards taken off the foundations last. The scans that race weigh a few of these differently.
+int moveWorth(const Board& board, const BoardMove& move, int variant) {
   int worth = 0;
   if (move.dest == Dest::foundation) worth += 100;
   switch (move.fromKind) {
@@ -37,28 +33,29 @@ int moveWorth(const Board& board, const BoardMove& move) {
   const int column = move.fromIndex;
   const int left = board.length[column] - move.count;
   if (left == 0) {
-    worth += 30;
+    worth += variant == 1 ? 60 : 30;
   } else if (cardContinues(board.column[column][left], board.column[column][left - 1])) {
     worth -= 40;  // the run stays a run where it was: nothing is uncovered
   } else {
     const int depth = depthOfNextHome(board, column, left);
-    if (depth >= 0) worth += 50 - 8 * depth;
+    if (depth >= 0) worth += 50 - (variant == 2 ? 4 : 8) * depth;
+    if (variant == 3) worth -= left;  // short columns first: they empty soonest
   }
-  if (move.dest == Dest::cell) worth -= 20;
-  if (move.dest == Dest::emptyColumn) worth -= 10;
+  if (move.dest == Dest::cell) worth -= variant == 2 ? 35 : 20;
+  if (move.dest == Dest::emptyColumn) worth -= variant == 1 ? 25 : 10;
   if (move.dest == Dest::onCard) worth += 10 + move.count;
   return worth;
 }
 
-class DepthFirst {
- public:
-  DepthFirst(const Board& root, std::size_t budget, const SolveLimits& limits)
-      : budget_(budget), limits_(limits) {
-    seen_.insert(fingerprintOf(root));
-    push(root, {});
-  }
+}  // namespace
 
-  SearchOutcome run() {
+DepthFirst::DepthFirst(const Board& root, int variant, const SolveLimits& limits)
+    : variant_(variant), limits_(limits) {
+  seen_.insert(fingerprintOf(root));
+  push(root, {});
+}
+
+std::optional<Verdict> DepthFirst::run(std::size_t budget) {
     while (!frames_.empty()) {
       Frame& frame = frames_.back();
       if (frame.next == frame.end) {
@@ -67,17 +64,21 @@ class DepthFirst {
         continue;
       }
       // the cap counts every position stored; the next one might be new
-      if (seen_.size() >= budget_) return finish(Verdict::unknown, {});
+      if (stored() >= budget) return std::nullopt;
       const BoardMove move = moves_[frame.next++];
       Board child = frame.board;
       child.apply(move);
       child.autoplay();
       if (!seen_.insert(fingerprintOf(child))) continue;
       const StoredMove stored{move.card, move.dest, move.targetCard};
-      if (child.isWon() || child.isSorted()) return finish(Verdict::winnable, stored);
+      if (child.isWon() || child.isSorted()) {
+        for (std::size_t i = 1; i < frames_.size(); ++i) path_.push_back(frames_[i].via);
+        path_.push_back(stored);
+        return Verdict::winnable;
+      }
       if (cancelRequested()) {
-        outcome_.cancelled = true;
-        return finish(Verdict::unknown, {});
+        cancelled_ = true;
+        return Verdict::unknown;
       }
       if (frames_.size() >= kMaxDepth) {
         depthCut_ = true;
@@ -85,59 +86,35 @@ class DepthFirst {
       }
       push(child, stored);
     }
-    return finish(depthCut_ ? Verdict::unknown : Verdict::notWinnable, {});
-  }
+    return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
+}
 
- private:
-  struct Frame {
-    Board board;
-    std::uint32_t begin = 0, end = 0, next = 0;
-    StoredMove via;
-  };
+void DepthFirst::push(const Board& board, const StoredMove& via) {
+  generateMoves(board, scratch_, limits_.takeFromFoundations);
+  ranked_.clear();
+  for (const BoardMove& move : scratch_) ranked_.push_back({-moveWorth(board, move, variant_), move});
+  // insertion sort: few moves, and equal ones keep the generator's order
+  for (std::size_t i = 1; i < ranked_.size(); ++i)
+    for (std::size_t k = i; k > 0 && ranked_[k].first < ranked_[k - 1].first; --k) std::swap(ranked_[k], ranked_[k - 1]);
+  const auto begin = static_cast<std::uint32_t>(moves_.size());
+  for (const auto& entry : ranked_) moves_.push_back(entry.second);
+  frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
+  ++expanded_;
+}
 
-  void push(const Board& board, const StoredMove& via) {
-    generateMoves(board, scratch_, limits_.takeFromFoundations);
-    ranked_.clear();
-    for (const BoardMove& move : scratch_) ranked_.push_back({-moveWorth(board, move), move});
-    std::stable_sort(ranked_.begin(), ranked_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto begin = static_cast<std::uint32_t>(moves_.size());
-    for (const auto& entry : ranked_) moves_.push_back(entry.second);
-    frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
-    ++outcome_.effort.statesExpanded;
-  }
+bool DepthFirst::cancelRequested() const {
+  return limits_.cancel && seen_.size() % kCancelCheckEvery == 0 && limits_.cancel->load(std::memory_order_relaxed);
+}
 
-  bool cancelRequested() const {
-    return limits_.cancel && seen_.size() % kCancelCheckEvery == 0 && limits_.cancel->load(std::memory_order_relaxed);
-  }
+void DepthFirst::releaseMemory() {
+  released_ += seen_.size();
+  seen_ = StateSet();
+  frames_ = {};
+  moves_ = {};
+}
 
-  SearchOutcome finish(Verdict verdict, const StoredMove& last) {
-    outcome_.verdict = verdict;
-    if (verdict == Verdict::winnable) {
-      for (std::size_t i = 1; i < frames_.size(); ++i) outcome_.path.push_back(frames_[i].via);
-      outcome_.path.push_back(last);
-    }
-    outcome_.effort.statesStored = seen_.size();
-    outcome_.effort.memoryBytes = seen_.bytes() + frames_.capacity() * sizeof(Frame) +
-                                  moves_.capacity() * sizeof(BoardMove);
-    return std::move(outcome_);
-  }
-
-  const std::size_t budget_;
-  const SolveLimits& limits_;
-  SearchOutcome outcome_;
-  StateSet seen_;
-  std::vector<Frame> frames_;
-  std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
-  std::vector<BoardMove> scratch_;
-  std::vector<std::pair<int, BoardMove>> ranked_;
-  bool depthCut_ = false;
-};
-
-}  // namespace
-
-SearchOutcome depthFirst(const Board& root, std::size_t budget, const SolveLimits& limits) {
-  return DepthFirst(root, budget, limits).run();
+std::size_t DepthFirst::memoryBytes() const {
+  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove);
 }
 
 }  // namespace plenwick::solver::detail

@@ -1,5 +1,6 @@
 #pragma once
-// The best-first search over canonical board states.
+// The search over the positions of the board: quick depth-first scans that race, then a
+// best-first search over canonical board states for the hard deals.
 #include <vector>
 
 #include "game/solver/board.h"
@@ -16,15 +17,7 @@ struct SearchOutcome {
   bool cancelled = false;
 };
 
-// How promising a board is; lower is nearer the win.
-int estimate(const Board& board);
-
-// `root` must have had its safe moves home played already. The quick depth-first scan runs
-// first with three quarters of the cap; if it neither wins nor runs dry, the best-first search
-// goes on with what is left of the cap.
+// `root` must have had its safe moves home played already.
 SearchOutcome search(const Board& root, const SolveLimits& limits);
-
-// The depth-first scan alone, storing at most `budget` positions.
-SearchOutcome depthFirst(const Board& root, std::size_t budget, const SolveLimits& limits);
 
 }  // namespace plenwick::solver::detail

@@ -1,5 +1,7 @@
 #include "game/solver/solver.h"
 
+#include <algorithm>
+
 #include "game/model/move_rules.h"
 #include "game/solver/board.h"
 #include "game/solver/model_replay.h"
@@ -44,9 +46,16 @@ std::string verdictText(Verdict verdict) {
   return "unknown";
 }
 
-SolveResult solve(const Position& position, const SolveLimits& limits) {
+namespace {
+
+bool takesFromAFoundation(const std::vector<SolverMove>& moves) {
+  return std::any_of(moves.begin(), moves.end(), [](const SolverMove& m) {
+    return m.from.kind == PileKind::stash && model::isFoundation(m.from.index);
+  });
+}
+
+SolveResult searchOnce(const Position& position, const SolveLimits& limits) {
   SolveResult result;
-  if (positionProblem(position)) return result;
   ModelReplay replay(position);
   detail::Board root = boardOf(position);
   root.autoplay();
@@ -62,6 +71,26 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
   if (!moves) return result;
   result.verdict = Verdict::winnable;
   result.moves = std::move(*moves);
+  return result;
+}
+
+}  // namespace
+
+SolveResult solve(const Position& position, const SolveLimits& limits) {
+  if (positionProblem(position)) return {};
+  SolveResult result = searchOnce(position, limits);
+  // A win that takes cards back off the foundations is right but looks wrong to a player who
+  // follows it: look for one that leaves them there, within the same cap.
+  if (result.verdict == Verdict::winnable && limits.takeFromFoundations && takesFromAFoundation(result.moves)) {
+    SolveLimits keep = limits;
+    keep.takeFromFoundations = false;
+    SolveResult kept = searchOnce(position, keep);
+    kept.effort.statesStored += result.effort.statesStored;
+    kept.effort.statesExpanded += result.effort.statesExpanded;
+    kept.effort.memoryBytes = std::max(kept.effort.memoryBytes, result.effort.memoryBytes);
+    if (kept.verdict == Verdict::winnable) return kept;
+    result.effort = kept.effort;
+  }
   return result;
 }
 

@@ -39,8 +39,10 @@ struct Position {
 };
 
 struct SolveLimits {
-  // The search stops with `unknown` once it has stored this many distinct positions.
-  std::size_t maxStates = 200000;
+  // The search stops with `unknown` once it has stored this many distinct positions. The
+  // game's cap: at most about 30 MB for one search (the best-first part takes ~100 bytes a
+  // position, the depth-first scans 16).
+  std::size_t maxStates = 300000;
   // Checked now and then; once true the search stops with `unknown`.
   const std::atomic<bool>* cancel = nullptr;
   // Whether a move may take a card back off its foundation. Without, a loss proves nothing.

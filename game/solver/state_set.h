@@ -19,7 +19,7 @@ Fingerprint fingerprintOf(const Board& board);
 
 class StateSet {
  public:
-  StateSet() : slots_(1 << 12) {}
+  StateSet() : slots_(1 << 8) {}
 
   // Adds the fingerprint; false when it was there already.
   bool insert(const Fingerprint& print);

@@ -17,6 +17,10 @@ model::Table dealtTable(std::uint32_t seed, int columns);
 // The deck dealt over the columns, as the game deals it.
 model::Table tableOfDeck(const std::vector<int>& deck, int columns);
 
+// The deck of a deal known to be won at these columns (with or without the move limit), one of a
+// few built in, chosen by `pick`: what "winnable deals only" deals before its stock is filled.
+std::vector<int> provenWinnableDeck(int columns, std::uint64_t pick);
+
 struct WinnableDeal {
   std::vector<int> deck;  // the order to deal; the last shuffle tried when none was won
   bool won = false;       // the solver won this deck

@@ -319,6 +319,40 @@ TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo
   EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{3}}) << "written when the store closed";
 }
 
+// A second copy of the game on the same folder reads the stores, says so, and never writes over
+// what the first one saves.
+TEST(StorageStoreFile, ASecondCopyOnTheSameFolderReadsAndSavesNothing) {
+  TempDir dir;
+  int toChild[2], toParent[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(toParent), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    SettingsStore game(dir.path(), "English", catalogueOf({}));
+    game.set("lastGame", std::string("the first copy's move"));
+    char step = 0;
+    (void)!write(toParent[1], "1", 1);
+    (void)!read(toChild[0], &step, 1);
+    _exit(0);
+  }
+  char step = 0;
+  ASSERT_EQ(read(toParent[0], &step, 1), 1);
+  {
+    SettingsStore second(dir.path(), "English", catalogueOf({}));
+    EXPECT_EQ(second.get("lastGame"), SettingValue{std::string("the first copy's move")});
+    EXPECT_TRUE(second.file().inMemory());
+    EXPECT_NE(second.storageNotice().find("Another copy of the game"), std::string::npos) << second.storageNotice();
+    second.set("lastGame", std::string("the second copy's move"));
+    EXPECT_EQ(second.get("lastGame"), SettingValue{std::string("the second copy's move")}) << "plays on in memory";
+  }
+  ASSERT_EQ(write(toChild[1], "go", 1), 1);
+  waitpid(first, nullptr, 0);
+  SettingsStore after(dir.path(), "English", catalogueOf({}));
+  EXPECT_EQ(after.get("lastGame"), SettingValue{std::string("the first copy's move")});
+  EXPECT_FALSE(after.file().inMemory()) << "the first copy gone, the folder is this one's";
+}
+
 TEST(StorageStoreFile, AFirstStartLockedOutKeepsEveryDefault) {
   TempDir dir;
   SettingsStore(dir.path(), "English", catalogueOf({}));  // the file and its table, no rows yet

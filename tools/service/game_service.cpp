@@ -85,9 +85,9 @@ Answer GameService::getNewId(const FormFields& f) {
 Answer GameService::checkUser(const FormFields& f) {
   auto id = parseId(f.rawOr("userid"));
   if (!id) return ok("0");
-  auto player = store_.player(*id);
-  if (!player) return ok("0");
-  return ok(player->replacedBy > 0 ? std::to_string(player->replacedBy) : "1");
+  auto replacement = store_.replacementOf(*id);
+  if (!replacement) return ok("0");
+  return ok(*replacement > 0 ? std::to_string(*replacement) : "1");
 }
 
 Answer GameService::playerInfo(const FormFields& f) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <pthread.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "tools/service/admin.h"
@@ -18,6 +19,8 @@ std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& cho
 }
 
 int serve(const service::ServeOptions& o) {
+  // SQLite's count of its memory takes one mutex for every allocation of every thread
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   // SIGINT and SIGTERM are taken by sigwait below, never by a worker thread
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -201,6 +201,12 @@ std::optional<PlayerRecord> PgStore::player(std::int64_t id) {
   return found.front();
 }
 
+std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) {
+  Result r = Lease(*this).run("SELECT replaced_by FROM players WHERE id = $1", {num(id)});
+  if (PQntuples(r.get()) == 0) return std::nullopt;
+  return integer(r, 0, 0);
+}
+
 std::vector<PlayerRecord> PgStore::players() {
   Lease lease(*this);
   return readPlayers(lease, "ORDER BY id", {});

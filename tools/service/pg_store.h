@@ -21,6 +21,7 @@ class PgStore : public ServiceStore {
 
   std::int64_t addPlayer(const NewPlayer& player) override;
   std::optional<PlayerRecord> player(std::int64_t id) override;
+  std::optional<std::int64_t> replacementOf(std::int64_t id) override;
   std::vector<PlayerRecord> players() override;
   void setPlayerInfo(std::int64_t id, const std::string& country, int system) override;
   void setPushToken(std::int64_t id, const std::string& token) override;

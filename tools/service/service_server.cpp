@@ -1,5 +1,6 @@
 #include "tools/service/service_server.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "tools/service/http_listener.h"
@@ -41,6 +42,26 @@ ServiceServer::ServiceServer(Routes main, Routes sync, ServerLimits limits, std:
 
 ServiceServer::~ServiceServer() { stop(); }
 
+void ServiceServer::flushLog() {
+  std::string lines;
+  {
+    std::lock_guard lock(logMutex_);
+    lines.swap(pendingLog_);
+  }
+  if (lines.empty() || !log_) return;
+  std::fwrite(lines.data(), 1, lines.size(), log_);
+  std::fflush(log_);
+}
+
+void ServiceServer::writeLogEvery() {
+  std::unique_lock lock(logMutex_);
+  while (!logWake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; })) {
+    lock.unlock();
+    flushLog();
+    lock.lock();
+  }
+}
+
 void ServiceServer::bind(const ListenAddress& main, const ListenAddress& sync) {
   main_->bind(main, "main");
   sync_->bind(sync, "sync");
@@ -50,6 +71,8 @@ int ServiceServer::mainPort() const { return main_->port(); }
 int ServiceServer::syncPort() const { return sync_->port(); }
 
 void ServiceServer::start() {
+  stopping_ = false;
+  if (log_) logWriter_ = std::thread([this] { writeLogEvery(); });
   main_->start();
   sync_->start();
 }
@@ -57,6 +80,13 @@ void ServiceServer::start() {
 void ServiceServer::stop() {
   main_->stop();
   sync_->stop();
+  {
+    std::lock_guard lock(logMutex_);
+    stopping_ = true;
+  }
+  logWake_.notify_all();
+  if (logWriter_.joinable()) logWriter_.join();
+  flushLog();
 }
 
 void ServiceServer::logLine(const char* listener, const ServiceRequest& req, const Answer& answer) {
@@ -72,8 +102,7 @@ void ServiceServer::logLine(const char* listener, const ServiceRequest& req, con
   if (answer.status >= 400) line += " reason=" + forLog(answer.reason.empty() ? "-" : answer.reason, 300);
   line += "\n";
   std::lock_guard lock(logMutex_);
-  std::fputs(line.c_str(), log_);
-  std::fflush(log_);
+  pendingLog_ += line;
 }
 
 }  // namespace service

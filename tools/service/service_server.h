@@ -4,11 +4,13 @@
 // so slow or silent clients cannot park a worker: each must send its whole request within a
 // deadline, an address may hold only so many connections, and the backlog takes bursts.
 // Endpoints are plain functions of a request (see Route); nothing of HTTP reaches them.
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/service/game_service.h"
@@ -47,7 +49,7 @@ class HttpListener;
 
 class ServiceServer {
  public:
-  // log receives one line per request (nullptr: none).
+  // log receives one line per request (nullptr: none), written a few times a second and on stop().
   ServiceServer(Routes main, Routes sync, ServerLimits limits, std::FILE* log);
   ~ServiceServer();
   ServiceServer(const ServiceServer&) = delete;
@@ -63,9 +65,17 @@ class ServiceServer {
 
  private:
   void logLine(const char* listener, const ServiceRequest& req, const Answer& answer);
+  // Writes the lines gathered so far; a thread does it a few times a second, so no request
+  // waits for the log's file.
+  void flushLog();
+  void writeLogEvery();
 
   std::FILE* log_;
   std::mutex logMutex_;
+  std::condition_variable logWake_;
+  std::string pendingLog_;
+  bool stopping_ = false;
+  std::thread logWriter_;
   std::unique_ptr<HttpListener> main_, sync_;
 };
 

@@ -56,6 +56,9 @@ class ServiceStore {
 
   virtual std::int64_t addPlayer(const NewPlayer& player) = 0;
   virtual std::optional<PlayerRecord> player(std::int64_t id) = 0;
+  // What checkUser needs of a player, in one read: its replacement id (0: none), or nothing
+  // when there is no such player.
+  virtual std::optional<std::int64_t> replacementOf(std::int64_t id) = 0;
   virtual std::vector<PlayerRecord> players() = 0;
   virtual void setPlayerInfo(std::int64_t id, const std::string& country, int system) = 0;
   virtual void setPushToken(std::int64_t id, const std::string& token) = 0;

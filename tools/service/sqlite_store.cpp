@@ -42,13 +42,38 @@ void SqliteStore::must(std::string_view sql, const Params&... params) {
 }
 
 template <class... Params>
-eng::DbRows SqliteStore::rows(std::string_view sql, const Params&... params) {
-  eng::DbRows found = db_.query(sql, params...);
-  if (!db_.ok()) throw StoreError("sqlite: " + db_.lastError());
+eng::DbRows SqliteStore::rowsOf(eng::Database& db, std::string_view sql, const Params&... params) {
+  eng::DbRows found = db.query(sql, params...);
+  if (!db.ok()) throw StoreError("sqlite: " + db.lastError());
   return found;
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : db_(file) {
+template <class Read>
+auto SqliteStore::withReader(Read read) {
+  std::unique_ptr<eng::Database> db;
+  {
+    std::lock_guard lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      db = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+    }
+  }
+  if (!db) {
+    db = std::make_unique<eng::Database>(file_);
+    if (!db->isOpen()) throw StoreError("sqlite: cannot open " + file_.string() + ": " + db->lastError());
+  }
+  struct GiveBack {
+    SqliteStore& store;
+    std::unique_ptr<eng::Database>& db;
+    ~GiveBack() {
+      std::lock_guard lock(store.readersMutex_);
+      store.idleReaders_.push_back(std::move(db));
+    }
+  } giveBack{*this, db};
+  return read(*db);
+}
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file), db_(file) {
   if (!db_.isOpen()) throw StoreError("cannot open " + file.string() + ": " + db_.lastError());
   for (const char* sql : schema) {
     // the journal pragma answers a row; the rest answer none
@@ -64,14 +89,14 @@ std::int64_t SqliteStore::addPlayer(const NewPlayer& p) {
   return db_.lastInsertId();
 }
 
-std::vector<PlayerRecord> SqliteStore::readPlayers(const eng::DbRows& found) {
+std::vector<PlayerRecord> SqliteStore::readPlayers(eng::Database& db, const eng::DbRows& found) {
   std::vector<PlayerRecord> list;
   for (const eng::DbRow& r : found) {
     PlayerRecord p{.id = asInt(r[0]), .name = asText(r[1]), .deviceId = asText(r[2]),
                    .app = asText(r[3]), .country = asText(r[4]), .system = static_cast<int>(asInt(r[5])),
                    .pushToken = asText(r[6]), .replacedBy = asInt(r[7])};
     for (const eng::DbRow& n :
-         rows("SELECT kind, delay_s FROM notifications WHERE player_id = ?1 ORDER BY position", p.id)) {
+         rowsOf(db, "SELECT kind, delay_s FROM notifications WHERE player_id = ?1 ORDER BY position", p.id)) {
       p.plan.push_back({static_cast<int>(asInt(n[0])), asInt(n[1])});
     }
     list.push_back(std::move(p));
@@ -83,15 +108,22 @@ constexpr const char* playerColumns =
     "SELECT id, name, device_id, app, country, system, push_token, replaced_by FROM players";
 
 std::optional<PlayerRecord> SqliteStore::player(std::int64_t id) {
-  std::lock_guard lock(mutex_);
-  auto found = readPlayers(rows(std::string(playerColumns) + " WHERE id = ?1", id));
+  auto found = withReader([&](eng::Database& db) {
+    return readPlayers(db, rowsOf(db, std::string(playerColumns) + " WHERE id = ?1", id));
+  });
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
+std::optional<std::int64_t> SqliteStore::replacementOf(std::int64_t id) {
+  auto found = withReader([&](eng::Database& db) { return rowsOf(db, "SELECT replaced_by FROM players WHERE id = ?1", id); });
+  if (found.empty()) return std::nullopt;
+  return asInt(found[0][0]);
+}
+
 std::vector<PlayerRecord> SqliteStore::players() {
   std::lock_guard lock(mutex_);
-  return readPlayers(rows(std::string(playerColumns) + " ORDER BY id"));
+  return readPlayers(db_, rows(std::string(playerColumns) + " ORDER BY id"));
 }
 
 void SqliteStore::setPlayerInfo(std::int64_t id, const std::string& country, int system) {
@@ -158,9 +190,9 @@ ReferrerOutcome SqliteStore::setReferrer(std::int64_t installId, const std::stri
                                                                           : ReferrerOutcome::alreadyStored;
 }
 
-CardCounts SqliteStore::readCards(const std::string& gcid) {
+CardCounts SqliteStore::readCards(eng::Database& db, const std::string& gcid) {
   CardCounts cards;
-  for (const eng::DbRow& r : rows("SELECT card, count FROM cards WHERE gcid = ?1", gcid)) {
+  for (const eng::DbRow& r : rowsOf(db, "SELECT card, count FROM cards WHERE gcid = ?1", gcid)) {
     cards[asInt(r[0])] = asInt(r[1]);
   }
   return cards;
@@ -179,7 +211,7 @@ CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCount
            " ON CONFLICT (gcid, card) DO UPDATE SET count = max(count, excluded.count)",
            gcid, counts.dump());
     }
-    CardCounts merged = readCards(gcid);
+    CardCounts merged = readCards(db_, gcid);
     must("COMMIT");
     return merged;
   } catch (...) {
@@ -189,8 +221,7 @@ CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCount
 }
 
 CardCounts SqliteStore::collection(const std::string& gcid) {
-  std::lock_guard lock(mutex_);
-  return readCards(gcid);
+  return withReader([&](eng::Database& db) { return readCards(db, gcid); });
 }
 
 std::vector<std::string> SqliteStore::collectionOwners() {

@@ -2,7 +2,9 @@
 // The service's storage in one SQLite file: for one service instance (several instances
 // share a PostgreSQL database instead).
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/data/database.h"
 #include "tools/service/service_store.h"
@@ -16,6 +18,7 @@ class SqliteStore : public ServiceStore {
 
   std::int64_t addPlayer(const NewPlayer& player) override;
   std::optional<PlayerRecord> player(std::int64_t id) override;
+  std::optional<std::int64_t> replacementOf(std::int64_t id) override;
   std::vector<PlayerRecord> players() override;
   void setPlayerInfo(std::int64_t id, const std::string& country, int system) override;
   void setPushToken(std::int64_t id, const std::string& token) override;
@@ -33,12 +36,23 @@ class SqliteStore : public ServiceStore {
   template <class... Params>
   void must(std::string_view sql, const Params&... params);
   template <class... Params>
-  eng::DbRows rows(std::string_view sql, const Params&... params);
-  std::vector<PlayerRecord> readPlayers(const eng::DbRows& found);
-  CardCounts readCards(const std::string& gcid);
+  eng::DbRows rows(std::string_view sql, const Params&... params) {
+    return rowsOf(db_, sql, params...);
+  }
+  template <class... Params>
+  static eng::DbRows rowsOf(eng::Database& db, std::string_view sql, const Params&... params);
+  // Runs read(db) on a connection of the reader pool: WAL lets readers run beside each other
+  // and beside the writer, so the requests that only read never wait for one another.
+  template <class Read>
+  auto withReader(Read read);
+  static std::vector<PlayerRecord> readPlayers(eng::Database& db, const eng::DbRows& found);
+  static CardCounts readCards(eng::Database& db, const std::string& gcid);
 
-  std::mutex mutex_;  // one connection, one request at a time
+  std::filesystem::path file_;
+  std::mutex mutex_;  // the writing connection, one request at a time
   eng::Database db_;
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<eng::Database>> idleReaders_;
 };
 
 }  // namespace service

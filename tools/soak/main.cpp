@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/data/database.h"
@@ -115,27 +117,45 @@ json piles(const json& tableDump) {
   return out;
 }
 
-// A column's top card into the first empty cell, where the dumped table shows both.
-bool moveToCell(Game& game, const json& t) {
+// The first column top and the first empty cell, or nothing when every cell is taken.
+std::optional<std::pair<int, int>> cellMove(const json& t) {
   for (int cell = 4; cell < 8; ++cell) {
     if (!t["stash"][cell].empty()) continue;
-    for (const auto& column : t["stack"]) {
-      if (column.empty()) continue;
-      if (!game.send("drag " + at(column.back(), -45) + " " + at(t["slotMarks"][cell], -45) + " 200")) return false;
-      return game.send("wait 400").has_value();
-    }
+    for (int column = 0; column < static_cast<int>(t["stack"].size()); ++column)
+      if (!t["stack"][column].empty()) return std::pair{column, cell};
   }
-  return false;
+  return std::nullopt;
+}
+
+// The piles once that card has moved into that cell.
+json pilesAfter(const json& t, std::pair<int, int> move) {
+  json after = piles(t);
+  const json code = after[move.first].back();
+  after[move.first].erase(after[move.first].size() - 1);
+  after[t["stack"].size() + move.second].push_back(code);
+  return after;
+}
+
+// A column's top card into an empty cell. While it is under way `promised` holds both the
+// table before it and the one after it: the save of either may be the last one made.
+bool moveToCell(Game& game, const json& t, std::vector<json>& promised) {
+  const auto move = cellMove(t);
+  if (!move) return false;
+  const json& card = t["stack"][move->first].back();
+  promised = {piles(t), pilesAfter(t, *move)};
+  if (!game.send("drag " + at(card, -45) + " " + at(t["slotMarks"][move->second], -45) + " 200")) return false;
+  return game.send("wait 400").has_value();
 }
 
 // One legal move: a column's top card into an empty cell; with every cell taken, a new deal (its
 // question answered) and then that move on the fresh table. False once the game has gone.
-bool playOneMove(Game& game) {
+bool playOneMove(Game& game, std::vector<json>& promised) {
   auto dump = table(game);
   if (!dump || !(*dump)["table"].is_object()) return false;
-  if (moveToCell(game, (*dump)["table"])) return true;
+  if (cellMove((*dump)["table"])) return moveToCell(game, (*dump)["table"], promised);
   for (const auto& b : (*dump)["table"]["controls"]["buttons"]) {
     if (b["name"] != "new") continue;
+    promised.clear();  // a new deal is not kept until its first move
     if (!game.send("tap " + at(b)) || !game.send("wait 300")) return false;
     const auto asked = table(game);
     if (!asked) return false;
@@ -143,16 +163,19 @@ bool playOneMove(Game& game) {
     if ((*asked)["alert"].is_object() && !game.send("alert 2")) return false;
     if (!game.send("wait 4000")) return false;
     dump = table(game);
-    return dump && (*dump)["table"].is_object() && moveToCell(game, (*dump)["table"]);
+    if (!dump || !(*dump)["table"].is_object()) return false;
+    const bool moved = moveToCell(game, (*dump)["table"], promised);
+    if (!promised.empty()) promised.erase(promised.begin());  // the deal itself was never saved
+    return moved;
   }
   return false;
 }
 
 // One start: check the files, resume or start a game, play, and be killed at a random moment.
-// `promised` is the table the game last answered after a move had been saved (the save waits
-// 100 ms; the move's command waits longer): the next start must resume exactly that table.
+// `promised` holds the tables the last save may have left (the one the game last answered after
+// a move, or either side of a move under way): the next start must resume one of them exactly.
 std::string round(const std::string& binary, const fs::path& root, std::mt19937& random,
-                  std::optional<json>& promised) {
+                  std::vector<json>& promised) {
   for (const char* name : {"settings.db", "data.db"})
     if (!intact(root / "docs" / name)) return "integrity check failed";
 
@@ -171,17 +194,21 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
   if (!dump) return "no answer after the start";
   if ((*dump)["scene"] == "game") {
     if (!all52Once((*dump)["table"])) return "resumed without 52 cards once each";
-    if (promised && piles((*dump)["table"]) != *promised) return "a saved move was lost";
-    outcome = promised ? kCheckedMove : "resumed";
+    const json resumed = piles((*dump)["table"]);
+    if (!promised.empty() && std::find(promised.begin(), promised.end(), resumed) == promised.end())
+      return "a saved move was lost";
+    outcome = promised.empty() ? "resumed" : kCheckedMove;
+    promised = {resumed};  // what is saved now, until the next move
   } else {
     if (hadSaved) return "a saved game was not resumed";
     outcome = "no saved game";
+    promised.clear();
     if (!game.send("wait 5000")) return "no answer in the intro";  // the intro, then the menu
     if (!startFromMenu(game)) return "the menu's start button did not answer";
   }
 
   // From here on the game may die at any moment; one round in four it dies right after its last
-  // move was answered, so that round's table is surely checked at the next start.
+  // move was answered.
   const bool killAfterMoves = std::uniform_int_distribution<int>(0, 3)(random) == 0;
   std::uniform_int_distribution<int> delay(0, 600);
   const pid_t pid = game.pid();
@@ -192,11 +219,10 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
   });
   const int moves = std::uniform_int_distribution<int>(1, 4)(random);
   for (int i = 0; i < moves; ++i) {
-    promised.reset();  // while a move is under way, the table before it or after it may resume
-    if (!playOneMove(game)) break;
+    if (!playOneMove(game, promised)) break;
     const auto after = table(game);
     if (!after) break;
-    promised = piles((*after)["table"]);
+    promised = {piles((*after)["table"])};  // answered after its save: this table and no other
   }
   if (killAfterMoves) kill(pid, SIGKILL);
   killer.join();
@@ -221,7 +247,7 @@ int main(int argc, char** argv) {
   std::mt19937 random(std::random_device{}());
   std::map<std::string, int> outcomes;
   int failures = 0;
-  std::optional<json> promised;
+  std::vector<json> promised;
   for (int i = 1; i <= rounds; ++i) {
     const std::string outcome = round(binary, root, random, promised);
     ++outcomes[outcome];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <sstream>
 
@@ -136,6 +138,42 @@ TEST(Automation, QuittingIsAnnouncedOnceToEveryListener) {
   e.rt.announceQuitting();
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(e.rt.errors(), (std::vector<std::string>{"a listener fails"}));
+}
+
+// A line past the bound is refused by its number and the next one runs; a stream without line
+// breaks ends the input instead of filling the memory; an error shows only the start of a word.
+TEST(Automation, LinesAreBoundedAndErrorsShowOnlyTheStartOfAWord) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  std::istringstream control(std::string(kMaxLineBytes + 10, 'w') + "\nwait 10\n" + std::string(5000, 'z') + "\n");
+  std::ostringstream answers;
+  runControl(a, control, answers);
+  std::istringstream lines(answers.str());
+  std::vector<nlohmann::json> parsed;
+  for (std::string line; std::getline(lines, line);) parsed.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(parsed.size(), 3u);
+  EXPECT_EQ(parsed[0]["error"], "line 1: longer than 65536 bytes: not run");
+  EXPECT_EQ(parsed[1]["ok"], true);
+  EXPECT_LT(parsed[2]["error"].get<std::string>().size(), 200u) << "the 5000-byte word is cut";
+
+  std::istringstream endless(std::string(kMaxSkippedBytes + kMaxLineBytes + 10, '\0'));
+  std::ostringstream out, log;
+  EXPECT_EQ(runScript(a, endless, out, log, nullptr), 1);
+  EXPECT_NE(log.str().find("script line 1: no line break"), std::string::npos) << log.str();
+}
+
+// A dump that cannot be written whole is an error, never an answer of ok beside an empty file.
+TEST(Automation, ADumpThatCannotBeWrittenIsAnError) {
+  testing::Engine e;
+  VirtualHost host(e.rt);
+  Automation a(e.rt, host);
+  if (access("/dev/full", W_OK) == 0) EXPECT_FALSE(a.execute("dump /dev/full").ok);
+  const std::string cut = "/tmp/plenwick-cut-" + std::to_string(getpid());
+  const CommandResult nul = a.execute("dump " + cut + std::string(1, '\0') + "rest.json");
+  EXPECT_FALSE(nul.ok);
+  EXPECT_EQ(nul.error, "the line holds a NUL byte");
+  EXPECT_NE(access(cut.c_str(), F_OK), 0) << "nothing written under the cut name";
 }
 
 // A stop signal ends a long command between two of its steps, and the runtime says so.

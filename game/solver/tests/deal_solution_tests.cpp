@@ -28,6 +28,24 @@ TEST(DealSolutions, SeededDealsAreWonMoveByMoveThroughTheGameModel) {
   }
 }
 
+// Deals that the cap once left unknown (Freecell Solver won them, by moves legal here), then a
+// sample of seeds at every number of columns: each is won or proved lost at the game's cap, and
+// each win plays out through the game screen's model. scripts/solver-sweep runs seeds 1..1000.
+TEST(DealSolutions, HardDealsAndASampleOfSeedsAreDecidedAtTheGamesCap) {
+  std::vector<SeededDeal> deals = {{581, 7}, {474, 6}};
+  for (int columns = 5; columns <= 8; ++columns)
+    for (std::uint32_t seed = 1; seed <= 25; ++seed) deals.push_back({seed, columns});
+  for (const SeededDeal& deal : deals) {
+    SCOPED_TRACE("seed " + std::to_string(deal.seed) + ", " + std::to_string(deal.columns) + " columns");
+    const SolveResult result = solve({dealtTable(deal.seed, deal.columns), deal.columns, false});
+    EXPECT_NE(result.verdict, Verdict::unknown);
+    if (result.verdict != Verdict::winnable) continue;
+    SessionReplay replay(deal.seed, deal.columns);
+    EXPECT_EQ(replay.dropAll(result.moves), result.moves.size());
+    EXPECT_TRUE(replay.isWon());
+  }
+}
+
 TEST(DealSolutions, TheSeedsDealIsTheGameScreensDeal) {
   for (int columns = 5; columns <= 8; ++columns) {
     SessionReplay replay(77, columns);

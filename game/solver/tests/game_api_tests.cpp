@@ -1,6 +1,7 @@
 // What the game screen calls: the next hint, the winnable-deal finder and the background solver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -27,6 +28,32 @@ TEST(Hint, AHintIsAlwaysAMoveTheGameScreenAccepts) {
     EXPECT_TRUE(replay.drop(*hint.move));
   }
   EXPECT_GT(hinted, 0);
+}
+
+bool takesFromAFoundation(const std::vector<SolverMove>& moves) {
+  return std::any_of(moves.begin(), moves.end(), [](const SolverMove& m) {
+    return m.from.kind == model::PileKind::stash && model::isFoundation(m.from.index);
+  });
+}
+
+TEST(Hint, AWinTakesCardsOffTheFoundationsOnlyWhenNoOtherWinIsFound) {
+  // Sparse tables, cards going home and coming back: the search meets take-backs often.
+  std::mt19937 random(31);
+  int wins = 0, keptOnly = 0;
+  for (int round = 0; round < 200; ++round) {
+    const Position position = smallPosition(5 + round % 4, 6 + round % 20, round % 5, round % 2 == 0, random);
+    const SolveResult result = solve(position, {.maxStates = 20000});
+    if (result.verdict != Verdict::winnable) continue;
+    ++wins;
+    SCOPED_TRACE("round " + std::to_string(round));
+    SolveLimits keep{.maxStates = 20000};
+    keep.takeFromFoundations = false;
+    const bool keptWins = solve(position, keep).verdict == Verdict::winnable;
+    keptOnly += keptWins;
+    if (keptWins) EXPECT_FALSE(takesFromAFoundation(result.moves));
+  }
+  EXPECT_GT(wins, 20);
+  EXPECT_GT(keptOnly, 20);
 }
 
 TEST(Hint, ALostPositionGivesNoMoveAndSaysSo) {
@@ -57,6 +84,17 @@ TEST(WinnableDeal, OneSeedGivesOneWonDeal) {
     SessionReplay replay(tableOfDeck(a.deck, 5), 5);
     EXPECT_EQ(replay.dropAll(a.solution.moves), a.solution.moves.size());
     EXPECT_TRUE(replay.isWon());
+  }
+}
+
+TEST(WinnableDeal, EveryBuiltInDeckIsWonAtItsColumnsWithAndWithoutTheMoveLimit) {
+  for (int columns = model::kMinColumns; columns <= model::kColumnCount; ++columns) {
+    for (std::uint64_t pick = 0; pick < 12; ++pick) {
+      SCOPED_TRACE(std::to_string(columns) + " columns, pick " + std::to_string(pick));
+      const std::vector<int> deck = provenWinnableDeck(columns, pick);
+      for (bool unlimited : {false, true})
+        EXPECT_EQ(solve({tableOfDeck(deck, columns), columns, unlimited}).verdict, Verdict::winnable);
+    }
   }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Screenshots reach their file whole or not at all: the picture is encoded in memory first, then
+// written with every write checked, so a full disk is an error rather than an empty file.
+#include <string>
+
+struct SDL_Surface;
+
+namespace eng {
+
+// Saves the surface as a PNG at path; false with the reason in *error when any step fails.
+bool savePng(SDL_Surface* surface, const std::string& path, std::string* error);
+
+}  // namespace eng
