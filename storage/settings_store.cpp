@@ -93,6 +93,13 @@ SettingValue SettingsStore::get(const std::string& key) {
   return result;
 }
 
+std::optional<SettingValue> SettingsStore::storedValue(const std::string& key) {
+  const auto rows = file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key);
+  if (rows.empty()) return std::nullopt;
+  if (std::optional<SettingValue> number = columnValue(rows.front().at(1))) return number;
+  return columnValue(rows.front().at(0));
+}
+
 void SettingsStore::set(const std::string& key, const SettingValue& value) {
   const ValueColumn column = columnOf(value);
   const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();

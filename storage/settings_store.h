@@ -7,6 +7,7 @@
 // says so (see StoreFile).
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ class SettingsStore final : public SettingsPort {
 
   // The value of key: the last row's integer if it has one, else its non-empty text, else 0.
   SettingValue get(const std::string& key) override;
+  // What the key's last row holds as written: its integer, else its text, the empty text
+  // included; none when the key has no row or a failed read. (get reads the empty text as 0.)
+  std::optional<SettingValue> storedValue(const std::string& key);
   // Stores value in the column of its kind (text or int) and clears the other one, so the
   // value read back is the one written last.
   void set(const std::string& key, const SettingValue& value) override;

@@ -27,12 +27,26 @@ nlohmann::json settingsLayout(const nlohmann::json& settings) {
 }
 
 TEST_F(MenuScreen, AResizedWindowLaysTheMenuAndAnOpenSettingsScreenOutForItsNewSize) {
+  // opens the choices of the first entry row that has them
+  auto openChoices = [this] {
+    const nlohmann::json settings = session->dump()["settings"];
+    for (const auto& row : settings["rows"])
+      if (row["kind"] == "entry" && !row["value"].is_null() && row["visible"].get<bool>()) {
+        session->send("tap " + std::to_string(row["x"].get<double>()) + " " + std::to_string(row["y"].get<double>()));
+        session->wait(1000);
+        return;
+      }
+    throw std::runtime_error("no entry row with choices in view");
+  };
   for (const Resize& r : kResizes) {
     freshRun();
     open({"--size", r.to()});
     const nlohmann::json builtMenu = menu()["buttons"];
     press("settings", 1000);
     const nlohmann::json builtSettings = settingsLayout(session->dump()["settings"]);
+    openChoices();
+    const nlohmann::json builtChoices = settingsLayout(session->dump()["settings"]);
+    ASSERT_EQ(builtChoices["page"], "choices");
 
     freshRun();
     open({"--size", r.from()});
@@ -49,6 +63,14 @@ TEST_F(MenuScreen, AResizedWindowLaysTheMenuAndAnOpenSettingsScreenOutForItsNewS
     EXPECT_EQ(shown["cur_app_state"], 3) << r.name();
     EXPECT_EQ(settingsLayout(shown["settings"]), builtSettings) << r.name();
     EXPECT_EQ(shown["menu"]["buttons"], builtMenu) << r.name();
+
+    session->send("resize " + std::to_string(r.fromW) + " " + std::to_string(r.fromH));
+    session->wait(100);
+    openChoices();
+    session->send(r.command());  // on the choices page
+    session->wait(100);
+    EXPECT_EQ(session->dump()["cur_app_state"], 4) << r.name();
+    EXPECT_EQ(settingsLayout(session->dump()["settings"]), builtChoices) << r.name();
   }
 }
 

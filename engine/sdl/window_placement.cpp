@@ -15,14 +15,15 @@ namespace {
 constexpr long long kMaxPlace = 1 << 20;
 }  // namespace
 
-WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usable) {
-  const int roomHeight = std::max(1, usable.height - kTitleBarAllowance);
-  const double scale = std::min({1.0, double(usable.width) / wantedWidth, double(roomHeight) / wantedHeight});
+WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usable, const FrameBorders& frame) {
+  const int roomWidth = std::max(1, usable.width - frame.left - frame.right);
+  const int roomHeight = std::max(1, usable.height - frame.top - frame.bottom);
+  const double scale = std::min({1.0, double(roomWidth) / wantedWidth, double(roomHeight) / wantedHeight});
   WindowRect r;
   r.width = std::max(1, static_cast<int>(std::floor(wantedWidth * scale)));
   r.height = std::max(1, static_cast<int>(std::floor(wantedHeight * scale)));
-  r.x = usable.x + (usable.width - r.width) / 2;
-  r.y = usable.y + (usable.height - r.height) / 2;
+  r.x = usable.x + frame.left + (roomWidth - r.width) / 2;
+  r.y = usable.y + frame.top + (roomHeight - r.height) / 2;
   return r;
 }
 

@@ -13,9 +13,17 @@ struct WindowRect {
 // Room kept under the usable area's height for the window manager's title bar (pixels).
 inline constexpr int kTitleBarAllowance = 32;
 
-// `wanted` (its size) scaled down, never up, so that it fits `usable` with the title bar;
-// centred in `usable`.
-WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usable);
+// The window manager's frame around the window's own area, in pixels.
+struct FrameBorders {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// Until the window is framed its frame is unknown: room for a title bar is kept above it.
+inline constexpr FrameBorders kAssumedFrame{kTitleBarAllowance, 0, 0, 0};
+
+// `wanted` (its size) scaled down, never up, so that it fits `usable` with its frame, the frame
+// centred in `usable`; the place of the window's own area (inside the frame).
+WindowRect fittedWindow(int wantedWidth, int wantedHeight, const WindowRect& usable,
+                        const FrameBorders& frame = kAssumedFrame);
 
 // The remembered place when it still fits `usable` (a window larger than the desktop, or
 // lying wholly off it, is not put back); none when the file is missing or unreadable.

@@ -50,14 +50,21 @@ constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
 #endif
 
-WindowRect openingPlace(const PlatformOptions& options) {
+enum class Opening { asked, remembered, fitted };
+
+// Where the window opens: at the asked size (centred), at the place the last run ended, or at
+// the asked size fitted to the desktop (fitted again once the window manager's frame is known).
+WindowRect openingPlace(const PlatformOptions& options, Opening* how) {
+  *how = Opening::asked;
   WindowRect asked{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                    options.pixelWidth, options.pixelHeight};
   if (!options.fitDesktop) return asked;
   const WindowRect usable = usableArea();
   if (usable.width <= 0 || usable.height <= 0) return asked;
+  *how = Opening::remembered;
   if (!options.placeFile.empty())
     if (std::optional<WindowRect> kept = rememberedWindow(options.placeFile, usable)) return *kept;
+  *how = Opening::fitted;
   return fittedWindow(options.pixelWidth, options.pixelHeight, usable);
 }
 
@@ -122,12 +129,15 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
     error_ = session_.error();
     return;
   }
-  const WindowRect place = openingPlace(options);
+  Opening how = Opening::asked;
+  const WindowRect place = openingPlace(options, &how);
   window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, kWindowFlags);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
+  if (how == Opening::fitted)
+    frameFit_ = FrameFit{options.pixelWidth, options.pixelHeight, usableArea(), Clock::now() + kFrameWait};
   setWindowIcon(window_, options.assetRoot, options.iconFile);
   renderer_ = createRenderer(window_, options.renderer.empty() ? hostRenderer() : options.renderer);
   if (!renderer_) {
@@ -218,6 +228,27 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
   if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name, key.repeat != 0);
 }
 
+// The window manager frames the window a moment after it opens. Once the frame is known, the
+// fitted place is worked out again with it, so that the whole frame lies inside the desktop's
+// usable area; without a frame by the deadline (no window manager) the place stays. An X11
+// window manager takes a move as the frame's place (the window's gravity is north-west), so
+// the move names the frame's corner there.
+void WindowPlatform::fitToFrame() {
+  FrameBorders b;
+  const bool known = SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+                     (b.top > 0 || b.left > 0 || b.bottom > 0 || b.right > 0);
+  if (!known) {
+    if (Clock::now() > frameFit_->deadline) frameFit_.reset();
+    return;
+  }
+  const WindowRect r = fittedWindow(frameFit_->wantedWidth, frameFit_->wantedHeight, frameFit_->usable, b);
+  frameFit_.reset();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool movesFrame = driver && std::string(driver) == "x11";
+  SDL_SetWindowSize(window_, r.width, r.height);
+  SDL_SetWindowPosition(window_, movesFrame ? r.x - b.left : r.x, movesFrame ? r.y - b.top : r.y);
+}
+
 void WindowPlatform::toggleFullScreen() {
 #ifdef __EMSCRIPTEN__
   web::toggleFullScreen();  // the page's, which the browser grants only on a key or a touch
@@ -295,6 +326,7 @@ bool WindowPlatform::pumpEvents() {
 void WindowPlatform::frame(double dtMs, bool polled) {
   const bool reached = pumpEvents();
   inputReached_ = reached;
+  if (frameFit_) fitToFrame();
   drawer_->uploadReadyPictures();  // read ahead by now: uploaded while nothing waits for them
   rt_->runFrame(rt_->now() + dtMs);
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();

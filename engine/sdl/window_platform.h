@@ -13,6 +13,7 @@
 #include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine/sdl/window_placement.h"
 
 namespace eng {
 
@@ -47,6 +48,7 @@ class WindowPlatform : public Platform {
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
   void toggleFullScreen();
+  void fitToFrame();
   void onKeyDown(const SDL_KeyboardEvent& key);
   Point toContent(double px, double py) const;
   void touchAt(Phase phase, int px, int py);
@@ -67,6 +69,14 @@ class WindowPlatform : public Platform {
   bool moving_ = true;         // the last frame moved something
   bool inputReached_ = false;  // the last frame's events reached the app
   std::function<void()> runLoop_;  // what runs before each frame of the browser's loop
+  // The fitted opening place waits for the window manager's frame, until the deadline.
+  static constexpr std::chrono::seconds kFrameWait{3};
+  struct FrameFit {
+    int wantedWidth, wantedHeight;
+    WindowRect usable;
+    Clock::time_point deadline;
+  };
+  std::optional<FrameFit> frameFit_;
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // plenwick-settings: reads or writes settings in a documents folder, so a maintainer can set up
 // a table, a design or a layout before a headless run.
-//   plenwick-settings DOCUMENTS KEY          prints the value
+//   plenwick-settings DOCUMENTS KEY          prints the value as stored (nothing when it has none)
 //   plenwick-settings DOCUMENTS KEY=VALUE..  stores each value (digits store an integer)
 // It writes only the values it is given: the game's own first start fills in the rest, in the
 // language of the device it starts on. A wrong argument stops it before anything is stored.
@@ -29,9 +29,11 @@ int main(int argc, char** argv) {
         store.set(a.key, *a.value);
         continue;
       }
-      const plenwick::SettingValue v = store.get(a.key);
-      if (plenwick::isInt(v)) std::cout << plenwick::asInt(v) << "\n";
-      else std::cout << plenwick::asText(v) << "\n";
+      // as stored: the empty text prints an empty line (the game reads it as 0)
+      const std::optional<plenwick::SettingValue> v = store.storedValue(a.key);
+      if (!v) std::cerr << "plenwick-settings: " << a.key << " has no value\n";
+      else if (plenwick::isInt(*v)) std::cout << plenwick::asInt(*v) << "\n";
+      else std::cout << plenwick::asText(*v) << "\n";
     }
   } catch (const std::exception& e) {
     std::cerr << "plenwick-settings: " << e.what() << "\n";

@@ -33,6 +33,36 @@ TEST(WindowPlacement, TheAskedSizeShrinksToTheUsableAreaAtItsAspectNeverGrows) {
   }
 }
 
+// Once the window manager's frame is known, the whole frame lies inside the usable area, centred.
+TEST(WindowPlacement, TheFrameCountsAndLiesInsideTheUsableArea) {
+  struct Case {
+    WindowRect usable;
+    FrameBorders frame;
+    int width, height;
+  };
+  const Case cases[] = {
+      {{0, 0, 1366, 768}, kAssumedFrame, 552, 736},   // before the frame is known
+      {{0, 0, 1366, 768}, {20, 0, 0, 0}, 561, 748},   // a title bar of 20 pixels
+      {{0, 0, 1366, 768}, {24, 1, 4, 1}, 555, 740},   // a title bar and thin edges
+      {{0, 27, 1920, 1053}, {30, 2, 2, 2}, 765, 1021},  // a top panel too
+      {{0, 0, 1920, 1200}, {24, 1, 4, 1}, 768, 1024},  // room enough: the asked size
+  };
+  for (const Case& c : cases) {
+    const WindowRect r = fittedWindow(768, 1024, c.usable, c.frame);
+    const std::string what = std::to_string(c.usable.width) + "x" + std::to_string(c.usable.height) + " frame top " +
+                             std::to_string(c.frame.top);
+    EXPECT_EQ(r.width, c.width) << what;
+    EXPECT_EQ(r.height, c.height) << what;
+    const int frameTop = r.y - c.frame.top, frameBottom = r.y + r.height + c.frame.bottom;
+    const int frameLeft = r.x - c.frame.left, frameRight = r.x + r.width + c.frame.right;
+    EXPECT_GE(frameTop, c.usable.y) << what;
+    EXPECT_LE(frameBottom, c.usable.y + c.usable.height) << what;
+    EXPECT_GE(frameLeft, c.usable.x) << what;
+    EXPECT_LE(frameRight, c.usable.x + c.usable.width) << what;
+    EXPECT_LE(std::abs((frameTop - c.usable.y) - (c.usable.y + c.usable.height - frameBottom)), 1) << what << ": centred";
+  }
+}
+
 struct PlaceFile : ::testing::Test {
   std::filesystem::path path = std::filesystem::temp_directory_path() /
                                ("plenwick-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

@@ -53,16 +53,18 @@ class SettingsToolRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   int run(const std::string& args) {
     const std::string cmd = std::string(PLENWICK_SETTINGS_TOOL) + " '" + dir.string() + "' " + args + " 2> '" +
-                            (dir / "err.txt").string() + "' > /dev/null";
+                            (dir / "err.txt").string() + "' > '" + (dir / "out.txt").string() + "'";
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
-  std::string err() {
-    std::ifstream in(dir / "err.txt");
+  std::string read(const char* name) {
+    std::ifstream in(dir / name);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
+  std::string err() { return read("err.txt"); }
+  std::string out() { return read("out.txt"); }
   std::vector<std::string> storedKeys() {
     eng::Database db(dir / SettingsStore::kFileName);
     std::vector<std::string> keys;
@@ -79,6 +81,20 @@ TEST_F(SettingsToolRun, OnAFreshFolderItWritesOnlyWhatItIsTold) {
   SettingsStore russian(dir, "ru-RU");
   EXPECT_EQ(russian.get("lang"), SettingValue(std::string("ru")));
   EXPECT_EQ(russian.get("columns"), SettingValue(std::int64_t{5}));
+}
+
+// A key alone prints what is stored, the empty text as an empty line (the game reads it as 0).
+TEST_F(SettingsToolRun, AKeyAlonePrintsWhatIsStored) {
+  ASSERT_EQ(run("lastGame= columns=5 lang=ru code=0"), 0) << err();
+  struct Case {
+    const char* key;
+    const char* printed;
+  } cases[] = {{"lastGame", "\n"}, {"columns", "5\n"}, {"lang", "ru\n"}, {"code", "0\n"}, {"never_set", ""}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(run(c.key), 0) << err();
+    EXPECT_EQ(out(), c.printed) << c.key;
+  }
+  EXPECT_NE(err().find("never_set"), std::string::npos) << "a key with no value says so: " << err();
 }
 
 TEST_F(SettingsToolRun, AnIntegerTooLargeStopsItBeforeAnythingIsStored) {
