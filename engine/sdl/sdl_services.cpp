@@ -24,7 +24,10 @@ constexpr std::uintmax_t kLargestEffectBytes = 16u << 20;
 SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(assetRoot)) {
   if (silent) return;
   device_ = Device::Opening;
-  opener_ = std::thread([this] { openDevice(); });
+  opener_ = std::thread([this] {
+    openDevice();
+    SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+  });
 }
 
 // On the opener thread. The event thread calls into the mixer only once it reads Open.
