@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -156,6 +157,15 @@ std::map<std::string, Setter> valuedOptions(Options& o) {
   auto optText = [](std::optional<std::string>* dst) {
     return Setter([dst](const std::string& v) { *dst = v; return !v.empty(); });
   };
+  // a folder is kept absolute: a path inside it is handed on (a downloaded picture's) and must not
+  // be read against another folder, such as the assets'
+  auto optFolder = [](std::optional<std::string>* dst) {
+    return Setter([dst](const std::string& v) {
+      std::error_code ec;
+      if (!v.empty()) *dst = std::filesystem::absolute(v, ec).lexically_normal().string();
+      return !v.empty() && !ec;
+    });
+  };
   std::map<std::string, Setter> valued = {
       {"--script", text(&o.script)},
       {"--control", [&o](const std::string& v) { o.control = true; return v == "-"; }},
@@ -193,9 +203,9 @@ std::map<std::string, Setter> valuedOptions(Options& o) {
       {"--sync-service", [&o](const std::string& v) { o.syncHost = v; return isHostUrl(v); }},
       {"--push-token", optText(&o.pushToken)},
       {"--game-player", optText(&o.gamePlayer)},
-      {"--documents", optText(&o.documents)},
-      {"--caches", optText(&o.caches)},
-      {"--temp", optText(&o.temp)},
+      {"--documents", optFolder(&o.documents)},
+      {"--caches", optFolder(&o.caches)},
+      {"--temp", optFolder(&o.temp)},
       {"--assets", optText(&o.assets)},
   };
   return valued;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/options.h"
 
 namespace plenwick {
@@ -88,6 +90,15 @@ TEST(Options, HostsOfEveryFormAreAccepted) {
 TEST(Options, InsetsThatLeaveSomeOfTheScreenAreAccepted) {
   auto r = parse({"--safe-area", "0,400,0,367", "--size", "768x1024"});
   EXPECT_EQ(r.error(), "");
+}
+
+TEST(Options, RelativeFoldersAreKeptAbsolute) {
+  Result<Options> o = parse({"--documents", "D", "--caches", "./C", "--temp", "/tmp/T"});
+  ASSERT_TRUE(o.ok()) << o.error();
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(*o.value().documents, here + "/D");
+  EXPECT_EQ(*o.value().caches, here + "/C");
+  EXPECT_EQ(*o.value().temp, "/tmp/T");
 }
 
 TEST(Options, HelpListsEveryOption) {
