@@ -24,7 +24,7 @@
 #include "engine/core/stop_signal.h"
 #include "engine/data/preferences.h"
 #include "engine/sdl/platform_factory.h"
-#include "shell/startup.h"
+#include "startup/startup.h"
 #include "storage/folder_lock.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/solver/solver.h"
+#include "solver/solver.h"
 
 namespace plenwick::bench {
 

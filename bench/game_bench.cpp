@@ -18,9 +18,9 @@
 #include "engine/core/runtime.h"
 #include "engine/data/preferences.h"
 #include "engine/sdl/platform_factory.h"
-#include "game/solver/background_solver.h"
-#include "game/solver/winnable_deal.h"
-#include "shell/startup.h"
+#include "solver/background_solver.h"
+#include "solver/winnable_deal.h"
+#include "startup/startup.h"
 #include "storage/settings_store.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/fc_solve_compare.h"
-#include "game/solver/solver.h"
-#include "game/solver/winnable_deal.h"
+#include "solver/solver.h"
+#include "solver/winnable_deal.h"
 
 namespace {
 

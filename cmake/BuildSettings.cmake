@@ -102,7 +102,7 @@ foreach(name IN LISTS PLENWICK_SETTING_NAMES)
 endforeach()
 file(WRITE ${_dev_file} "${_dev_lines}")
 
-set(_src "// Generated at configure time from the build settings; do not edit.\n#include \"shell/build_settings.h\"\n\nnamespace plenwick {\nconst BuildSettings& buildSettings() {\n  static const BuildSettings settings{\n")
+set(_src "// Generated at configure time from the build settings; do not edit.\n#include \"startup/build_settings.h\"\n\nnamespace plenwick {\nconst BuildSettings& buildSettings() {\n  static const BuildSettings settings{\n")
 foreach(name IN LISTS PLENWICK_SETTING_NAMES)
   string(REPLACE "\\" "\\\\" _v "${PLENWICK_${name}}")
   string(REPLACE "\"" "\\\"" _v "${_v}")

@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "game/model/saved_game.h"
+#include "model/saved_game.h"
 
 using namespace plenwick::model;
 

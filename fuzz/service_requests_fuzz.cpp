@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/scratch_folder.h"
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 #include "tools/service/sqlite_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,8 @@
 // The solver on the game screen: a hint, the mark of a lost game with the undo back to where it
 // could still be won, the demo playing to the victory, and winnable deals only.
-#include "game/model/saved_game.h"
-#include "game/solver/solver.h"
-#include "game/solver/winnable_deal.h"
+#include "model/saved_game.h"
+#include "solver/solver.h"
+#include "solver/winnable_deal.h"
 #include "storage/winnable_deal_store.h"
 #include "tests/collection_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app_services/app_context.h"
+#include "context/app_context.h"
 #include "engine/core/dump_value.h"
 
 namespace plenwick::errorlogger {

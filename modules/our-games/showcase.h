@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app_services/app_context.h"
+#include "context/app_context.h"
 #include "engine/core/display.h"
 #include "engine/core/dump_value.h"
 #include "engine/core/timers.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app_services/app_context.h"
+#include "context/app_context.h"
 #include "engine/core/display.h"
 #include "engine/core/dump_value.h"
 

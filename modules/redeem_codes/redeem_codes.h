@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app_services/app_context.h"
+#include "context/app_context.h"
 #include "engine/core/display.h"
 #include "engine/core/dump_value.h"
 #include "engine/net/http_client.h"

@@ -1,4 +1,4 @@
-#include "modules/tamberlo/display.h"
+#include "modules/tamberlo/display_factory.h"
 
 #include "modules/tamberlo/layouts.h"
 #include "modules/tamberlo/object_extras.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/events.h"
 #include "engine/core/runtime.h"
-#include "modules/tamberlo/display.h"
+#include "modules/tamberlo/display_factory.h"
 #include "modules/tamberlo/layouts.h"
 #include "modules/tamberlo/press_feedback.h"
 #include "modules/tamberlo/text_breaker.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "modules/tamberlo/display.h"
+#include "modules/tamberlo/display_factory.h"
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
 

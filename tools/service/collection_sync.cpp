@@ -5,7 +5,7 @@
 
 #include "base/result.h"
 #include "modules/online/sync_keys.h"
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 #include "tools/service/service_form.h"
 
 namespace service {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "tools/service/extras_store.h"
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 
 namespace service {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 #include "tools/service/service_server.h"
 
 namespace service {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tools/service/extras_service.h"
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 
 namespace service {
 

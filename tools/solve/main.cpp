@@ -7,9 +7,9 @@
 #include <sstream>
 #include <utility>
 
-#include "game/model/saved_game.h"
-#include "game/solver/solver.h"
-#include "game/solver/winnable_deal.h"
+#include "model/saved_game.h"
+#include "solver/solver.h"
+#include "solver/winnable_deal.h"
 #include "tools/solve/options.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/http_client.h"
 #include "modules/online/sync_keys.h"
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 #include "tools/service/pg_store.h"
 #include "tools/service/service_server.h"
 #include "tools/service/sqlite_store.h"

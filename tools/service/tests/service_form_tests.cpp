@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/service/game_service.h"
+#include "tools/service/endpoints.h"
 
 namespace service {
 namespace {

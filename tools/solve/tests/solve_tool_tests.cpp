@@ -10,8 +10,8 @@
 #include <fstream>
 #include <memory>
 
-#include "game/model/saved_game.h"
-#include "game/solver/winnable_deal.h"
+#include "model/saved_game.h"
+#include "solver/winnable_deal.h"
 #include "tools/solve/options.h"
 
 namespace plenwick::solve_tool {

@@ -1,0 +1,22 @@
+#include "model/statistics.h"
+
+#include <string>
+
+#include "model/saved_game.h"
+
+namespace plenwick::model {
+
+std::int64_t addOne(SettingsPort& settings, const char* key) {
+  const std::int64_t value = asInt(settings.get(key)) + 1;
+  settings.set(key, value);
+  return value;
+}
+
+void resetStatistics(SettingsPort& settings) {
+  for (const char* key : {kGamesKey, kWinsKey, kDealsKey, kVegasScoreKey}) {
+    settings.set(key, std::int64_t{0});
+  }
+  clearSavedGame(settings);
+}
+
+}  // namespace plenwick::model

@@ -1,0 +1,208 @@
+#include "solver/board.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plenwick::solver::detail {
+
+namespace {
+
+// continuesTable[upper][lower], for card bytes 0..52 (0 never continues nor is continued).
+struct ContinuesTable {
+  std::array<std::array<bool, 53>, 53> value{};
+  ContinuesTable() {
+    for (int upper = 1; upper <= 52; ++upper) {
+      for (int lower = 1; lower <= 52; ++lower) {
+        value[upper][lower] = nominalOf(upper) == nominalOf(lower) - 1 && nominalOf(lower) != 13 &&
+                              isRedCard(upper) != isRedCard(lower);
+      }
+    }
+  }
+};
+
+const ContinuesTable kContinues;
+
+int otherSuitOfColour(int suit) { return suit ^ 1; }  // hearts-diamonds, clubs-spades
+
+}  // namespace
+
+bool cardContinues(int upper, int lower) { return kContinues.value[upper][lower]; }
+
+bool isSafeHome(int card, const std::array<std::uint8_t, kSuits>& home) {
+  const int rank = homeRank(card);
+  if (rank <= 2) return true;
+  const int suit = suitOf(card);
+  const int opposite = suit < 2 ? 2 : 0;
+  if (std::min(home[opposite], home[opposite + 1]) < rank - 1) return false;
+  return rank <= 3 || home[otherSuitOfColour(suit)] >= rank - 2;
+}
+
+int Board::emptyColumns() const {
+  int count = 0;
+  for (int c = 0; c < columns; ++c) count += length[c] == 0;
+  return count;
+}
+
+int Board::emptyCells() const {
+  int count = 0;
+  for (CardByte card : cell) count += card == 0;
+  return count;
+}
+
+int Board::moveLimit() const {
+  const int empties = emptyColumns();
+  if (unlimitedMove || empties >= 3) return kUnlimited;
+  return (emptyCells() + 1) << empties;
+}
+
+int Board::runLength(int c) const {
+  const int n = length[c];
+  if (n == 0) return 0;
+  int run = 1;
+  while (run < n && cardContinues(column[c][n - run], column[c][n - run - 1])) ++run;
+  return run;
+}
+
+bool Board::isWon() const {
+  for (std::uint8_t count : home) {
+    if (count != 13) return false;
+  }
+  return true;
+}
+
+bool Board::isSorted() const {
+  for (int c = 0; c < columns; ++c) {
+    if (runLength(c) != length[c]) return false;
+  }
+  return true;
+}
+
+CardByte Board::foundationTop(int suit) const {
+  const int count = home[suit];
+  if (count == 0) return 0;
+  const int nominal = count == 1 ? 13 : count - 1;
+  return static_cast<CardByte>(suit * 13 + nominal);
+}
+
+void Board::apply(const BoardMove& move) {
+  CardByte moved[kMaxColumnCards];
+  const int count = move.count;
+  switch (move.fromKind) {
+    case Where::column: {
+      auto& from = column[move.fromIndex];
+      std::uint8_t& n = length[move.fromIndex];
+      std::memcpy(moved, &from[n - count], static_cast<std::size_t>(count));
+      n = static_cast<std::uint8_t>(n - count);
+      break;
+    }
+    case Where::cell:
+      moved[0] = cell[move.fromIndex];
+      cell[move.fromIndex] = 0;
+      break;
+    case Where::foundation:
+      moved[0] = foundationTop(move.fromIndex);
+      --home[move.fromIndex];
+      break;
+  }
+  switch (move.dest) {
+    case Dest::onCard:
+    case Dest::emptyColumn: {
+      std::uint8_t& n = length[move.toIndex];
+      std::memcpy(&column[move.toIndex][n], moved, static_cast<std::size_t>(count));
+      n = static_cast<std::uint8_t>(n + count);
+      break;
+    }
+    case Dest::cell: cell[move.toIndex] = moved[0]; break;
+    case Dest::foundation: ++home[suitOf(moved[0])]; break;
+  }
+}
+
+int Board::autoplay() {
+  int sent = 0;
+  for (bool again = true; again;) {
+    again = false;
+    for (int c = 0; c < columns; ++c) {
+      while (length[c] > 0) {
+        const CardByte card = top(c);
+        if (!canGoHome(card) || !isSafeHome(card, home)) break;
+        --length[c];
+        ++home[suitOf(card)];
+        ++sent;
+        again = true;
+      }
+    }
+    for (CardByte& card : cell) {
+      if (card != 0 && canGoHome(card) && isSafeHome(card, home)) {
+        ++home[suitOf(card)];
+        card = 0;
+        ++sent;
+        again = true;
+      }
+    }
+  }
+  return sent;
+}
+
+Key Board::key() const {
+  std::array<std::uint8_t, 64> bytes{};
+  std::array<CardByte, kCells> cells = cell;
+  std::sort(cells.begin(), cells.end(), std::greater<>());
+  std::memcpy(bytes.data(), cells.data(), kCells);
+  // Columns by their bottom card, empty ones last.
+  std::array<int, kMaxColumns> order{};
+  int used = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (length[c] == 0) continue;
+    int at = used++;
+    while (at > 0 && column[order[at - 1]][0] > column[c][0]) {
+      order[at] = order[at - 1];
+      --at;
+    }
+    order[at] = c;
+  }
+  std::size_t write = kCells;
+  for (int k = 0; k < used; ++k) {
+    const int c = order[k];
+    std::memcpy(&bytes[write], column[c].data(), length[c]);
+    write += length[c] + 1;  // the zero after the cards ends the column
+  }
+  Key key{};
+  std::memcpy(key.data(), bytes.data(), bytes.size());
+  return key;
+}
+
+Board Board::fromKey(const Key& key, int columns, bool unlimitedMove) {
+  std::array<std::uint8_t, 64> bytes{};
+  std::memcpy(bytes.data(), key.data(), bytes.size());
+  Board board;
+  board.columns = columns;
+  board.unlimitedMove = unlimitedMove;
+  std::array<int, kSuits> present{};
+  for (int i = 0; i < kCells; ++i) {
+    board.cell[i] = bytes[i];
+    if (bytes[i]) ++present[suitOf(bytes[i])];
+  }
+  std::size_t read = kCells;
+  for (int c = 0; c < columns && read < bytes.size(); ++c) {
+    while (read < bytes.size() && bytes[read] != 0) {
+      const CardByte card = bytes[read++];
+      board.column[c][board.length[c]++] = card;
+      ++present[suitOf(card)];
+    }
+    ++read;
+  }
+  for (int s = 0; s < kSuits; ++s) board.home[s] = static_cast<std::uint8_t>(13 - present[s]);
+  return board;
+}
+
+std::uint64_t hashKey(const Key& key) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+  for (std::uint64_t word : key) {
+    hash ^= word;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    hash ^= hash >> 31;
+  }
+  return hash;
+}
+
+}  // namespace plenwick::solver::detail

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <utility>
+
+#include "solver/depth_first.h"
+
+namespace plenwick::solver::detail {
+
+namespace {
+
+// Deeper lines are cut; a scan that cut one proves nothing by running dry.
+constexpr std::size_t kMaxDepth = 3000;
+constexpr std::size_t kCancelCheckEvery = 1024;
+
+// The number of cards from the top down to the first card that may go home, or -1.
+int depthOfNextHome(const Board& board, int column, int below) {
+  for (int k = below - 1, depth = 0; k >= 0 && depth < 6; --k, ++depth) {
+    if (board.canGoHome(board.column[column][k])) return depth;
+  }
+  return -1;
+}
+
+// A guess of how much good the move does, higher first: cards home, cards freed that go home
+// soon, columns and cells emptied; runs that only shift sideways, cards parked in cells and
+// cards taken off the foundations last. The scans that race weigh a few of these differently.
+int moveWorth(const Board& board, const BoardMove& move, int variant) {
+  int worth = 0;
+  if (move.dest == Dest::foundation) worth += 100;
+  switch (move.fromKind) {
+    case Where::foundation: return worth - 100;
+    case Where::cell: return worth + (move.dest == Dest::onCard ? 40 : 5);
+    case Where::column: break;
+  }
+  const int column = move.fromIndex;
+  const int left = board.length[column] - move.count;
+  if (left == 0) {
+    worth += variant == 1 ? 60 : 30;
+  } else if (cardContinues(board.column[column][left], board.column[column][left - 1])) {
+    worth -= 40;  // the run stays a run where it was: nothing is uncovered
+  } else {
+    const int depth = depthOfNextHome(board, column, left);
+    if (depth >= 0) worth += 50 - (variant == 2 ? 4 : 8) * depth;
+    if (variant == 3) worth -= left;  // short columns first: they empty soonest
+  }
+  if (move.dest == Dest::cell) worth -= variant == 2 ? 35 : 20;
+  if (move.dest == Dest::emptyColumn) worth -= variant == 1 ? 25 : 10;
+  if (move.dest == Dest::onCard) worth += 10 + move.count;
+  return worth;
+}
+
+}  // namespace
+
+DepthFirst::DepthFirst(const Board& root, int variant, const SolveLimits& limits)
+    : variant_(variant), limits_(limits) {
+  seen_.insert(fingerprintOf(root));
+  push(root, {});
+}
+
+std::optional<Verdict> DepthFirst::run(std::size_t budget) {
+    while (!frames_.empty()) {
+      Frame& frame = frames_.back();
+      if (frame.next == frame.end) {
+        moves_.resize(frame.begin);
+        frames_.pop_back();
+        continue;
+      }
+      // the cap counts every position stored; the next one might be new
+      if (stored() >= budget) return std::nullopt;
+      const BoardMove move = moves_[frame.next++];
+      Board child = frame.board;
+      child.apply(move);
+      child.autoplay();
+      if (!seen_.insert(fingerprintOf(child))) continue;
+      const StoredMove stored{move.card, move.dest, move.targetCard};
+      if (child.isWon() || child.isSorted()) {
+        for (std::size_t i = 1; i < frames_.size(); ++i) path_.push_back(frames_[i].via);
+        path_.push_back(stored);
+        return Verdict::winnable;
+      }
+      if (cancelRequested()) {
+        cancelled_ = true;
+        return Verdict::unknown;
+      }
+      if (frames_.size() >= kMaxDepth) {
+        depthCut_ = true;
+        continue;
+      }
+      push(child, stored);
+    }
+    return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
+}
+
+void DepthFirst::push(const Board& board, const StoredMove& via) {
+  generateMoves(board, scratch_, limits_.takeFromFoundations);
+  ranked_.clear();
+  for (const BoardMove& move : scratch_) ranked_.push_back({-moveWorth(board, move, variant_), move});
+  // insertion sort: few moves, and equal ones keep the generator's order
+  for (std::size_t i = 1; i < ranked_.size(); ++i)
+    for (std::size_t k = i; k > 0 && ranked_[k].first < ranked_[k - 1].first; --k) std::swap(ranked_[k], ranked_[k - 1]);
+  const auto begin = static_cast<std::uint32_t>(moves_.size());
+  for (const auto& entry : ranked_) moves_.push_back(entry.second);
+  frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
+  ++expanded_;
+}
+
+bool DepthFirst::cancelRequested() const {
+  return limits_.cancel && seen_.size() % kCancelCheckEvery == 0 && limits_.cancel->load(std::memory_order_relaxed);
+}
+
+void DepthFirst::releaseMemory() {
+  released_ += seen_.size();
+  seen_ = StateSet();
+  frames_ = {};
+  moves_ = {};
+}
+
+std::size_t DepthFirst::memoryBytes() const {
+  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove);
+}
+
+}  // namespace plenwick::solver::detail

@@ -1,0 +1,57 @@
+#pragma once
+// The quick scan: depth first, the moves of each position tried in the order of a cheap guess
+// of their worth (one of a few weightings, so that several scans can race), a child made only
+// when its turn comes. It runs in slices and goes on where the last slice stopped.
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "solver/board.h"
+#include "solver/solver.h"
+#include "solver/state_set.h"
+
+namespace plenwick::solver::detail {
+
+class DepthFirst {
+ public:
+  static constexpr int kVariants = 4;
+
+  DepthFirst(const Board& root, int variant, const SolveLimits& limits);
+
+  // Goes on until `budget` positions are stored in all (nothing then), a win, a cancel
+  // (`unknown`) or no position left: `notWinnable`, or `unknown` when a line was cut for depth.
+  std::optional<Verdict> run(std::size_t budget);
+
+  // After a win: the moves from the root, each followed by the safe moves home.
+  const std::vector<StoredMove>& path() const { return path_; }
+  // Positions stored, also those whose memory was given back.
+  std::size_t stored() const { return released_ + seen_.size(); }
+  std::size_t expanded() const { return expanded_; }
+  std::size_t memoryBytes() const;
+  bool cancelled() const { return cancelled_; }
+  // Gives back the memory of a scan that will not run again.
+  void releaseMemory();
+
+ private:
+  struct Frame {
+    Board board;
+    std::uint32_t begin = 0, end = 0, next = 0;
+    StoredMove via;
+  };
+
+  void push(const Board& board, const StoredMove& via);
+  bool cancelRequested() const;
+
+  const int variant_;
+  const SolveLimits& limits_;
+  StateSet seen_;
+  std::vector<Frame> frames_;
+  std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
+  std::vector<BoardMove> scratch_;
+  std::vector<std::pair<int, BoardMove>> ranked_;
+  std::vector<StoredMove> path_;
+  std::size_t expanded_ = 0, released_ = 0;
+  bool depthCut_ = false, cancelled_ = false;
+};
+
+}  // namespace plenwick::solver::detail

@@ -1,0 +1,137 @@
+#include "solver/model_replay.h"
+
+#include "model/move_rules.h"
+
+namespace plenwick::solver {
+
+using model::PileKind;
+using model::PileRef;
+
+namespace {
+
+bool isRunUp(const model::Table& table, const std::vector<int>& cards, std::size_t from) {
+  for (std::size_t k = from; k + 1 < cards.size(); ++k) {
+    if (!model::continues(table.card(cards[k + 1]), table.card(cards[k]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+detail::Board boardOf(const Position& position) {
+  detail::Board board;
+  board.columns = position.columns;
+  board.unlimitedMove = position.unlimitedMove;
+  const model::Table& table = position.table;
+  for (int c = 0; c < position.columns; ++c) {
+    for (int cardIndex : table.pile(model::column(c + 1))) {
+      board.column[c][board.length[c]++] = static_cast<detail::CardByte>(cardIndex);
+    }
+  }
+  for (int i = 0; i < detail::kCells; ++i) {
+    const model::Card* card = table.top(model::stashSlot(model::kFirstCell + i));
+    board.cell[i] = card ? static_cast<detail::CardByte>(card->cardIndex) : 0;
+  }
+  for (int suit = 0; suit < detail::kSuits; ++suit) {
+    const int slot = model::foundationSlotOfSuit(suit + 1);
+    board.home[suit] = static_cast<std::uint8_t>(table.pile(model::stashSlot(slot)).size());
+  }
+  return board;
+}
+
+bool isLegalMove(const Position& position, const SolverMove& move) {
+  const model::Table& table = position.table;
+  if (!model::Table::isCardIndex(move.cardIndex) || !model::isValidPile(move.to)) return false;
+  model::Card moving = table.card(move.cardIndex);
+  if (moving.pile() != move.from || move.from == move.to) return false;
+  const std::vector<int>& cards = table.pile(move.from);
+  const int length = table.runLengthFrom(move.cardIndex);
+  if (length != move.count) return false;
+  if (move.from.kind == PileKind::stack) {
+    if (!isRunUp(table, cards, cards.size() - static_cast<std::size_t>(length))) return false;
+  } else if (move.from.kind != PileKind::stash || length != 1) {
+    return false;
+  }
+  if (move.to.kind == PileKind::stack) {
+    if (move.to.index > position.columns) return false;
+    moving.stackLen = length;
+    const int limit = model::countAvailableMoves(table, position.columns, position.unlimitedMove);
+    return model::checkValid(moving, table.top(move.to), limit, {});
+  }
+  return move.to.kind == PileKind::stash && length == 1 &&
+         model::checkValidStash(moving, table.top(move.to), move.to.index);
+}
+
+bool ModelReplay::play(const SolverMove& move) {
+  if (!isLegalMove(position_, move)) return false;
+  position_.table.moveTop(move.from, static_cast<std::size_t>(move.count), move.to);
+  played_.push_back(move);
+  return true;
+}
+
+std::array<std::uint8_t, detail::kSuits> ModelReplay::homeCounts() const {
+  std::array<std::uint8_t, detail::kSuits> home{};
+  for (int suit = 0; suit < detail::kSuits; ++suit) {
+    const int slot = model::foundationSlotOfSuit(suit + 1);
+    home[suit] = static_cast<std::uint8_t>(position_.table.pile(model::stashSlot(slot)).size());
+  }
+  return home;
+}
+
+bool ModelReplay::sendHome(bool safeOnly) {
+  const model::Table& table = position_.table;
+  bool movedAny = false;
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<PileRef> sources;
+    for (int i = 1; i <= position_.columns; ++i) sources.push_back(model::column(i));
+    for (int slot = model::kFirstCell; slot <= model::kStashSlotCount; ++slot) sources.push_back(model::stashSlot(slot));
+    for (const PileRef& source : sources) {
+      const model::Card* card = table.top(source);
+      if (card == nullptr) continue;
+      if (safeOnly && !detail::isSafeHome(card->cardIndex, homeCounts())) continue;
+      const PileRef home = model::stashSlot(model::foundationSlotOfSuit(card->lair));
+      if (!model::checkValidStash(*card, table.top(home), home.index)) continue;
+      if (play({card->cardIndex, source, home, 1})) again = movedAny = true;
+    }
+  }
+  return movedAny;
+}
+
+std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored) const {
+  const model::Table& table = position_.table;
+  const int cardIndex = stored.card;
+  if (!model::Table::isCardIndex(cardIndex)) return std::nullopt;
+  const model::Card& card = table.card(cardIndex);
+  SolverMove move{cardIndex, card.pile(), {}, table.runLengthFrom(cardIndex)};
+  switch (stored.dest) {
+    case detail::Dest::onCard: move.to = table.card(stored.targetCard).pile(); break;
+    case detail::Dest::emptyColumn:
+      for (int i = 1; i <= position_.columns && move.to.kind != PileKind::stack; ++i) {
+        if (table.pile(model::column(i)).empty()) move.to = model::column(i);
+      }
+      break;
+    case detail::Dest::cell:
+      for (int slot = model::kFirstCell; slot <= model::kStashSlotCount && move.to.kind != PileKind::stash; ++slot) {
+        if (table.pile(model::stashSlot(slot)).empty()) move.to = model::stashSlot(slot);
+      }
+      break;
+    case detail::Dest::foundation: move.to = model::stashSlot(model::foundationSlotOfSuit(card.lair)); break;
+  }
+  return move;
+}
+
+std::optional<std::vector<SolverMove>> ModelReplay::replay(const std::vector<detail::StoredMove>& path) {
+  played_.clear();
+  sendHome(true);
+  for (const detail::StoredMove& stored : path) {
+    const std::optional<SolverMove> move = resolve(stored);
+    if (!move || !play(*move)) return std::nullopt;
+    sendHome(true);
+  }
+  sendHome(false);
+  if (!model::isWon(position_.table)) return std::nullopt;
+  return played_;
+}
+
+}  // namespace plenwick::solver

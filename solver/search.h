@@ -1,0 +1,23 @@
+#pragma once
+// The search over the positions of the board: quick depth-first scans that race, then a
+// best-first search over canonical board states for the hard deals.
+#include <vector>
+
+#include "solver/board.h"
+#include "solver/solver.h"
+
+namespace plenwick::solver::detail {
+
+struct SearchOutcome {
+  Verdict verdict = Verdict::unknown;
+  // For a win: the moves from the root, each followed by the safe moves home (not listed),
+  // ending on a won or sorted board.
+  std::vector<StoredMove> path;
+  SolveEffort effort;
+  bool cancelled = false;
+};
+
+// `root` must have had its safe moves home played already.
+SearchOutcome search(const Board& root, const SolveLimits& limits);
+
+}  // namespace plenwick::solver::detail

@@ -1,0 +1,37 @@
+#pragma once
+// The positions a depth-first scan has met, kept as 128-bit fingerprints instead of whole keys:
+// 16 bytes a position. The fingerprint does not depend on the order of the columns or of the
+// cells, so it needs no canonical key. Two positions share one only by chance (about one in
+// 10^25 at a million positions), which could at worst hide a position from the scan.
+#include <cstdint>
+#include <vector>
+
+#include "solver/board.h"
+
+namespace plenwick::solver::detail {
+
+struct Fingerprint {
+  std::uint64_t high = 0, low = 0;
+  bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprintOf(const Board& board);
+
+class StateSet {
+ public:
+  StateSet() : slots_(1 << 8) {}
+
+  // Adds the fingerprint; false when it was there already.
+  bool insert(const Fingerprint& print);
+  std::size_t size() const { return count_; }
+  std::size_t bytes() const { return slots_.capacity() * sizeof(Fingerprint); }
+
+ private:
+  void grow();
+
+  // A slot whose both words are 0 is free; no fingerprint is made of two zero words.
+  std::vector<Fingerprint> slots_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace plenwick::solver::detail
