@@ -73,7 +73,14 @@ auto SqliteStore::withReader(Read read) {
   return read(*db);
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file), db_(file) {
+// One writer: a batch takes it whole; a call waits for at most one batch before its own.
+constexpr std::size_t writeBatch = 64;
+
+SqliteStore::SqliteStore(const std::filesystem::path& file)
+    : file_(file),
+      db_(file),
+      newPlayerCalls_(1, writeBatch, [this](const auto& players) { return addPlayers(players); }),
+      mergeCalls_(1, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
   if (!db_.isOpen()) throw StoreError("cannot open " + file.string() + ": " + db_.lastError());
   for (const char* sql : schema) {
     // the journal pragma answers a row; the rest answer none
@@ -82,11 +89,30 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file), db_(f
   }
 }
 
-std::int64_t SqliteStore::addPlayer(const NewPlayer& p) {
+template <class Write>
+void SqliteStore::inOneTransaction(std::size_t calls, Write write) {
   std::lock_guard lock(mutex_);
-  must("INSERT INTO players (name, device_id, app, created_at) VALUES (?1, ?2, ?3, ?4)", p.name,
-       p.deviceId, p.app, now());
-  return db_.lastInsertId();
+  must("BEGIN IMMEDIATE");
+  try {
+    for (std::size_t i = 0; i < calls; ++i) write(i);
+    must("COMMIT");
+  } catch (...) {
+    db_.exec("ROLLBACK");
+    throw;
+  }
+}
+
+std::int64_t SqliteStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call(p); }
+
+std::vector<std::int64_t> SqliteStore::addPlayers(const std::vector<const NewPlayer*>& players) {
+  std::vector<std::int64_t> ids;
+  inOneTransaction(players.size(), [&](std::size_t i) {
+    const NewPlayer& p = *players[i];
+    must("INSERT INTO players (name, device_id, app, created_at) VALUES (?1, ?2, ?3, ?4)", p.name,
+         p.deviceId, p.app, now());
+    ids.push_back(db_.lastInsertId());
+  });
+  return ids;
 }
 
 std::vector<PlayerRecord> SqliteStore::readPlayers(eng::Database& db, const eng::DbRows& found) {
@@ -199,25 +225,25 @@ CardCounts SqliteStore::readCards(eng::Database& db, const std::string& gcid) {
 }
 
 CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  std::lock_guard lock(mutex_);
-  must("BEGIN IMMEDIATE");
-  try {
-    if (!sent.empty()) {
+  return mergeCalls_.call({gcid, sent});
+}
+
+std::vector<CardCounts> SqliteStore::mergeCollections(const std::vector<const CollectionMerge*>& merges) {
+  std::vector<CardCounts> merged;
+  inOneTransaction(merges.size(), [&](std::size_t i) {
+    const CollectionMerge& m = *merges[i];
+    if (!m.sent.empty()) {
       // one statement for the whole collection, the counts bound as one JSON object
       nlohmann::json counts = nlohmann::json::object();
-      for (const auto& [card, count] : sent) counts[std::to_string(card)] = count;
+      for (const auto& [card, count] : m.sent) counts[std::to_string(card)] = count;
       must("INSERT INTO cards (gcid, card, count) SELECT ?1, CAST(key AS INTEGER), value"
            " FROM json_each(?2) WHERE true"
            " ON CONFLICT (gcid, card) DO UPDATE SET count = max(count, excluded.count)",
-           gcid, counts.dump());
+           m.gcid, counts.dump());
     }
-    CardCounts merged = readCards(db_, gcid);
-    must("COMMIT");
-    return merged;
-  } catch (...) {
-    db_.exec("ROLLBACK");
-    throw;
-  }
+    merged.push_back(readCards(db_, m.gcid));
+  });
+  return merged;
 }
 
 CardCounts SqliteStore::collection(const std::string& gcid) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/database.h"
+#include "tools/service/batcher.h"
 #include "tools/service/service_store.h"
 
 namespace service {
@@ -47,12 +48,20 @@ class SqliteStore : public ServiceStore {
   auto withReader(Read read);
   static std::vector<PlayerRecord> readPlayers(eng::Database& db, const eng::DbRows& found);
   static CardCounts readCards(eng::Database& db, const std::string& gcid);
+  // Runs writes(i) for each call of a batch in one transaction of the writer: one commit for all.
+  template <class Write>
+  void inOneTransaction(std::size_t calls, Write write);
+  std::vector<std::int64_t> addPlayers(const std::vector<const NewPlayer*>& players);
+  std::vector<CardCounts> mergeCollections(const std::vector<const CollectionMerge*>& merges);
 
   std::filesystem::path file_;
   std::mutex mutex_;  // the writing connection, one request at a time
   eng::Database db_;
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<eng::Database>> idleReaders_;
+  // The writes every player sends, batched while the writer is busy.
+  Batcher<NewPlayer, std::int64_t> newPlayerCalls_;
+  Batcher<CollectionMerge, CardCounts> mergeCalls_;
 };
 
 }  // namespace service
