@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int maxPgConnections = 32;
+constexpr int maxPgConnections = 40;
 
 std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& choice, int connections) {
   if (!choice.sqliteFile.empty()) return std::make_unique<service::SqliteStore>(choice.sqliteFile);
@@ -46,7 +46,7 @@ int serve(const service::ServeOptions& o) {
     setrlimit(RLIMIT_NOFILE, &files);
   }
   // Two listeners, each with its own event loops, any of which may be in the store at once; but
-  // PostgreSQL gives each connection a process, and the batched requests take at most 16.
+  // PostgreSQL gives each connection a process, and the batched requests take at most 40.
   auto store = openStore(o.store, std::min(2 * o.limits.threads, maxPgConnections));
   auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);

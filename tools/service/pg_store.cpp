@@ -53,10 +53,10 @@ constexpr PgStatement mergeCards{
     " SELECT gcid, card, count FROM up UNION ALL"
     " SELECT gcid, card, count FROM cards WHERE gcid = ANY($4::text[]) AND (gcid, card) NOT IN (SELECT gcid, card FROM up)"};
 
-// A few lanes a kind: more calls than that in flight are batched, one round trip and one commit
-// for many (with 64 event loops a listener about 16 calls a batch at full load), and the rest of
-// the pool is left for the other requests.
-constexpr int lanesPerKind = 4;
+// Lanes a kind: more calls than that in flight are batched, one round trip and one commit for
+// many. A read is quick, so few lanes keep the batches large and the database's work small; a
+// write waits for its commit's WAL flush, so more of them are in flight at once.
+constexpr int readLanes = 4, writeLanes = 16;
 constexpr std::size_t readBatch = 256, writeBatch = 64;
 
 std::string now() { return std::to_string(std::time(nullptr)); }
@@ -99,10 +99,10 @@ std::map<std::string, CardCounts> cardsByOwner(const PgResult& r) {
 
 PgStore::PgStore(std::string conninfo, int maxConnections)
     : pool_(std::move(conninfo), maxConnections),
-      replacementCalls_(lanesPerKind, readBatch, [this](const auto& ids) { return replacementsOf(ids); }),
-      newPlayerCalls_(lanesPerKind, writeBatch, [this](const auto& players) { return addPlayers(players); }),
-      collectionCalls_(lanesPerKind, readBatch, [this](const auto& gcids) { return collections(gcids); }),
-      mergeCalls_(lanesPerKind, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
+      replacementCalls_(readLanes, readBatch, [this](const auto& ids) { return replacementsOf(ids); }),
+      newPlayerCalls_(writeLanes, writeBatch, [this](const auto& players) { return addPlayers(players); }),
+      collectionCalls_(readLanes, readBatch, [this](const auto& gcids) { return collections(gcids); }),
+      mergeCalls_(writeLanes, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
   PgPool::Lease lease(pool_);
   lease.run("SELECT pg_advisory_lock($1)", {schemaLock});
   try {

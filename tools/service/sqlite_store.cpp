@@ -1,5 +1,6 @@
 #include "tools/service/sqlite_store.h"
 
+#include <chrono>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@ namespace {
 const char* const schema[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=NORMAL",
+    "PRAGMA wal_autocheckpoint=0",  // the checkpoint thread does it
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
     " device_id TEXT NOT NULL, app TEXT NOT NULL, country TEXT NOT NULL DEFAULT '',"
     " system INTEGER NOT NULL DEFAULT 0, push_token TEXT NOT NULL DEFAULT '',"
@@ -86,6 +88,27 @@ SqliteStore::SqliteStore(const std::filesystem::path& file)
     // the journal pragma answers a row; the rest answer none
     db_.query(sql);
     if (!db_.ok()) throw StoreError("cannot set up " + file.string() + ": " + db_.lastError());
+  }
+  checkpointer_ = std::thread([this] { checkpointEvery(); });
+}
+
+SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    stopping_ = true;
+  }
+  checkpointWake_.notify_all();
+  if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+void SqliteStore::checkpointEvery() {
+  eng::Database db(file_);
+  std::unique_lock lock(checkpointMutex_);
+  while (!checkpointWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
+    lock.unlock();
+    // passive: it never waits for a reader or the writer; what it cannot copy now waits for the next
+    if (db.isOpen()) db.query("PRAGMA wal_checkpoint(PASSIVE)");
+    lock.lock();
   }
 }
 
