@@ -22,8 +22,9 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS installs (id INTEGER PRIMARY KEY AUTOINCREMENT, game TEXT NOT NULL,"
     " platform INTEGER NOT NULL, did TEXT NOT NULL, adid TEXT NOT NULL, name TEXT NOT NULL,"
     " country TEXT NOT NULL, referrer TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL)",
+    // rows kept in their key's tree alone (a file made before keeps its rowid table; both read alike)
     "CREATE TABLE IF NOT EXISTS cards (gcid TEXT NOT NULL, card INTEGER NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (gcid, card))",
+    " count INTEGER NOT NULL, PRIMARY KEY (gcid, card)) WITHOUT ROWID",
 };
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
