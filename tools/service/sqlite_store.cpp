@@ -76,7 +76,7 @@ auto SqliteStore::withReader(Read read) {
   return read(*db);
 }
 
-// One writer: a batch takes it whole; a call waits for at most one batch before its own.
+// One writer: each batch takes the calls that came while the one before it ran (up to 64).
 constexpr std::size_t writeBatch = 64;
 
 SqliteStore::SqliteStore(const std::filesystem::path& file)
