@@ -46,7 +46,7 @@ int serve(const service::ServeOptions& o) {
     setrlimit(RLIMIT_NOFILE, &files);
   }
   // Two listeners, each with its own event loops, any of which may be in the store at once; but
-  // PostgreSQL gives each connection a process, and the batched requests take at most 40.
+  // PostgreSQL gives each connection a process: past 40 a request waits for one to come free.
   auto store = openStore(o.store, std::min(2 * o.limits.threads, maxPgConnections));
   auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);

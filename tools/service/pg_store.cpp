@@ -53,10 +53,11 @@ constexpr PgStatement mergeCards{
     " SELECT gcid, card, count FROM up UNION ALL"
     " SELECT gcid, card, count FROM cards WHERE gcid = ANY($4::text[]) AND (gcid, card) NOT IN (SELECT gcid, card FROM up)"};
 
-// Lanes a kind: more calls than that in flight are batched, one round trip and one commit for
-// many. A read is quick, so few lanes keep the batches large and the database's work small; a
-// write waits for its commit's WAL flush, so more of them are in flight at once.
-constexpr int readLanes = 4, writeLanes = 16;
+// Lanes a kind: calls beyond that many in flight wait and go together into the next batch, one
+// round trip and one commit for many. Fewer lanes make larger batches and less work for the
+// database, but each waiting call waits longer; on a loaded machine 16 gave reads a fifth more
+// than 4 did, and writes, which wait for their commit's WAL flush, twice as much.
+constexpr int readLanes = 16, writeLanes = 16;
 constexpr std::size_t readBatch = 256, writeBatch = 64;
 
 std::string now() { return std::to_string(std::time(nullptr)); }
