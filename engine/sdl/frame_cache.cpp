@@ -1,5 +1,7 @@
 #include "engine/sdl/frame_cache.h"
 
+#include "engine/core/stop_signal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,6 +22,25 @@ unsigned long long contentSeed(const ContentArea& c, int w, int h) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opaque black is filled this many pixels at a time: the first clear of a fresh 16384² target
+// touches a GiB, and a stop signal is noticed between the bands.
+constexpr int kClearBandPixels = 1 << 22;
+
+}  // namespace
+
+// Fills `area` with opaque black, a band of rows at a time.
+void FrameCache::clearToBlack(const SDL_Rect& area) const {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const int rows = std::max(1, kClearBandPixels / std::max(1, area.w));
+  for (int top = area.y; top < area.y + area.h && !stopSignal(); top += rows) {
+    const SDL_Rect band{area.x, top, area.w, std::min(rows, area.y + area.h - top)};
+    SDL_RenderFillRect(renderer_, &band);
+  }
+}
 
 FrameCache::FrameCache(SDL_Renderer* renderer, SdlRenderer& drawer, bool keepsPixels, Uint32 format)
     : renderer_(renderer), drawer_(drawer), keepsPixels_(keepsPixels), format_(format),
@@ -174,10 +195,8 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
   if (!targets_ || still <= kept) return kept;
   if (!underlay_ && !(underlay_ = makeTarget())) return kept;
   SDL_SetRenderTarget(renderer_, underlay_);
-  if (kept == 0) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (kept == 0) clearToBlack(SDL_Rect{0, 0, w_, h_});
   drawer_.drawUnits(stage, content, std::nullopt, kept, still, &damage_.units());
   SDL_SetRenderTarget(renderer_, nullptr);
   const std::vector<ScreenDamage::Unit>& units = damage_.units();
@@ -212,6 +231,10 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   }
   frameCurrent_ = into != nullptr;
   drawFrame(stage, content, into, boxes, kept);
+  if (stopSignal()) {
+    forget();  // neither the frame nor the underlay holds what the units say
+    return Drawn::Stopped;
+  }
   if (!boxes) return Drawn::Whole;
   drawn_ = std::move(*boxes);
   return Drawn::Box;
@@ -234,9 +257,7 @@ void FrameCache::drawRegion(const Group& stage, const ContentArea& content, std:
   if (kept > 0) {
     SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (region) SDL_RenderFillRect(renderer_, &*region);
-    else SDL_RenderClear(renderer_);
+    clearToBlack(region ? *region : SDL_Rect{0, 0, w_, h_});
   }
   drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
 }

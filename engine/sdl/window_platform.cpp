@@ -308,7 +308,8 @@ void WindowPlatform::frame(double dtMs, bool polled) {
     if (!drawnScene_.empty()) drawer_->sceneEnded();
     drawnScene_ = rt_->scenes().currentName();
   }
-  if (frames_->update(rt_->stage(), rt_->content()) == FrameCache::Drawn::Nothing) return;
+  const FrameCache::Drawn drawn = frames_->update(rt_->stage(), rt_->content());
+  if (drawn == FrameCache::Drawn::Nothing || drawn == FrameCache::Drawn::Stopped) return;
   present();
 }
 
