@@ -117,10 +117,11 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
   drawer_->setPictureDecoder(session_.pictures());
   // the software renderer draws into the window's own pixels, which stay between frames;
-  // OpenGL's back buffer does not keep them
+  // OpenGL's back buffer keeps them only where it is never swapped
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_,
+  if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
+  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_ || subPresent_,
                                          software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
 }
 
@@ -321,6 +322,7 @@ void WindowPlatform::present() {
     SDL_RenderFlush(renderer_);
     if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
   }
+  if (subPresent_) return subPresent_->present(boxes);
   frames_->present();
   SDL_RenderPresent(renderer_);
 }
