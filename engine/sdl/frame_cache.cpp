@@ -217,8 +217,16 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (!changed) return Drawn::Nothing;
   const SDL_Rect box = pixelBox(*changed, content);
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
-  const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
+  // The units below the change join the underlay (drawn into it whole) only for a frame that
+  // would be drawn whole anyway: a change that fits in a few boxes (the clock's second, a card
+  // put down, a dragged card) draws them from the bottom, which costs far less than drawing the
+  // whole underlay anew after a change low in the tree.
+  std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
+  if (!boxes) {
+    const std::size_t extended = extendUnderlay(stage, content, kept);
+    if (extended != kept) boxes = redrawBoxes(content, kept = extended);
+  }
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
   // if it is not up to date), and a large one straight onto itself: copying the frame at
   // every present would cost a moving screen a whole-window quad a frame.
