@@ -43,9 +43,16 @@ std::unique_ptr<GlSubPresent> GlSubPresent::forWindow(SDL_Window* window, SDL_Re
 #endif
 }
 
-void GlSubPresent::present(const std::vector<SDL_Rect>& boxes) {
+bool GlSubPresent::present(const std::vector<SDL_Rect>& boxes) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != width_ || h != height_) {
+    // Mesa's buffers take the window's new size only at a swap; a copy before it would reach
+    // past them
+    width_ = w, height_ = h;
+    SDL_RenderPresent(renderer_);
+    return false;
+  }
   SDL_Rect box{0, 0, w, h};
   if (!boxes.empty()) {
     box = boxes[0];
@@ -54,6 +61,7 @@ void GlSubPresent::present(const std::vector<SDL_Rect>& boxes) {
   SDL_RenderFlush(renderer_);
   // GLX counts rows from the bottom; the copy flushes what was drawn first
   copy_(display_, drawable_, box.x, h - box.y - box.h, box.w, box.h);
+  return true;
 }
 
 }  // namespace eng

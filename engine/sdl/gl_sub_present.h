@@ -18,7 +18,9 @@ class GlSubPresent {
 
   // Shows what was drawn within `boxes` (pixels from the top left; the whole window when there
   // are none). The back buffer keeps every pixel, so one copy of the box around them all does.
-  void present(const std::vector<SDL_Rect>& boxes);
+  // The first frame, and the first after the window took another size, is swapped instead:
+  // false then, and the back buffer no longer holds the frame (the next is to be drawn whole).
+  bool present(const std::vector<SDL_Rect>& boxes);
 
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);
   GlSubPresent(SDL_Renderer* renderer, void* display, unsigned long drawable, CopySubBuffer copy)
@@ -29,6 +31,7 @@ class GlSubPresent {
   void* display_;
   unsigned long drawable_;
   CopySubBuffer copy_;
+  int width_ = 0, height_ = 0;  // the window's size at the last swap
 };
 
 }  // namespace eng

@@ -322,7 +322,10 @@ void WindowPlatform::present() {
     SDL_RenderFlush(renderer_);
     if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
   }
-  if (subPresent_) return subPresent_->present(boxes);
+  if (subPresent_) {
+    if (!subPresent_->present(boxes)) forceRedraw_ = true;
+    return;
+  }
   frames_->present();
   SDL_RenderPresent(renderer_);
 }
