@@ -57,6 +57,7 @@ void FrameCache::releaseTextures() {
 
 void FrameCache::forget() {
   damage_.forget();
+  lastStill_ = kNoUnits;
   underlayUnits_.clear();
   frameCurrent_ = false;
 }
@@ -217,16 +218,18 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (!changed) return Drawn::Nothing;
   const SDL_Rect box = pixelBox(*changed, content);
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
-  // The units below the change join the underlay (drawn into it whole) only for a frame that
-  // would be drawn whole anyway: a change that fits in a few boxes (the clock's second, a card
-  // put down, a dragged card) draws them from the bottom, which costs far less than drawing the
-  // whole underlay anew after a change low in the tree.
+  // The units below the change join the underlay (drawn into it whole) when the frame would be
+  // drawn whole anyway, or when the change came above the same units at the frame before too (a
+  // drag, a fade, the clock): a one-off change low in the tree (a card put down) draws its
+  // boxes from the bottom instead, which costs far less than drawing the underlay anew.
+  const std::size_t still = damage_.stillUnits();
   std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
-  if (!boxes) {
+  if (!boxes || still == lastStill_) {
     const std::size_t extended = extendUnderlay(stage, content, kept);
     if (extended != kept) boxes = redrawBoxes(content, kept = extended);
   }
+  lastStill_ = still;
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
   // if it is not up to date), and a large one straight onto itself: copying the frame at
   // every present would cost a moving screen a whole-window quad a frame.

@@ -75,6 +75,8 @@ class FrameCache {
   bool frameCurrent_ = false;        // `frame_` holds the last frame drawn
   SDL_Texture* underlay_ = nullptr;  // the units in `underlayUnits_`, drawn over black
   std::vector<KeptUnit> underlayUnits_;
+  static constexpr std::size_t kNoUnits = static_cast<std::size_t>(-1);
+  std::size_t lastStill_ = kNoUnits;  // the units below the change at the last frame drawn
   Boxes drawn_;
 };
 
