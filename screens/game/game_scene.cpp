@@ -19,7 +19,7 @@ namespace t = tuning;
 
 const std::vector<std::string> kSupportedLayouts = {"widescreen", "widescreen_vert", "ipad",    "ipad_vert",
                                                     "ultrawide",  "ultrawide_vert",  "iphonex", "iphonex_vert"};
-std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)); }
+std::int64_t setting(SettingsPort& s, SettingName key) { return asInt(s.get(key)); }
 
 }  // namespace
 

@@ -63,7 +63,8 @@ StatsFigures readStats(SettingsPort& settings) {
 }
 
 void resetStats(SettingsPort& settings) {
-  for (const char* key : {"games", "wins", "deals", "vegas_score"}) settings.set(key, std::int64_t{0});
+  const SettingName counters[] = {"games", "wins", "deals", "vegas_score"};
+  for (SettingName key : counters) settings.set(key, std::int64_t{0});
   settings.set("lastGame", std::string());
 }
 

@@ -122,12 +122,13 @@ TEST_F(SettingsScreenParts, RemoveTakesItDownAtOnce) {
   EXPECT_TRUE(fx.engine.rt.errors().empty());
 }
 
-// A catalogue with a locked entry and a support row, as a later catalogue may have.
+// A catalogue with a locked entry and a support row, as a later catalogue may have. The entry
+// borrows a key the standard catalogue does not show, so that a write would be kept.
 SettingsCatalogue lockedCatalogue() {
   SettingsCatalogue c = standardCatalogue();
   SettingsEntry locked;
   locked.name = {"Chinese table", "", "", "", "", ""};
-  locked.key = "chinese_table";
+  locked.key = "nogoogle";
   locked.type = EntryType::Switch;
   locked.defaultValue = std::int64_t{0};
   locked.locked = "collected_chinese";
@@ -138,7 +139,7 @@ SettingsCatalogue lockedCatalogue() {
 TEST_F(SettingsScreenParts, ALockedEntryShowsHalfFaintAndItsFlagNamesTheAlert) {
   fx.app.settingsModule = std::make_unique<SettingsStore>(fx.tmp.path, "English", lockedCatalogue());
   open();
-  const SettingsRow& locked = row("chinese_table");
+  const SettingsRow& locked = row("nogoogle");
   EXPECT_TRUE(locked.locked);
   EXPECT_FALSE(locked.knob) << "a locked switch shows its lock instead";
   EXPECT_EQ(locked.title->alpha, t::kLockedEntryAlpha);
@@ -146,7 +147,7 @@ TEST_F(SettingsScreenParts, ALockedEntryShowsHalfFaintAndItsFlagNamesTheAlert) {
   const eng::Alert* alert = fx.engine.native.openAlert();
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->message, fx.app.text("collection_chinese_need"));
-  EXPECT_EQ(fx.app.settingsModule->get("chinese_table"), SettingValue{std::int64_t{0}});
+  EXPECT_EQ(fx.app.settingsModule->get("nogoogle"), SettingValue{std::int64_t{0}});
 }
 
 struct ActionCase {
