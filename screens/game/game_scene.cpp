@@ -27,7 +27,7 @@ std::int64_t setting(SettingsPort& s, SettingName key) { return asInt(s.get(key)
 
 void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.currentScene = "game";
-  app_.cur_app_state = 2;
+  app_.cur_app_state = AppState::Window;
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
   // and shuffles the deck
   session_ = std::make_unique<model::GameSession>(app_.settings(), static_cast<std::uint32_t>(app_.now()),

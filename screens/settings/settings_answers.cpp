@@ -77,7 +77,7 @@ void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t i
   } else {
     buildChoices(index);
     page_ = Page::Choices;
-    app_.cur_app_state = t::kStateChoices;
+    app_.cur_app_state = AppState::SettingsChoices;
     slideTo(-app_.screen.W);
   }
 }
@@ -93,7 +93,7 @@ void SettingsScreen::flipSwitch(SettingsRow& row) {
 void SettingsScreen::chooseValue(std::size_t index) {
   const SettingsRow& chosen = choicesPage_.rows[index];
   const SettingsEntry& entry = *chosen.entry;
-  app_.cur_app_state = t::kStateList;
+  app_.cur_app_state = AppState::SettingsList;
   storeValue(app_.settings(), entry.key, entry.values[chosen.choice].value);
   SettingsRow& entryRow = listPage_.rows[openEntryRow_];
   if (entryRow.value) entryRow.value->setText(choiceTitle(entry, chosen.choice, lang_));
@@ -118,7 +118,7 @@ void SettingsScreen::slideTo(double x, std::function<void()> done) {
 
 void SettingsScreen::leave() {
   leaving_ = true;
-  app_.cur_app_state = t::kStateMenu;
+  app_.cur_app_state = AppState::Menu;
   eng::TweenService& tweens = app_.rt.tweens();
   tweens.cancelAll(pages_.get());
   tweens.cancelAll(cover_.get());
@@ -130,7 +130,7 @@ void SettingsScreen::leave() {
 }
 
 void SettingsScreen::backToList() {
-  app_.cur_app_state = t::kStateList;
+  app_.cur_app_state = AppState::SettingsList;
   page_ = Page::List;
   slideTo(0);
 }
@@ -152,7 +152,7 @@ void SettingsScreen::back() {
 
 void SettingsScreen::remove() {
   if (built_) takeDown();
-  app_.cur_app_state = t::kStateMenu;
+  app_.cur_app_state = AppState::Menu;
 }
 
 }  // namespace plenwick

@@ -47,7 +47,7 @@ TEST_F(SettingsScreenParts, SlidesInFromTheRightOverADimmingCover) {
   const auto& pages = layer->child(1);
   EXPECT_EQ(pages->x, fx.app.screen.W);
   EXPECT_EQ(cover->alpha, 0);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateList);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsList);
   EXPECT_FALSE(screen.view().idle);
   fx.engine.run(t::kSlideMs + 20);
   EXPECT_EQ(pages->x, 0);
@@ -78,7 +78,7 @@ TEST_F(SettingsScreenParts, ChoicesShowCardsOnTheirSideAndLockedOnesFaint) {
   open();
   tap(row("decktype"));
   fx.engine.run(t::kSlideMs + 50);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateChoices);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsChoices);
   const SettingsRow& maya = row("Maya");
   ASSERT_TRUE(maya.picture);
   EXPECT_EQ(maya.picture->kind(), eng::Kind::Sprite);
@@ -106,7 +106,7 @@ TEST_F(SettingsScreenParts, AValueNoChoiceHasShowsNothingUntilAChoiceIsTaken) {
   EXPECT_TRUE(row("Design 1").ticked);
   EXPECT_EQ(fx.app.settingsModule->get("back"), SettingValue{std::int64_t{1}});
   fx.engine.run(t::kBackAfterChoiceMs + t::kSlideMs + 50);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateList);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsList);
   EXPECT_EQ(row("back").value->text(), "Design 1");
 }
 
@@ -115,7 +115,7 @@ TEST_F(SettingsScreenParts, RemoveTakesItDownAtOnce) {
   tap(row("columns"));
   screen.remove();
   EXPECT_EQ(layer->numChildren(), 0u);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateMenu);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::Menu);
   EXPECT_FALSE(screen.open());
   EXPECT_TRUE(fx.app.screenDump("settings").is_null());
   fx.engine.run(1000);  // nothing left over fires
