@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/failure_log.h"
 #include "screens/game/tests/app_fixture.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/settings_tuning.h"
@@ -148,6 +149,29 @@ TEST_F(SettingsScreenParts, ALockedEntryShowsHalfFaintAndItsFlagNamesTheAlert) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->message, fx.app.text("collection_chinese_need"));
   EXPECT_EQ(fx.app.settingsModule->get("nogoogle"), SettingValue{std::int64_t{0}});
+}
+
+// A switch whose key the store does not name (a catalogue that outgrew the store's names) says
+// so in the failure log and writes no row; the screen goes on.
+TEST_F(SettingsScreenParts, ASwitchOutsideTheStoresNamesIsLoggedAndNotWritten) {
+  SettingsCatalogue c = standardCatalogue();
+  SettingsEntry stray;
+  stray.name = {"Stray", "", "", "", "", ""};
+  stray.key = "stray_switch";
+  stray.type = EntryType::Switch;
+  stray.defaultValue = std::int64_t{0};
+  c.groups.front().settings.push_back(stray);
+  fx.app.settingsModule = std::make_unique<SettingsStore>(fx.tmp.path, "English", c);
+  fx.app.sounds.load(fx.engine.rt.audio(), *fx.app.settingsModule);  // the switch clicks as it reads "sound"
+  clearFailureLog();
+  open();
+  tap(row("stray_switch"));
+  fx.engine.run(t::kKnobSlideMs + 20);
+  const auto failures = loggedFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].where, "settings stray_switch");
+  EXPECT_EQ(fx.app.settingsModule->shownValue("stray_switch"), SettingValue{std::int64_t{0}}) << "nothing set";
+  EXPECT_TRUE(screen.view().idle);
 }
 
 struct ActionCase {
