@@ -36,8 +36,8 @@ class SettingsStore final : public SettingsPort {
   // value read back is the one written last.
   void set(SettingName key, const SettingValue& value) override;
 
-  // Current values of the catalogue keys and of every key set since the start, for the
-  // settings screen; a row whose column is empty has no value here. get never reads it.
+  // Current values of the catalogue keys and of every key set since the start (SettingsArray),
+  // which only shownValue reads; a row whose column is empty has no value here. get never reads it.
   const std::map<std::string, SettingValue>& settingsArray() const { return settingsArray_; }
   // What the settings screen shows for a catalogue entry's key: its value in settingsArray,
   // else what get reads.
