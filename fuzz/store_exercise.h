@@ -18,7 +18,7 @@ inline void check(bool holds, const char* what) {
   std::abort();
 }
 
-// Keys the game database reads, and one it does not.
+// Keys the stores keep, and one they do not: for the rows a fuzz target writes and the game database's reads.
 inline constexpr const char* kStoreKeys[] = {"lang",    "lastGame",         "restartGame", "wins",        "sound",
                                              "decktype", "back",            "user_id",     "selected_country",
                                              "pushID",  "vegas_score",      "gcid",        "unknown"};
