@@ -37,14 +37,14 @@ class Batcher {
     waiting_.push_back(&me);
     while (!me.done) {
       // the first in line leads the next batch once a lane is free; the rest wait for theirs
-      if (running_ < lanes_ && waiting_.front() == &me) {
+      // (a call already taken by a batch is in line no more, and may wake before it is done)
+      bool laneFree = running_ < lanes_ && !waiting_.empty();
+      if (laneFree && waiting_.front() == &me) {
         runOneBatch(lock);
-      } else if (running_ < lanes_) {
-        waiting_.front()->wake.notify_one();
-        me.wake.wait(lock);
-      } else {
-        me.wake.wait(lock);
+        continue;
       }
+      if (laneFree) waiting_.front()->wake.notify_one();
+      me.wake.wait(lock);
     }
     if (me.error) std::rethrow_exception(me.error);
     return std::move(*me.out);
