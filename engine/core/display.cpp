@@ -237,10 +237,10 @@ Sprite::Sprite(std::shared_ptr<ImageSheet> defaultSheet, std::shared_ptr<const S
   if (sequences_ && !sequences_->empty()) setSequence(sequences_->front().name);
 }
 
-bool Sprite::setSequence(const std::string& name) {
+bool Sprite::setSequence(const std::string& wanted) {
   if (!sequences_) return false;
   for (const auto& s : *sequences_) {
-    if (s.name != name) continue;
+    if (s.name != wanted) continue;
     sequenceName_ = s.name;
     if (s.sheet) currentSheet_ = s.sheet;
     frame_ = s.start;

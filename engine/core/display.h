@@ -207,7 +207,7 @@ class Circle : public DisplayObject {
 // A polyline; points are relative to the object's origin, which is the first point.
 class Line : public DisplayObject {
  public:
-  explicit Line(std::vector<Point> points) : DisplayObject(Kind::Line), points(std::move(points)) {
+  explicit Line(std::vector<Point> corners) : DisplayObject(Kind::Line), points(std::move(corners)) {
     hasFill = false;
     strokeWidth = 1;
     strokeColor = {1, 1, 1, 1};
