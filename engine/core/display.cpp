@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/events.h"
+#include "engine/core/image_sheet.h"
 #include "engine/core/services.h"
 
 namespace eng {

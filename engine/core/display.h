@@ -11,7 +11,6 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
-#include "engine/core/image_sheet.h"
 
 namespace eng {
 
@@ -27,6 +26,7 @@ using TouchListener = std::function<bool(TouchEvent&)>;
 using TapListener = std::function<bool(TapEvent&)>;
 
 class Group;
+class ImageSheet;
 class TextEngine;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {

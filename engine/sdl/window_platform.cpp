@@ -18,6 +18,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "engine/core/automation.h"
 #include "engine/sdl/web_page.h"
 #endif
 
