@@ -209,12 +209,7 @@ bool Circle::covers(Point content) const {
 Bounds Line::localBox() const {
   if (points.empty()) return {};
   Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (auto& p : points) {
-    b.xMin = std::min(b.xMin, p.x);
-    b.yMin = std::min(b.yMin, p.y);
-    b.xMax = std::max(b.xMax, p.x);
-    b.yMax = std::max(b.yMax, p.y);
-  }
+  for (auto& p : points) b.extend(p);
   return b;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/core/geometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -18,18 +17,6 @@ Affine Affine::inverse() const {
   if (std::fabs(det) < 1e-12) return {};
   double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
   return {ia, ib, ic, id, -(ia * e + ic * f), -(ib * e + id * f)};
-}
-
-Bounds Affine::mapBox(double x0, double y0, double x1, double y1) const {
-  Point p[4] = {apply({x0, y0}), apply({x1, y0}), apply({x1, y1}), apply({x0, y1})};
-  Bounds out{p[0].x, p[0].y, p[0].x, p[0].y};
-  for (auto& q : p) {
-    out.xMin = std::min(out.xMin, q.x);
-    out.yMin = std::min(out.yMin, q.y);
-    out.xMax = std::max(out.xMax, q.x);
-    out.yMax = std::max(out.yMax, q.y);
-  }
-  return out;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // 2D points, boxes and affine transforms in content units. Included by nearly every file: what
-// needs <cmath> or <algorithm> lives in geometry.cpp.
+// needs <cmath> lives in geometry.cpp.
 
 namespace eng {
 
@@ -13,6 +13,13 @@ struct Bounds {
   bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
   double width() const { return xMax - xMin; }
   double height() const { return yMax - yMin; }
+  // Grows the box to hold p.
+  void extend(Point p) {
+    if (p.x < xMin) xMin = p.x;
+    if (p.y < yMin) yMin = p.y;
+    if (xMax < p.x) xMax = p.x;
+    if (yMax < p.y) yMax = p.y;
+  }
 };
 
 // Maps (x, y) to (a x + c y + e, b x + d y + f).
@@ -33,7 +40,12 @@ struct Affine {
   bool invertible() const;
   Affine inverse() const;
   // Axis-aligned box around the image of the rectangle [x0,x1] x [y0,y1].
-  Bounds mapBox(double x0, double y0, double x1, double y1) const;
+  Bounds mapBox(double x0, double y0, double x1, double y1) const {
+    Point p[4] = {apply({x0, y0}), apply({x1, y0}), apply({x1, y1}), apply({x0, y1})};
+    Bounds out{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (auto& q : p) out.extend(q);
+    return out;
+  }
 };
 
 }  // namespace eng
