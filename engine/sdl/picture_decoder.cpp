@@ -70,8 +70,8 @@ SurfacePtr decodePicture(const std::string& path, std::string* why) {
   return argb;
 }
 
-PictureDecoder::PictureDecoder(std::string assetRoot, std::function<void()> onReady)
-    : assetRoot_(std::move(assetRoot)), onReady_(std::move(onReady)) {}
+PictureDecoder::PictureDecoder(std::string assetRoot, std::function<void()> onReady, const AwaitedAssets* awaited)
+    : assetRoot_(std::move(assetRoot)), onReady_(std::move(onReady)), awaited_(awaited) {}
 
 PictureDecoder::~PictureDecoder() {
   {
@@ -164,7 +164,16 @@ std::vector<std::pair<std::string, SurfacePtr>> PictureDecoder::takeReady() {
   return ready;
 }
 
+bool PictureDecoder::arriving(const std::string& file) const { return notHereYet(resolve(file)); }
+
+bool PictureDecoder::notHereYet(const std::string& path) const {
+  if (!awaited_ || path.empty() || path[0] == '/' || !awaited_->awaits(path)) return false;
+  std::error_code ec;
+  return !std::filesystem::exists(assetRoot_ + "/" + path, ec);
+}
+
 SurfacePtr PictureDecoder::decodeHere(const std::string& path) {
+  if (notHereYet(path)) return {};
   std::string why;
   SurfacePtr surface = decodePicture(eng::assetFile(assetRoot_, path), &why);
   if (!surface) plenwick::logFailureOnce(path, why);
@@ -184,6 +193,11 @@ void PictureDecoder::work() {
     if (stopping_) return;
     const std::string path = queue_.front();
     queue_.pop_front();
+    if (notHereYet(path)) {
+      entries_.erase(path);  // asked for again when it is drawn after it arrived
+      changed_.notify_all();
+      continue;
+    }
     entries_.at(path).state = State::Decoding;
     lock.unlock();
     SurfacePtr surface = decodeHere(path);

@@ -147,6 +147,8 @@ bool SdlImageInfo::size(const std::string& path, double* w, double* h) const {
     if (SDL_Surface* s = IMG_Load(eng::assetFile(assetRoot_, path).c_str())) {
       wh = {s->w, s->h};
       SDL_FreeSurface(s);
+    } else if (decoder_.arriving(path)) {
+      return false;  // no size yet, and none kept: asked again once it is here
     }
     it = cache_.emplace(path, wh).first;
   }
