@@ -193,15 +193,18 @@ void PictureDecoder::work() {
     if (stopping_) return;
     const std::string path = queue_.front();
     queue_.pop_front();
-    if (notHereYet(path)) {
+    entries_.at(path).state = State::Decoding;
+    // unlocked: in a web page this thread's file access waits for the page's thread, which may
+    // be waiting for this lock
+    lock.unlock();
+    const bool here = !notHereYet(path);
+    SurfacePtr surface = here ? decodeHere(path) : nullptr;
+    lock.lock();
+    if (!here) {
       entries_.erase(path);  // asked for again when it is drawn after it arrived
       changed_.notify_all();
       continue;
     }
-    entries_.at(path).state = State::Decoding;
-    lock.unlock();
-    SurfacePtr surface = decodeHere(path);
-    lock.lock();
     Entry& entry = entries_.at(path);
     entry.surface = std::move(surface);
     entry.state = State::Ready;

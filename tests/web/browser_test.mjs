@@ -77,11 +77,16 @@ async function until(page, what, ok) {
     }
     await sleep(100);
   }
-  throw new Error("waited in vain for " + what + "; last dump: " + JSON.stringify(last).slice(0, 400));
+  const table = last && last.table ? {stash: last.table.stash.map((p) => p.length), handsFree: last.table.handsFree, idle: last.table.animationsIdle, moving: last.table.movingTarget, warn: last.table.warnActive, scene: last.currentScene, alert: last.alert} : last;
+  throw new Error("waited in vain for " + what + "; last dump: " + JSON.stringify(table).slice(0, 600));
 }
 
 const tableIdle = (d) => d.table && d.table.animationsIdle && d.table.deck.length === 0 &&
                          d.table.stack.reduce((n, p) => n + p.length, 0) + d.table.stash.reduce((n, p) => n + p.length, 0) === 52;
+// The table at rest once the cards on the columns' tops take a finger again (a moment after
+// each move, as the game's timing has it).
+const untilPickable = (page) => until(page, "a column's top card to take", (d) => tableIdle(d) &&
+                                      d.table.stack.find((p) => p.length > 1).at(-1).pickable);
 const codes = (table) => ({stack: table.stack.map((p) => p.map((c) => c.code)), stash: table.stash.map((p) => p.map((c) => c.code))});
 
 // Content units to the page's CSS pixels (the canvas fills the viewport).
@@ -286,7 +291,7 @@ try {
   await step("a dead service and a bad command leave the game playable", async () => {
     const answer = JSON.parse(await page.evaluate(() => window.plenwick.command("tap nowhere")));
     assert.equal(answer.ok, false);
-    const d = await dump(page);
+    const d = await untilPickable(page);
     assert.ok(d.requests.length > 0, "the game asked the service");
     const top = d.table.stack.find((p) => p.length > 1).at(-1);
     const free = d.table.stash.findIndex((p, i) => i >= 4 && p.length === 0);
@@ -296,7 +301,7 @@ try {
   });
 
   await step("a page closed right after a move keeps the move", async () => {
-    const d = await dump(page);
+    const d = await untilPickable(page);
     const top = d.table.stack.find((p) => p.length > 1).at(-1);
     const free = d.table.stash.findIndex((p, i) => i >= 4 && p.length === 0);
     const cell = d.table.slotMarks[free];
