@@ -123,8 +123,9 @@ function noteFirstFrame() {
 }
 
 // The asset packages after the first (packages.js): the ones the player's language needs before
-// the first frame come with the first, the others one after another once the game runs. Until a
-// package is here, the game waits for the pictures and typefaces under its paths.
+// the first frame come with the first, the others one after another once the game has said which
+// resolution its screen draws (a package of the other one is never fetched). Until a package is
+// here, the game waits for the pictures and typefaces under its paths.
 function uiLanguage() {
   return (query.get("ui-language") || navigator.language || "").slice(0, 2).toLowerCase();
 }
@@ -168,8 +169,17 @@ function start(packages) {
     arguments: gameArguments(),
     preRun: [mountDocuments],
     plenwickPersist: null,
-    // what the game waits for, read as it starts
-    plenwickAwaited: later.flatMap((p) => p.paths),
+    // The game's window backend asks, as it starts, with the pictures' suffix ("" or "@2x"): the
+    // packages for that screen are fetched from then on, and their paths are what it waits for.
+    plenwickFetchFor: (suffix) => {
+      const wanted = later.filter((p) => p.resolution === null || p.resolution === suffix);
+      Module.plenwickAwaited = wanted.flatMap((p) => p.paths);
+      fetchLater(wanted)
+        .then(() => { Module.plenwickTimes.allAssets = performance.now(); })
+        .catch((e) => console.error("plenwick:", e.message));
+      return Module.plenwickAwaited;
+    },
+    plenwickAwaited: [],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onRuntimeInitialized: () => {
@@ -179,9 +189,6 @@ function start(packages) {
       window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
       Module.plenwickTimes.runtime = performance.now();
       watchArrivals(later);
-      fetchLater(later)
-        .then(() => { Module.plenwickTimes.allAssets = performance.now(); })
-        .catch((e) => console.error("plenwick:", e.message));
     },
     plenwickTimes: {start: performance.now()},
   };

@@ -33,7 +33,8 @@ async function visit(wanted) {
       // the table's cards count as visible once their pictures are here too
       const awaited = window.Module.plenwickAwaited || [];
       const shown = wanted === "menu" ? d.currentScene === "menu"
-                                      : d.table && d.table.stack.some((p) => p.length > 0) && !awaited.includes("images/cards");
+                                      : d.table && d.table.stack.some((p) => p.length > 0) &&
+                                        !awaited.some((path) => path.startsWith("images/cards"));
       if (shown && !t.shownAt) t.shownAt = performance.now();
       // every package here, so that the bytes in all count them (laterScript: a page of two packages)
       if (!t.shownAt || !(t.allAssets || t.laterScript)) return null;

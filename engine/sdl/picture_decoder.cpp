@@ -88,6 +88,9 @@ std::string PictureDecoder::resolve(const std::string& file) const {
     auto dot = file.find_last_of('.');
     std::string hi = dot == std::string::npos ? file + suffix_ : file.substr(0, dot) + suffix_ + file.substr(dot);
     if (std::filesystem::exists(assetRoot_ + "/" + hi)) return hi;
+    // on its way (a page fetches only its screen's resolution): neither read nor taken as
+    // missing in the plain one's place
+    if (awaited_ && awaited_->awaits(hi)) return hi;
   }
   return file;
 }

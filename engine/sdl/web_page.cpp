@@ -41,8 +41,9 @@ EM_JS(void, plenwick_watch_page, (), {
 });
 
 // one path a line
-EM_JS(char*, plenwick_awaited_assets, (), {
-  return stringToNewUTF8((Module.plenwickAwaited || []).join("\n"));
+EM_JS(char*, plenwick_fetch_assets_for, (const char* suffix), {
+  const awaited = Module.plenwickFetchFor ? Module.plenwickFetchFor(UTF8ToString(suffix)) : [];
+  return stringToNewUTF8(awaited.join("\n"));
 });
 
 EM_JS(void, plenwick_persist_documents, (), {
@@ -67,8 +68,8 @@ void watchPage(PageHooks h) {
   plenwick_watch_page();
 }
 
-std::vector<std::string> awaitedAssets() {
-  char* lines = plenwick_awaited_assets();
+std::vector<std::string> fetchAssetsFor(const std::string& suffix) {
+  char* lines = plenwick_fetch_assets_for(suffix.c_str());
   std::vector<std::string> paths;
   std::string path;
   for (const char* c = lines; c && *c; ++c) {

@@ -22,9 +22,10 @@ struct PageHooks {
 // Called once; the hooks run on the event thread, between frames.
 void watchPage(PageHooks hooks);
 
-// The asset paths whose packages the page is still fetching (folders or files); each is told
-// to the `arrived` hook when it is here.
-std::vector<std::string> awaitedAssets();
+// Has the page fetch the asset packages a screen drawing the pictures of `suffix` ("" or "@2x")
+// needs; returns the asset paths (folders or files) still on their way, each told to the
+// `arrived` hook when it is here.
+std::vector<std::string> fetchAssetsFor(const std::string& suffix);
 
 // Copies the documents folder's changes to IndexedDB; one copy at a time, and a change made
 // while one runs is copied by the next.

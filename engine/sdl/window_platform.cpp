@@ -149,9 +149,6 @@ void WindowPlatform::attach(Runtime& runtime) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
 #ifdef __EMSCRIPTEN__
   runtime.device().safeArea = web::safeAreaPixels();
-  // the first screen is drawn while the page fetches the other asset packages; each one that
-  // arrives has the screen drawn again, now with its pictures
-  session_.awaited().expect(web::awaitedAssets());
   web::watchPage({.hidden = [this] { toBackground(); },
                   .back = [this] { rt_->key("back"); },
                   .arrived = [this](const std::string& path) {
@@ -161,6 +158,11 @@ void WindowPlatform::attach(Runtime& runtime) {
 #endif
   if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
+#ifdef __EMSCRIPTEN__
+  // the first screen is drawn while the page fetches the asset packages of this screen's
+  // pictures; each one that arrives has the screen drawn again, now with its pictures
+  session_.awaited().expect(web::fetchAssetsFor(runtime.imageSuffix()));
+#endif
 }
 
 #ifdef __EMSCRIPTEN__

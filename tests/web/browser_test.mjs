@@ -189,7 +189,8 @@ async function pageHolding(context, held) {
   return {page, release, heldBack: () => waiting.length > 0};
 }
 
-const awaited = (page) => page.evaluate(() => window.Module.plenwickAwaited);
+// Whether the page still waits for card pictures (their package's files).
+const cardsAwaited = (page) => page.evaluate(() => window.Module.plenwickAwaited.some((p) => p.startsWith("images/cards/")));
 // The screen's pixels over one card (a PNG); equal pixels give equal bytes.
 const cardPixels = (page, d, card) => {
   const [x0, y0, x1, y1] = card.bounds;
@@ -350,13 +351,13 @@ try {
   const lastGame = await seededContext(["lastGame=" + oneCardShort, "last_logo=" + (kNow - 60)]);
   let short, king;
   await step("a resumed table shows before its card pictures arrive, and draws them once they do", async () => {
-    const held = await pageHolding(lastGame, "assets-cards.data");
+    const held = await pageHolding(lastGame, "assets-cards-2x.data");
     short = held.page;
     await short.goto(url);
     const resumed = await until(short, "the resumed table", (d) => d.table && d.table.animationsIdle && d.table.stack[0].length === 1);
     king = resumed.table.stack[0][0];
     assert.ok(held.heldBack(), "the card pictures were asked for and are held back");
-    assert.ok((await awaited(short)).includes("images/cards"), "the game waits for the card pictures");
+    assert.ok(await cardsAwaited(short), "the game waits for the card pictures");
     await sleep(300);
     const before = await cardPixels(short, resumed, king);
     await sleep(300);
@@ -364,10 +365,11 @@ try {
     await short.screenshot({path: path.join(outDir, "table-before-cards.png")});
     held.release();
     const here = Date.now() + kStepMs;
-    while ((await awaited(short)).includes("images/cards") && Date.now() < here) await sleep(100);
-    assert.ok(!(await awaited(short)).includes("images/cards"), "the card pictures arrived");
-    await sleep(500);
-    assert.ok(!before.equals(await cardPixels(short, resumed, king)), "the card is drawn once its picture is here");
+    while ((await cardsAwaited(short)) && Date.now() < here) await sleep(100);
+    assert.ok(!(await cardsAwaited(short)), "the card pictures arrived");
+    let drawn = false;
+    while (!drawn && Date.now() < here) drawn = !before.equals(await cardPixels(short, resumed, king));
+    assert.ok(drawn, "the card is drawn once its picture is here");
     await short.screenshot({path: path.join(outDir, "table-with-cards.png")});
     const d = await dump(short);
     assert.deepEqual(d.failures.filter((f) => f.where.includes("images/")), [], "no picture was taken as missing");

@@ -110,6 +110,27 @@ TEST_F(LateAssets, APictureThatHasNotArrivedIsDrawnOnceItHas) {
   EXPECT_EQ(failuresNaming("late/icon.png"), 0) << "waiting is no failure";
 }
 
+TEST_F(LateAssets, AScreenOfDoublePicturesWaitsForTheDoubleOneWhereThePlainOneNeverComes) {
+  // a page fetches only its screen's resolution: here the "@2x" file alone, and no plain one
+  awaited.arrived("late");
+  awaited.expect({"late/icon@2x.png"});
+  cache->setImageSuffix("@2x");
+  SdlImageInfo sizes(root.string(), *decoder);
+  double w = 0, h = 0;
+  EXPECT_EQ(cache->texture("late/icon.png"), nullptr);
+  EXPECT_FALSE(sizes.size("late/icon.png", &w, &h));
+  EXPECT_TRUE(decoder->arriving("late/icon.png"));
+
+  bring("icons/plenwick-64.png", "late/icon@2x.png");
+  awaited.arrived("late/icon@2x.png");
+  const PictureCache::Texture* t = cache->texture("late/icon.png");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->w, 64);
+  ASSERT_TRUE(sizes.size("late/icon.png", &w, &h));
+  EXPECT_EQ(w, 32) << "the natural size is the plain picture's";
+  EXPECT_EQ(failuresNaming("late/icon"), 0);
+}
+
 TEST_F(LateAssets, APictureMissingOutsideThePackagesStaysMissingAndIsSaidOnce) {
   EXPECT_FALSE(decoder->arriving("early/icon.png"));
   EXPECT_EQ(cache->texture("early/icon.png"), nullptr);
