@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/core/image_sheet.h"
 #include "engine/core/mask_strips.h"
 #include "engine/core/stop_signal.h"
 #include "engine/sdl/colour_ops.h"

@@ -18,6 +18,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "engine/core/automation.h"
 #include "engine/sdl/web_page.h"
 #endif
 
@@ -150,10 +151,20 @@ void WindowPlatform::attach(Runtime& runtime) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
 #ifdef __EMSCRIPTEN__
   runtime.device().safeArea = web::safeAreaPixels();
-  web::watchPage({[this] { toBackground(); }, [this] { rt_->key("back"); }});
+  web::watchPage({.hidden = [this] { toBackground(); },
+                  .back = [this] { rt_->key("back"); },
+                  .arrived = [this](const std::string& path) {
+                    session_.awaited().arrived(path);
+                    forceRedraw_ = true;
+                  }});
 #endif
   if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
+#ifdef __EMSCRIPTEN__
+  // the first screen is drawn while the page fetches the asset packages of this screen's
+  // pictures; each one that arrives has the screen drawn again, now with its pictures
+  session_.awaited().expect(web::fetchAssetsFor(runtime.imageSuffix()));
+#endif
 }
 
 #ifdef __EMSCRIPTEN__
