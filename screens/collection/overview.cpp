@@ -32,7 +32,7 @@ void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   blocks_ = decks_.getCollections();
   app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
   for (auto* layer : {&background_, &navigation_, &headers_, &cardsLayer_, &blocksLayer_, &overlay_})
-    *layer = rt_.newGroup(&view);
+    *layer = app_.tamberlo->display().newGroup(&view);
   background_->name = "background";
   navigation_->name = "navigation";
   headers_->name = "headers";
