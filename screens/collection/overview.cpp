@@ -106,8 +106,8 @@ void Overview::leave() {
 }
 
 bool Overview::onKey(const eng::KeyEvent& e) {
-  if (e.keyName != "back") return false;
-  if (e.phase != "up") return true;
+  if (e.key != eng::Key::back()) return false;
+  if (e.phase != eng::KeyPhase::Up) return true;
   kit_.app.sounds.soundClick();
   kit_.after(t::kBackKeyDelayMs, [this] { leave(); });
   return true;
