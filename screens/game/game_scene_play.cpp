@@ -30,7 +30,7 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
-    stockWinnableDeals();
+    winnable_->fill(assist_->solver());
     // a window that sleeps would collect the solver's answer only at the clock's next tick
     if (assist_->solver().checking()) rt_.requestFrame();
     if (session_->fireworksActive()) {
