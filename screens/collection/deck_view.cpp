@@ -187,12 +187,16 @@ void DeckView::enlarge(DeckCard& card) {
 }
 
 void DeckView::buildOverlay(DeckCard& card) {
+  kit_.layers.overlay->removeAll();
+  actions_.clear();
+  buildOverlayArrows(card);
+  buildActions();
+}
+
+void DeckView::buildOverlayArrows(const DeckCard& card) {
   tamberlo::Display& d = kit_.display();
   eng::Group& overlay = *kit_.layers.overlay;
-  overlay.removeAll();
-  actions_.clear();
-  const eng::ContentArea& content = kit_.rt.content();
-  const bool portrait = content.height > content.width;
+  const bool portrait = kit_.rt.content().height > kit_.rt.content().width;
   for (int side = 0; side < 2; ++side) {
     const Arrow& nav = navigation_.arrow(side);
     auto copy = d.newImageRect(&overlay, side == 0 ? "images/collection/left-btn.png"
@@ -218,6 +222,12 @@ void DeckView::buildOverlay(DeckCard& card) {
                           {.time = t::kEnlargeMs});
     overlayArrows_[side] = copy;
   }
+}
+
+void DeckView::buildActions() {
+  tamberlo::Display& d = kit_.display();
+  eng::Group& overlay = *kit_.layers.overlay;
+  const eng::ContentArea& content = kit_.rt.content();
   const DeckBlock& deck = kit_.blocks[deck_ - 1];
   const eng::Group& close = navigation_.close();
   for (int i = 0; i < 4; ++i) {

@@ -53,6 +53,10 @@ class DeckView {
   std::optional<int> neighbour(int index, int step) const;
   void enlarge(DeckCard& card);
   void buildOverlay(DeckCard& card);
+  // The arrows to the collected neighbours, over the navigation's.
+  void buildOverlayArrows(const DeckCard& card);
+  // The four designs' buttons where the close button stands, and why they are greyed.
+  void buildActions();
   void onAction(int button);
   // `handOver`: an overlay arrow closes the card for its neighbour, so the navigation stays out.
   void returnCardBack(bool touched, bool handOver = false);
