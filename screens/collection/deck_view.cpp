@@ -179,9 +179,6 @@ void DeckView::enlarge(DeckCard& card) {
   card.dark->isHitTestable = true;
   tweens.to(navigation_.group(), {{Prop::Alpha, 0}}, {.time = t::kDimMs});
   buildOverlay(card);
-  closeCardListener_ = gameEventDispatcher_.addEventListener("closeCard", [this](const nlohmann::json&) {
-    returnCardBack(false);
-  });
   orientationListener_ = kit_.app.tamberlo->tamberloEventDispatcher().addEventListener(
       "orientationChanged", [this](const nlohmann::json&) { returnCardBack(false); });
 }
@@ -272,15 +269,12 @@ void DeckView::onAction(int button) {
     s.set("overlay_type", std::int64_t{button == 1 ? 0 : button == 2 ? 2 : 1});
     if (button == 3) s.set("oldness", std::int64_t{100});
   }
-  closeCard();
+  returnCardBack(false);
 }
 
-void DeckView::closeCard() { gameEventDispatcher_.dispatchEvent("closeCard"); }
-
 void DeckView::stopCardListeners() {
-  if (closeCardListener_) gameEventDispatcher_.removeEventListener(closeCardListener_);
   if (orientationListener_) kit_.app.tamberlo->tamberloEventDispatcher().removeEventListener(orientationListener_);
-  closeCardListener_ = orientationListener_ = 0;
+  orientationListener_ = 0;
 }
 
 }  // namespace plenwick::collection

@@ -42,7 +42,7 @@ class DeckView {
   // A turn of the device: the enlarged card goes back first, so that the turn's move is the one
   // every object makes, and a hand-over under way is given up.
   void turned();
-  // Ends the enlarged card's listeners (the screen is leaving).
+  // Ends the enlarged card's listener (the screen is leaving).
   void stopCardListeners();
 
   // "deck", "cards", "actions", "enlargedArrows" and "actionsHint".
@@ -60,7 +60,6 @@ class DeckView {
   void onAction(int button);
   // `handOver`: an overlay arrow closes the card for its neighbour, so the navigation stays out.
   void returnCardBack(bool touched, bool handOver = false);
-  void closeCard();
 
   OverviewKit& kit_;
   OverviewFrame& frame_;
@@ -72,9 +71,7 @@ class DeckView {
   std::shared_ptr<eng::Image> overlayArrows_[2];
   std::vector<std::shared_ptr<eng::Image>> actions_;
   std::shared_ptr<eng::Text> actionsHint_;  // why an incomplete deck's actions are greyed
-  int closeCardListener_ = 0, orientationListener_ = 0;
-  // The screen's channel for "closeCard", which returns the enlarged card.
-  eng::EventDispatcher gameEventDispatcher_;
+  int orientationListener_ = 0;  // the library's "orientationChanged" returns the enlarged card
   bool handOver_ = false;  // an overlay arrow closed the card; its neighbour opens next
 };
 
