@@ -76,10 +76,10 @@ void BlocksPage::renderBlock(int place, int position, bool placeholderShown) {
   }
   auto plate = d.newImageRect(block.get(), "images/collection/blk-" + look + "-text.png", kPlateW, kPlateH);
   plate->y = kPlateY;
-  auto name = d.newText(block.get(), deck.name, 0, kPlateY,
-                        {.font = font, .size = t::kDeckNameSize, .align = eng::TextAlign::Center});
-  tamberlo::setHexColor(*name, "EDE9D9");
-  tamberlo::addShadow(*name, 1, 2, font, 0, 0, 0, 0.6);
+  auto deckName = d.newText(block.get(), deck.name, 0, kPlateY,
+                            {.font = font, .size = t::kDeckNameSize, .align = eng::TextAlign::Center});
+  tamberlo::setHexColor(*deckName, "EDE9D9");
+  tamberlo::addShadow(*deckName, 1, 2, font, 0, 0, 0, 0.6);
   blockGroups_.push_back(block);
   // hidden: places 6 and 7 where a page holds six, and every "soon" block after the first
   const bool extraSoon = deck.isPlaceholder() && placeholderShown;

@@ -23,8 +23,11 @@ const char* viewName(View view) {
   return "changing";
 }
 
-OverviewKit::OverviewKit(AppContext& app, const CollectionSettings& decks)
-    : app(app), rt(app.rt), decks(decks), random(tamberlo::seededRandom(static_cast<unsigned>(app.now()))) {}
+OverviewKit::OverviewKit(AppContext& context, const CollectionSettings& deckTable)
+    : app(context),
+      rt(context.rt),
+      decks(deckTable),
+      random(tamberlo::seededRandom(static_cast<unsigned>(context.now()))) {}
 
 void OverviewKit::after(double ms, std::function<void()> fn) {
   ++pendingTimers;

@@ -38,7 +38,7 @@ struct OverviewLayers {
 };
 
 struct OverviewKit {
-  OverviewKit(AppContext& app, const CollectionSettings& decks);
+  OverviewKit(AppContext& context, const CollectionSettings& deckTable);
 
   AppContext& app;
   eng::Runtime& rt;
