@@ -1,6 +1,5 @@
 // The game scene's deal and its re-evaluation pass: the cards flown to their piles (or placed at
 // once when a saved game resumes), then laid out again with the looks and handlers the model gives.
-#include <optional>
 #include <vector>
 
 #include "screens/game/game_scene_impl.h"
