@@ -24,7 +24,7 @@ void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   if (phase == eng::ScenePhase::Will) {
     left_ = false;
     app.currentScene = "collections";
-    app.cur_app_state = 1;
+    app.cur_app_state = AppState::Menu;
     // the screens this one replaces are built afresh next time; not from inside their own handler
     kit_.after(0, [&rt] {
       rt.scenes().removeScene("menu");
