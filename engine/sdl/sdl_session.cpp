@@ -53,7 +53,7 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
     error_ = std::string("cannot draw text: ") + TTF_GetError();
     return;
   }
-  text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts);
+  text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts, &awaited_);
   std::function<void()> wake;
   if (!headless) {
     // a window's loop sleeps until an event: a picture read ahead wakes it to be uploaded
@@ -65,7 +65,7 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
         SDL_PushEvent(&e);
       };
   }
-  pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake));
+  pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake), &awaited_);
   images_ = std::make_unique<SdlImageInfo>(assetRoot, *pictures_);
   audio_ = std::make_unique<SdlAudio>(assetRoot, false);
   native_ = std::make_unique<SdlNative>(headless);
