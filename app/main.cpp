@@ -182,7 +182,7 @@ std::string deviceIdentifier(const plenwick::Options& opt, eng::Preferences& pre
 void addSolveCommand(eng::Automation& automation, eng::Runtime& runtime) {
   automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
                            if (c.argCount() != 0) return eng::Command::badUsage();
-                           runtime.key("d");
+                           runtime.key(eng::Key::plain('d'));
                            return eng::CommandResult{};
                          }});
 }
@@ -230,8 +230,8 @@ void connectNetwork(eng::Platform& platform, eng::Runtime& runtime, eng::HttpCli
 // Ctrl+Q ends the run on every screen, as closing the window does.
 void addQuitKey(eng::Runtime& runtime) {
   runtime.addKeyListener([&runtime](const eng::KeyEvent& e) {
-    if (e.keyName != "ctrl+q") return false;
-    if (e.phase == "up") runtime.requestQuit();
+    if (e.key != eng::Key::ctrl('q')) return false;
+    if (e.phase == eng::KeyPhase::Up) runtime.requestQuit();
     return true;
   });
 }

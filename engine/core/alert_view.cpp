@@ -60,10 +60,10 @@ void AlertView::answer(int index) {
 
 bool AlertView::onKey(const KeyEvent& e) {
   const Alert* open = rt_.native().openAlert();
-  if (!open || (e.keyName != "back" && e.keyName != "enter")) return false;
-  if (e.phase == "up") {
+  if (!open || (e.key != Key::back() && e.key != Key::enter())) return false;
+  if (e.phase == KeyPhase::Up) {
     const int buttons = std::max<int>(1, static_cast<int>(open->buttons.size()));
-    answer(e.keyName == "back" ? 1 : buttons);
+    answer(e.key == Key::back() ? 1 : buttons);
   }
   return true;
 }

@@ -85,9 +85,9 @@ std::vector<Command> Automation::inputCommands() {
                    }});
   table.push_back({"key", "key back|LETTER|ctrl+LETTER|f1..f12", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
-                     const std::string& name = c.words[1];
-                     if (!isKeyName(name)) return Command::badUsage();
-                     rt_.key(name);
+                     const std::optional<Key> key = parseKey(c.words[1]);
+                     if (!key) return Command::badUsage();
+                     rt_.key(*key);
                      return CommandResult{};
                    }});
   table.push_back({"type", "type TEXT", [this](const CommandLine& c) {

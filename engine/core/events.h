@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/key_names.h"
+
 namespace eng {
 
 class DisplayObject;
@@ -35,9 +37,9 @@ struct TapEvent {
 };
 
 struct KeyEvent {
-  std::string keyName;   // "back"
-  std::string phase;     // "down" or "up"
-  bool repeat = false;   // the key held down: the system repeats the press
+  Key key;
+  KeyPhase phase = KeyPhase::Down;
+  bool repeat = false;  // the key held down: the system repeats the press
 };
 
 // Named app-wide events carrying a JSON record, like an event dispatcher object.

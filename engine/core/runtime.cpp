@@ -276,9 +276,9 @@ void Runtime::dispatchTap(double x, double y, int count) {
   });
 }
 
-void Runtime::key(const std::string& name, bool repeat) {
-  for (const char* phase : {"down", "up"}) {
-    KeyEvent e{name, phase, repeat};
+void Runtime::key(Key key, bool repeat) {
+  for (KeyPhase phase : {KeyPhase::Down, KeyPhase::Up}) {
+    KeyEvent e{key, phase, repeat};
     guarded([&] {
       auto copy = keyListeners_;
       for (auto& l : copy)

@@ -97,7 +97,7 @@ class Runtime {
 
   // ---- input, in content units
   void touch(Phase phase, double x, double y);
-  void key(const std::string& name, bool repeat = false);
+  void key(Key key, bool repeat = false);
   // The screen's new pixel size; crossing between portrait and landscape turns the device
   // (to "portrait" or "landscapeRight").
   void resize(int pixelW, int pixelH);

@@ -78,18 +78,18 @@ void setWindowIcon(SDL_Window* window, const std::string& assetRoot, const std::
   }
 }
 
-// The listeners' name of a pressed key (key_names.h); none for a key that is no shortcut.
+// The key listeners hear for a pressed key (key_names.h); none for a key that is no shortcut.
 // A letter with Ctrl is a shortcut of the screen showing; a letter alone too, unless a field
 // takes typing.
-std::optional<std::string> keyName(const SDL_Keysym& key, bool typing) {
+std::optional<Key> listenedKey(const SDL_Keysym& key, bool typing) {
   const SDL_Keycode sym = key.sym;
-  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) return "back";
-  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return "enter";
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) return "f" + std::to_string(sym - SDLK_F1 + 1);
+  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) return Key::back();
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return Key::enter();
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key::function(static_cast<int>(sym - SDLK_F1) + 1);
   if (sym < SDLK_a || sym > SDLK_z || (key.mod & (KMOD_ALT | KMOD_GUI))) return std::nullopt;
-  const std::string letter(1, static_cast<char>(sym));
-  if (key.mod & KMOD_CTRL) return "ctrl+" + letter;
-  return typing ? std::nullopt : std::optional<std::string>(letter);
+  const char letter = static_cast<char>(sym);
+  if (key.mod & KMOD_CTRL) return Key::ctrl(letter);
+  return typing ? std::nullopt : std::optional<Key>(Key::plain(letter));
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void WindowPlatform::attach(Runtime& runtime) {
 #ifdef __EMSCRIPTEN__
   runtime.device().safeArea = web::safeAreaPixels();
   web::watchPage({.hidden = [this] { toBackground(); },
-                  .back = [this] { rt_->key("back"); },
+                  .back = [this] { rt_->key(Key::back()); },
                   .arrived = [this](const std::string& path) {
                     session_.awaited().arrived(path);
                     forceRedraw_ = true;
@@ -207,7 +207,7 @@ void WindowPlatform::onKeyDown(const SDL_KeyboardEvent& key) {
     if (!key.repeat) toggleFullScreen();
     return;
   }
-  if (std::optional<std::string> name = keyName(key.keysym, keyboard.hasFocus())) rt_->key(*name, key.repeat != 0);
+  if (std::optional<Key> k = listenedKey(key.keysym, keyboard.hasFocus())) rt_->key(*k, key.repeat != 0);
 }
 
 // The window manager frames the window a moment after it opens. Once the frame is known, the

@@ -158,7 +158,7 @@ void Showcase::build(bool open) {
 
 void Showcase::buildGrid(eng::Group& window, const std::vector<GameEntry>& list) {
   tamberlo::Display& display = app_.tamberlo->display();
-  auto area = app_.rt.newContainer(&window, kGridW, kGridH);
+  auto area = display.newContainer(&window, kGridW, kGridH);
   area->y = kGridY;
   auto grid = display.newGroup(area.get());
   grid->x = -kGridW / 2;  // the grid's origin is the area's top-left corner

@@ -24,6 +24,10 @@ Display::Display(eng::Runtime& runtime, Layouts& layouts) : runtime_(runtime), l
 
 std::shared_ptr<eng::Group> Display::newGroup(eng::Group* parent) { return withButtonFlag(runtime_.newGroup(parent)); }
 
+std::shared_ptr<eng::Container> Display::newContainer(eng::Group* parent, double w, double h) {
+  return withButtonFlag(runtime_.newContainer(parent, w, h));
+}
+
 std::shared_ptr<eng::Rect> Display::newRect(eng::Group* parent, double x, double y, double w, double h) {
   return withButtonFlag(runtime_.newRect(parent, x, y, w, h));
 }
@@ -31,6 +35,10 @@ std::shared_ptr<eng::Rect> Display::newRect(eng::Group* parent, double x, double
 std::shared_ptr<eng::RoundedRect> Display::newRoundedRect(eng::Group* parent, double x, double y, double w, double h,
                                                           double radius) {
   return withButtonFlag(runtime_.newRoundedRect(parent, x, y, w, h, radius));
+}
+
+std::shared_ptr<eng::Line> Display::newLine(eng::Group* parent, double x1, double y1, double x2, double y2) {
+  return runtime_.newLine(parent, x1, y1, x2, y2);
 }
 
 std::shared_ptr<eng::Image> Display::newImage(eng::Group* parent, const std::string& path) {

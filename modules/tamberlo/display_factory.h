@@ -17,9 +17,13 @@ class Display {
 
   // An empty group, inserted into `parent` when one is given (into the stage otherwise).
   std::shared_ptr<eng::Group> newGroup(eng::Group* parent = nullptr);
+  // A group that clips its children's drawing and touches to its box.
+  std::shared_ptr<eng::Container> newContainer(eng::Group* parent, double w, double h);
   std::shared_ptr<eng::Rect> newRect(eng::Group* parent, double x, double y, double w, double h);
   std::shared_ptr<eng::RoundedRect> newRoundedRect(eng::Group* parent, double x, double y, double w, double h,
                                                    double radius);
+  // A line takes no touch, so it carries no button flag.
+  std::shared_ptr<eng::Line> newLine(eng::Group* parent, double x1, double y1, double x2, double y2);
   // Null when the picture is unknown.
   std::shared_ptr<eng::Image> newImage(eng::Group* parent, const std::string& path);
   std::shared_ptr<eng::Image> newImageRect(eng::Group* parent, const std::string& path, double w, double h);

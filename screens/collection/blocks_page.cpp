@@ -1,7 +1,7 @@
-// The blocks page: the overall total under the title and one block per deck, its frame green
-// when the deck is complete, three of its cards fanned out in the frame's window.
+#include "screens/collection/blocks_page.h"
+
 #include "card_art/asset_list.h"
-#include "screens/collection/overview.h"
+#include "card_art/deck_design.h"
 #include "storage/game_database.h"
 #include "modules/tamberlo/display_helpers.h"
 
@@ -21,34 +21,34 @@ constexpr int kFaceRanks[2] = {10, 12};  // the jack to the king
 
 }  // namespace
 
-void Overview::renderBlocks() {
-  tamberlo::Layouts& layouts = app_.tamberlo->layouts();
+void BlocksPage::render(int pageStart) {
+  tamberlo::Layouts& layouts = kit_.layouts();
   for (const auto& b : blockGroups_) {
     layouts.removeLayouts(b.get());
     b->removeSelf();
   }
   blockGroups_.clear();
-  blocksLayer_->removeAll();
+  kit_.layers.blocks->removeAll();
   spotsByPosition_.clear();
-  totals_ = collectionTotals(decks_, app_.db_storage->distinctCards());
-  const CollectionTotals& totals = totals_;
-  setHeaders(app_.text("card_collection"), totals.total, totals.maximum);
+  totals_ = collectionTotals(kit_.decks, kit_.app.db_storage->distinctCards());
+  frame_.setHeaders(kit_.app.text("card_collection"), totals_.total, totals_.maximum);
   bool placeholderShown = false;
   for (int place = 0; place < 8; ++place) {
-    const int position = currentPageStart_ + place + 1;
-    if (position > static_cast<int>(blocks_.size())) break;
-    renderBlock(place, position, totals, placeholderShown);
-    placeholderShown = placeholderShown || blocks_[position - 1].isPlaceholder();
+    const int position = pageStart + place + 1;
+    if (position > static_cast<int>(kit_.blocks.size())) break;
+    renderBlock(place, position, placeholderShown);
+    placeholderShown = placeholderShown || kit_.blocks[position - 1].isPlaceholder();
   }
   layouts.setLayout();
 }
 
-void Overview::renderBlock(int place, int position, const CollectionTotals& totals, bool placeholderShown) {
-  tamberlo::Display& d = app_.tamberlo->display();
-  const DeckBlock& deck = blocks_[position - 1];
-  const int count = totals.countOf(deck);
+void BlocksPage::renderBlock(int place, int position, bool placeholderShown) {
+  tamberlo::Display& d = kit_.display();
+  const DeckBlock& deck = kit_.blocks[position - 1];
+  const std::string& font = kit_.app.fontsBase.serifBold;
+  const int count = totals_.countOf(deck);
   const std::string look = count == kDeckSize ? "green" : "def";
-  auto block = d.newGroup(blocksLayer_.get());
+  auto block = d.newGroup(kit_.layers.blocks.get());
   block->name = "block " + std::to_string(position);
   d.newImageRect(block.get(), "images/collection/blk-" + look + ".png", t::kBlockWidth, t::kBlockHeight);
   if (!deck.isPlaceholder()) {
@@ -58,7 +58,7 @@ void Overview::renderBlock(int place, int position, const CollectionTotals& tota
     showcase(*cards, deck, spotsByPosition_[position]);
     auto counter = d.newImageRect(block.get(), std::string(art::kBlockCounter) + ".png", kCounterW, kCounterH);
     counter->x = kCounterX, counter->y = kCounterY;
-    eng::TextStyle style{.font = app_.fontsBase.serifBold, .size = t::kCounterSize, .align = eng::TextAlign::Right};
+    eng::TextStyle style{.font = font, .size = t::kCounterSize, .align = eng::TextAlign::Right};
     auto held = d.newText(block.get(), std::to_string(count), kCounterX, kCounterY, style);
     held->anchorX = 1;
     tamberlo::setHexColor(*held, "EDE9D9");
@@ -76,35 +76,36 @@ void Overview::renderBlock(int place, int position, const CollectionTotals& tota
   }
   auto plate = d.newImageRect(block.get(), "images/collection/blk-" + look + "-text.png", kPlateW, kPlateH);
   plate->y = kPlateY;
-  auto name = d.newText(block.get(), deck.name, 0, kPlateY,
-                        {.font = app_.fontsBase.serifBold, .size = t::kDeckNameSize, .align = eng::TextAlign::Center});
-  tamberlo::setHexColor(*name, "EDE9D9");
-  tamberlo::addShadow(*name, 1, 2, app_.fontsBase.serifBold, 0, 0, 0, 0.6);
+  auto deckName = d.newText(block.get(), deck.name, 0, kPlateY,
+                            {.font = font, .size = t::kDeckNameSize, .align = eng::TextAlign::Center});
+  tamberlo::setHexColor(*deckName, "EDE9D9");
+  tamberlo::addShadow(*deckName, 1, 2, font, 0, 0, 0, 0.6);
   blockGroups_.push_back(block);
   // hidden: places 6 and 7 where a page holds six, and every "soon" block after the first
   const bool extraSoon = deck.isPlaceholder() && placeholderShown;
-  for (const std::string& layout : kSupportedLayouts) {
-    const std::string grid = fittingLayout(layout, longSide());
-    const Spot s = blockPlace(grid, place, longSide());
+  for (const std::string& name : kSupportedLayouts) {
+    const std::string grid = fittingLayout(name, kit_.longSide());
+    const Spot s = blockPlace(grid, place, kit_.longSide());
     const bool hidden = extraSoon || place >= pageSize(grid);
-    app_.tamberlo->layouts().addLayout(
-        block, layout, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", hidden ? 0.0 : 1.0}});
+    kit_.layouts().addLayout(
+        block, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", hidden ? 0.0 : 1.0}});
   }
-  onPress(block, [this, block, position] {
-    if (!blocks_[position - 1].isPlaceholder() && view_ == "blocks" && block->alpha > 0) openBlock(block, position);
+  kit_.onPress(block, [this, block, position] {
+    if (!kit_.blocks[position - 1].isPlaceholder() && kit_.view == View::Blocks && block->alpha > 0)
+      open(block, position);
   });
 }
 
-void Overview::showcase(eng::Group& holder, const DeckBlock& deck, ShowcaseSpots& spots) {
-  tamberlo::Display& d = app_.tamberlo->display();
+void BlocksPage::showcase(eng::Group& holder, const DeckBlock& deck, ShowcaseSpots& spots) {
+  tamberlo::Display& d = kit_.display();
   // two cards of one colour outside, one of the other colour in the middle
-  const bool redOutside = random_(0, 1) == 0;
+  const bool redOutside = kit_.random(0, 1) == 0;
   const int outer[2] = {redOutside ? 1 : 3, redOutside ? 2 : 4};
-  const int swap = random_(0, 1);
-  const int suits[3] = {outer[swap], redOutside ? random_(3, 4) : random_(1, 2), outer[1 - swap]};
+  const int swap = kit_.random(0, 1);
+  const int suits[3] = {outer[swap], redOutside ? kit_.random(3, 4) : kit_.random(1, 2), outer[1 - swap]};
   for (int i = 0; i < 3; ++i) {
-    const std::int64_t number = deck.isRare() ? (suits[i] - 1) * kSuitRanks + random_(1, kSuitRanks)
-                                              : suitRankNumber(suits[i], random_(kFaceRanks[0], kFaceRanks[1]));
+    const std::int64_t number = deck.isRare() ? (suits[i] - 1) * kSuitRanks + kit_.random(1, kSuitRanks)
+                                              : suitRankNumber(suits[i], kit_.random(kFaceRanks[0], kFaceRanks[1]));
     if (i > 0) {
       auto shadow = d.newImageRect(&holder, kShadow, kShadowW, kShadowH);
       shadow->x = t::kShowcaseX[i] - t::kShowcaseShadowShift;
@@ -113,7 +114,7 @@ void Overview::showcase(eng::Group& holder, const DeckBlock& deck, ShowcaseSpots
       shadow->xScale = shadow->yScale = t::kShowcaseScale;
     }
     auto card = d.newGroup(&holder);
-    auto face = d.newSprite(card.get(), app_.cardArt.imageSheetAdv, app_.cardArt.cardSequence);
+    auto face = d.newSprite(card.get(), kit_.app.cardArt.imageSheetAdv, kit_.app.cardArt.cardSequence);
     face->setSequence(cardPicture(deck, number));
     if (!deck.isRare()) {
       auto overlay = d.newImageRect(card.get(), std::string(art::kFirstOverlay) + ".png", art::kOverlayWidth,
@@ -127,6 +128,28 @@ void Overview::showcase(eng::Group& holder, const DeckBlock& deck, ShowcaseSpots
     card->xScale = card->yScale = t::kShowcaseScale;
     spots[number] = {t::kShowcaseX[i], t::kShowcaseY[i], t::kShowcaseTurn[i], t::kShowcaseStartScale, i + 1};
   }
+}
+
+void BlocksPage::open(const std::shared_ptr<eng::Group>& block, int position) {
+  kit_.view = View::Opening;
+  block->toFront();
+  tamberlo::Layouts& layouts = kit_.layouts();
+  eng::TweenService& tweens = kit_.rt.tweens();
+  for (const auto& other : blockGroups_) {
+    layouts.removeLayouts(other.get());
+    if (other != block) tweens.to(other, {{eng::Prop::Alpha, 0}}, {.time = t::kBlockFadeMs});
+  }
+  const ShowcaseSpots spots = spotsByPosition_[position];
+  const double cx = kit_.rt.content().width / 2, cy = kit_.rt.content().height / 2;
+  tweens.to(block, {{eng::Prop::X, cx}, {eng::Prop::Y, cy}},
+            {.time = t::kBlockToCentreMs, .onComplete = [this, position, spots](eng::DisplayObject& b) {
+               kit_.rt.tweens().to(b.shared_from_this(), {{eng::Prop::Alpha, 0}},
+                                   {.time = t::kBlockFadeMs, .onComplete = [this](eng::DisplayObject&) {
+                                      for (const auto& g : blockGroups_) g->removeSelf();
+                                      blockGroups_.clear();
+                                    }});
+               opened_(position, spots);
+             }});
 }
 
 }  // namespace plenwick::collection

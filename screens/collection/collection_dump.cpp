@@ -1,5 +1,5 @@
 // What the overview shows, for tests: the view, the page, the deck, its cards, the buttons and
-// the award in progress.
+// the award in progress, each part's members from the part.
 #include <cmath>
 
 #include "screens/collection/overview.h"
@@ -15,49 +15,61 @@ eng::DumpValue spotOf(const eng::DisplayObject& o) {
   return eng::DumpValue::object().set("x", r3(o.x)).set("y", r3(o.y)).set("alpha", r3(o.alpha)).set("scale", r3(o.xScale));
 }
 
-eng::DumpValue awardOf(const Award& award, const std::string& phase) {
-  return eng::DumpValue::object()
-      .set("type", award.type)
-      .set("card", award.card)
-      .set("deck", award.deckPosition + 1)
-      .set("duplicate", award.duplicate)
-      .set("phase", phase);
+const char* phaseName(AwardPhase phase) {
+  switch (phase) {
+    case AwardPhase::None: return "";
+    case AwardPhase::Appearing: return "appearing";
+    case AwardPhase::Shown: return "shown";
+    case AwardPhase::Flying: return "flying";
+    case AwardPhase::Done: return "done";
+  }
+  return "";
 }
 
 }  // namespace
 
 eng::DumpValue Overview::dump() const {
+  const int pageSize = navigation_.pageSize(), pageStart = navigation_.pageStart();
   eng::DumpValue j = eng::DumpValue::object()
-                         .set("view", view_ == "deck" ? "deck" : view_ == "blocks" ? "blocks" : "changing")
-                         .set("layout", layout())
-                         .set("pageSize", currentPageSize_)
-                         .set("pageStart", currentPageStart_)
-                         .set("page", currentPageStart_ / std::max(1, currentPageSize_) + 1)
-                         .set("blocks", dumpBlocks())
-                         .set("total", totals_.total)
-                         .set("maximum", totals_.maximum);
-  dumpNavigation(j);
-  dumpDeckView(j);
+                         .set("view", viewName(kit_.view))
+                         .set("layout", kit_.layout())
+                         .set("pageSize", pageSize)
+                         .set("pageStart", pageStart)
+                         .set("page", pageStart / std::max(1, pageSize) + 1)
+                         .set("blocks", blocksPage_.dump())
+                         .set("total", blocksPage_.totals().total)
+                         .set("maximum", blocksPage_.totals().maximum);
+  navigation_.dump(j);
+  deckView_.dump(j);
   // every laid-out object away from its place in the current layout: empty at rest
   eng::DumpValue misplaced = eng::DumpValue::array();
-  for (const auto& o : app_.tamberlo->layouts().misplaced()) misplaced.push(o->name.empty() ? o->dumpName() : o->name);
+  for (const auto& o : kit_.layouts().misplaced()) misplaced.push(o->name.empty() ? o->dumpName() : o->name);
   j.set("misplaced", std::move(misplaced));
-  j.set("award", award_ ? awardOf(*award_, awardPhase_) : eng::DumpValue(nullptr))
-      .set("animationsIdle", pendingTimers_ == 0 && rt_.tweens().activeCount() == 0);
+  j.set("award", awardShow_.dump())
+      .set("animationsIdle", kit_.pendingTimers == 0 && kit_.rt.tweens().activeCount() == 0);
   return j;
 }
 
-// The blocks page: each block's place, deck, count, showcase cards and look.
-eng::DumpValue Overview::dumpBlocks() const {
+eng::DumpValue AwardShow::dump() const {
+  if (!award_) return eng::DumpValue(nullptr);
+  return eng::DumpValue::object()
+      .set("type", award_->type)
+      .set("card", award_->card)
+      .set("deck", award_->deckPosition + 1)
+      .set("duplicate", award_->duplicate)
+      .set("phase", phaseName(phase_));
+}
+
+eng::DumpValue BlocksPage::dump() const {
   eng::DumpValue blocks = eng::DumpValue::array();
   for (const auto& b : blockGroups_) {
     if (b->isRemoved()) continue;
     eng::DumpValue e = spotOf(*b);
     const int position = std::stoi(b->name.substr(6));
     e.set("position", position)
-        .set("name", blocks_[position - 1].name)
-        .set("type", blocks_[position - 1].base_type)
-        .set("count", totals_.countOf(blocks_[position - 1]));
+        .set("name", kit_.blocks[position - 1].name)
+        .set("type", kit_.blocks[position - 1].base_type)
+        .set("count", totals_.countOf(kit_.blocks[position - 1]));
     eng::DumpValue showcase = eng::DumpValue::array();
     if (auto spots = spotsByPosition_.find(position); spots != spotsByPosition_.end())
       for (const auto& [number, spot] : spots->second)
@@ -72,24 +84,24 @@ eng::DumpValue Overview::dumpBlocks() const {
   return blocks;
 }
 
-// The arrows and the close button.
-void Overview::dumpNavigation(eng::DumpValue& j) const {
+void Navigation::dump(eng::DumpValue& j) const {
   eng::DumpValue arrows = eng::DumpValue::array();
   for (const Arrow& a : arrows_) {
     eng::DumpValue e = a.image ? spotOf(*a.image) : eng::DumpValue::object();
-    arrows.push(std::move(e).set("active", a.active).set("action", a.action).set("target", a.target));
+    const char* action = a.action == ArrowAction::Pages ? "navigate" : "collection_view";
+    arrows.push(std::move(e).set("active", a.active).set("action", action).set("target", a.target));
   }
   eng::DumpValue close = close_ ? spotOf(*close_) : eng::DumpValue::object();
-  close.set("mode", closeMode_).set("label", closeLabel_ ? closeLabel_->text() : "");
+  close.set("mode", closeMode_ == CloseMode::Menu ? "menu" : "collections")
+      .set("label", closeLabel_ ? closeLabel_->text() : "");
   j.set("arrows", std::move(arrows))
       .set("close", std::move(close))
-      .set("navigationAlpha", navigation_ ? r3(navigation_->alpha) : 0.0);
+      .set("navigationAlpha", group() ? r3(group()->alpha) : 0.0);
 }
 
-// The deck view: its deck, its cards, and the enlarged card's actions and arrows.
-void Overview::dumpDeckView(eng::DumpValue& j) const {
+void DeckView::dump(eng::DumpValue& j) const {
   if (deck_ > 0) {
-    const DeckBlock& d = blocks_[deck_ - 1];
+    const DeckBlock& d = kit_.blocks[deck_ - 1];
     j.set("deck", eng::DumpValue::object()
                       .set("position", deck_)
                       .set("name", d.name)

@@ -1,61 +1,72 @@
-// The collections overview's life as a scene: entering, leaving, the back key, its timers
-// (the frame of background, headers and edges is in overview_frame.cpp, a press in navigation.cpp).
+// The collections overview's life as a scene: entering, leaving, the back key, a turn of the
+// device, and the moves between its views.
 #include "screens/collection/overview.h"
-
-#include "storage/game_database.h"
 
 namespace plenwick::collection {
 
 namespace t = tuning;
 
 Overview::Overview(AppContext& app, const CollectionSettings& decks)
-    : app_(app), rt_(app.rt), decks_(decks), random_(tamberlo::seededRandom(static_cast<unsigned>(app.now()))) {}
+    : kit_(app, decks),
+      frame_(kit_),
+      navigation_(kit_, {.arrow = [this](int side) { onArrow(side); }, .close = [this] { onClose(); }}),
+      blocksPage_(kit_, frame_, [this](int position, const ShowcaseSpots& spots) { showDeck(position, spots); }),
+      deckView_(kit_, frame_, navigation_),
+      awardShow_(kit_) {
+  kit_.placeEdges = [this] { placeEdges(); };
+}
 
 void Overview::create(eng::Group&, const eng::SceneParams&) {}
 
 void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
+  AppContext& app = kit_.app;
+  eng::Runtime& rt = kit_.rt;
   if (phase == eng::ScenePhase::Will) {
     left_ = false;
-    app_.currentScene = "collections";
-    app_.cur_app_state = AppState::Menu;
+    app.currentScene = "collections";
+    app.cur_app_state = AppState::Menu;
     // the screens this one replaces are built afresh next time; not from inside their own handler
-    after(0, [this] {
-      rt_.scenes().removeScene("menu");
-      rt_.scenes().removeScene("game");
-      rt_.scenes().removeHidden();
+    kit_.after(0, [&rt] {
+      rt.scenes().removeScene("menu");
+      rt.scenes().removeScene("game");
+      rt.scenes().removeHidden();
     });
-    turnListener_ = rt_.addOrientationListener([this](const std::string&) { changeOrientation(); });
+    turnListener_ = rt.addOrientationListener([this](const std::string&) { changeOrientation(); });
     return;
   }
   eng::Group& view = *this->view();
   view.removeAll();
-  blocks_ = decks_.getCollections();
-  app_.tamberlo->layouts().clearLayout(kSupportedLayouts);
-  for (auto* layer : {&background_, &navigation_, &headers_, &cardsLayer_, &blocksLayer_, &overlay_})
-    *layer = rt_.newGroup(&view);
-  background_->name = "background";
-  navigation_->name = "navigation";
-  headers_->name = "headers";
-  cardsLayer_->name = "deckCards";
-  blocksLayer_->name = "blocks";
-  overlay_->name = "overlay";
-  view_ = "blocks";
-  currentPageStart_ = 0;
-  deck_ = 0;
-  cards_.clear();
-  enlarged_.reset();
-  award_.reset();
-  awardPhase_.clear();
-  drawBackground();
-  renderBlocks();
-  drawNavigation();
-  app_.tamberlo->layouts().setLayout();
-  app_.screenDumps["collection"] = dumper();
-  if (params.number("redeem") == 1) {
-    award_ = makeAward(decks_, *app_.db_storage, random_, app_.now());
-    if (award_) presentAward(*award_);
+  kit_.blocks = kit_.decks.getCollections();
+  kit_.layouts().clearLayout(kSupportedLayouts);
+  buildLayers(view);
+  kit_.view = View::Blocks;
+  navigation_.turnPage(0);  // the first page
+  deckView_.clear();
+  awardShow_.clear();
+  frame_.drawBackground();
+  blocksPage_.render(navigation_.pageStart());
+  navigation_.draw();
+  kit_.layouts().setLayout();
+  app.screenDumps["collection"] = dumper();
+  if (params.number("redeem") == 1) awardShow_.redeem();
+  keyListener_ = rt.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+}
+
+void Overview::buildLayers(eng::Group& view) {
+  OverviewLayers& l = kit_.layers;
+  const std::pair<std::shared_ptr<eng::Group>*, const char*> layers[] = {
+      {&l.background, "background"}, {&l.navigation, "navigation"}, {&l.headers, "headers"},
+      {&l.cards, "deckCards"},       {&l.blocks, "blocks"},         {&l.overlay, "overlay"}};
+  for (const auto& [layer, name] : layers) {
+    *layer = kit_.display().newGroup(&view);
+    (*layer)->name = name;
   }
-  keyListener_ = rt_.addKeyListener([this](const eng::KeyEvent& e) { return onKey(e); });
+}
+
+void Overview::placeEdges() {
+  const eng::SafeArea inset = kit_.rt.safeAreaContent();
+  frame_.placeHeaders(inset);
+  navigation_.placeEdges(inset);
 }
 
 namespace {
@@ -71,16 +82,16 @@ void cancelTweensBelow(eng::TweenService& tweens, const eng::DisplayObject& o) {
 
 void Overview::hide(eng::ScenePhase phase) {
   if (phase != eng::ScenePhase::Will) return;
-  app_.tamberlo->layouts().clearLayout();
-  app_.timers().cancel();
-  pendingTimers_ = 0;
-  if (view()) cancelTweensBelow(rt_.tweens(), *view());
+  kit_.layouts().clearLayout();
+  kit_.app.timers().cancel();
+  kit_.pendingTimers = 0;
+  if (view()) cancelTweensBelow(kit_.rt.tweens(), *view());
   for (int* id : {&keyListener_, &turnListener_}) {
-    if (*id) rt_.removeListener(*id);
+    if (*id) kit_.rt.removeListener(*id);
     *id = 0;
   }
-  stopCardListeners();
-  app_.screenDumps.erase("collection");
+  deckView_.stopCardListeners();
+  kit_.app.screenDumps.erase("collection");
 }
 
 void Overview::destroy() { hide(eng::ScenePhase::Will); }
@@ -88,26 +99,68 @@ void Overview::destroy() { hide(eng::ScenePhase::Will); }
 void Overview::leave() {
   if (left_) return;
   left_ = true;
-  app_.timers().cancel();
-  rt_.tweens().cancelAll();
-  app_.currentScene = "menu";
-  rt_.scenes().gotoScene("menu");
+  kit_.app.timers().cancel();
+  kit_.rt.tweens().cancelAll();
+  kit_.app.currentScene = "menu";
+  kit_.rt.scenes().gotoScene("menu");
 }
 
 bool Overview::onKey(const eng::KeyEvent& e) {
-  if (e.keyName != "back") return false;
-  if (e.phase != "up") return true;
-  app_.sounds.soundClick();
-  after(t::kBackKeyDelayMs, [this] { leave(); });
+  if (e.key != eng::Key::back()) return false;
+  if (e.phase != eng::KeyPhase::Up) return true;
+  kit_.app.sounds.soundClick();
+  kit_.after(t::kBackKeyDelayMs, [this] { leave(); });
   return true;
 }
 
-void Overview::after(double ms, std::function<void()> fn) {
-  ++pendingTimers_;
-  app_.timers().performWithDelay(ms, [this, fn = std::move(fn)](const eng::TimerEvent&) {
-    --pendingTimers_;
-    fn();
+void Overview::changeOrientation() {
+  ++kit_.turns;
+  deckView_.turned();
+  navigation_.fitPageSize();
+  if (frame_.hasBackground()) frame_.fitBackground();
+  placeEdges();
+  kit_.layouts().changeLayout({}, {.time = t::kTurnMs, .easing = eng::Easing::InOutCubic});
+  if (kit_.view == View::Blocks) navigation_.applyPageRule();
+}
+
+void Overview::showDeck(int position, const ShowcaseSpots& spots) {
+  if (deckView_.render(position, spots)) return;
+  kit_.view = View::Blocks;
+  blocksPage_.render(navigation_.pageStart());
+}
+
+void Overview::onArrow(int side) {
+  const Arrow& a = navigation_.arrow(side);
+  if (!a.active) return;
+  if (a.action == ArrowAction::Pages) {
+    if (kit_.view != View::Blocks) return;
+    navigation_.turnPage(side);
+    navigation_.draw();
+    blocksPage_.render(navigation_.pageStart());
+    return;
+  }
+  if (a.target > 0 && kit_.view == View::Deck) {
+    const int target = a.target;
+    kit_.view = View::Switching;
+    deckView_.hide();
+    kit_.after(t::kViewHandOverMs, [this, target] { showDeck(target, {}); });
+  }
+}
+
+void Overview::onClose() {
+  if (navigation_.closeMode() == CloseMode::Menu) {
+    leave();
+    return;
+  }
+  if (kit_.view != View::Deck) return;
+  kit_.view = View::Closing;
+  deckView_.hide();
+  navigation_.setCloseMode(CloseMode::Menu);
+  kit_.after(t::kViewHandOverMs, [this] {
+    kit_.view = View::Blocks;
+    blocksPage_.render(navigation_.pageStart());
   });
+  navigation_.pointArrowsAtPages();
 }
 
 }  // namespace plenwick::collection

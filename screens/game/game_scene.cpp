@@ -38,12 +38,9 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   fullwidth_ = setting(s, "fullwidth") == 1;
   moveMs_ = moveDuration(setting(s, "animspeed"));
   hintsShown_ = setting(s, "hints") == 1;
-  winnableDealsOnly_ = setting(s, "winnable_deals") == 1 && !session_->isResumed();
-  // the stock is filled on from the deck as shuffled and the random source as it stands now
-  if (winnableDealsOnly_) {
-    stockFrom_.emplace(session_->table().pile(model::deckPile()), session_->random());
-    winnableDeck_ = takeWinnableDeck();  // before the stock is looked at again
-  }
+  winnable_ = std::make_unique<WinnableStock>(app_.db_storage.get(), session_->options());
+  if (setting(s, "winnable_deals") == 1 && !session_->isResumed())
+    winnable_->takeDeal(session_->table().pile(model::deckPile()), session_->random(), app_.now());
   TableLook look = readTableLook(s, session_->random(), app_.deckSheetPrefix);
   buildLayers(view);
   table_->build(look, calculateGrid(), app_.screen.W, app_.screen.H, session_->random(), [this](CardView& c) {
@@ -69,7 +66,7 @@ void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.backgroundJobs = [this] { return assist_->solver().busy() ? 1 : 0; };
   app_.screenDumps["table"] = tableDumper({*session_, *table_, *drag_, *warning_, *controls_, *victory_, *assist_,
                                            layoutName_, [this] { return animationsIdle(); },
-                                           [this] { return stockFull_; }});
+                                           [this] { return winnable_->full(); }});
   after(t::kDealDelay, [this] { startDeal(); });
 }
 

@@ -1,12 +1,8 @@
 // The game scene's deal and its re-evaluation pass: the cards flown to their piles (or placed at
 // once when a saved game resumes), then laid out again with the looks and handlers the model gives.
-#include <optional>
 #include <vector>
 
 #include "screens/game/game_scene_impl.h"
-#include "solver/winnable_deal.h"
-#include "storage/game_database.h"
-#include "storage/winnable_deal_store.h"
 
 namespace plenwick::game_scene {
 
@@ -20,7 +16,7 @@ namespace t = tuning;
 void GameScene::startDeal() {
   app_.sounds.soundShuffle();
   // a winnable deal comes from the stock, or from the few built in: the deal waits for nothing
-  if (winnableDealsOnly_) session_->replaceDeck(winnableDeck_);
+  if (const std::vector<int>* deck = winnable_->deal()) session_->replaceDeck(*deck);
   std::vector<model::DealtCard> dealt = session_->deal();
   if (session_->isResumed()) {
     // every card straight to its pile's base position, face up; they fan out later
@@ -41,36 +37,6 @@ void GameScene::startDeal() {
                          .toBase = true});
   }
   afterDeal();
-}
-
-std::vector<int> GameScene::takeWinnableDeck() {
-  const model::GameOptions& o = session_->options();
-  if (app_.db_storage)
-    if (std::optional<std::vector<int>> deck = WinnableDealStore(*app_.db_storage).take(o.columns, o.unlimitedMove))
-      return *deck;
-  return solver::provenWinnableDeck(o.columns, static_cast<std::uint64_t>(app_.now()));
-}
-
-// Once a frame: a deal found goes into the stock, and the next search starts until the stock
-// holds enough for the next games.
-void GameScene::stockWinnableDeals() {
-  if (!stockFrom_ || !app_.db_storage || stockFull_) return;
-  const model::GameOptions& o = session_->options();
-  GameSolver& solver = assist_->solver();
-  if (solver.stockBusy()) return;
-  WinnableDealStore stock(*app_.db_storage);
-  if (std::optional<GameSolver::StockedDeal> found = solver.takeStockedDeal()) {
-    if (found->won) stock.add(o.columns, o.unlimitedMove, found->deck);
-    stockFrom_.emplace(found->deck, found->random);
-  }
-  if (stock.count(o.columns, o.unlimitedMove) >= t::kWinnableStock) {
-    stockFull_ = true;
-    return;
-  }
-  model::DealRandom random = stockFrom_->second;
-  std::vector<int> deck = stockFrom_->first;
-  model::shuffleDeck(deck, random);  // past the deal last stocked
-  solver.findDealToStock(deck, random, o.columns, o.unlimitedMove);
 }
 
 void GameScene::afterDeal() {

@@ -21,6 +21,7 @@
 #include "screens/game/table_view.h"
 #include "screens/game/victory.h"
 #include "screens/game/warning_panel.h"
+#include "screens/game/winnable_stock.h"
 #include "screens/game/game_tuning.h"
 
 namespace plenwick::game_scene {
@@ -50,8 +51,6 @@ class GameScene : public eng::Scene {
   void after(double ms, std::function<void()> fn);
 
   void startDeal();
-  std::vector<int> takeWinnableDeck();
-  void stockWinnableDeals();
   void afterDeal();
   void realignCards(bool withMovement);
   void attachColumnHandlers(const model::TablePickUp& pickUp);
@@ -93,12 +92,9 @@ class GameScene : public eng::Scene {
   std::unique_ptr<GameControls> controls_;
   std::unique_ptr<Victory> victory_;
   std::unique_ptr<GameAssist> assist_;
-  bool hintsShown_ = false, winnableDealsOnly_ = false;
+  bool hintsShown_ = false;
   bool demoFinished_ = false;  // the demo had a hand in the win: no win counted, no card
-  // With winnable deals only: the deck and random source the stock of deals is filled from.
-  std::optional<std::pair<std::vector<int>, model::DealRandom>> stockFrom_;
-  bool stockFull_ = false;
-  std::vector<int> winnableDeck_;  // taken from the stock when the screen is built
+  std::unique_ptr<WinnableStock> winnable_;
   std::string layoutName_;
   double laidOutW_ = 0, laidOutH_ = 0;  // the content size the table was last laid out for
 

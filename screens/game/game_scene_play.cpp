@@ -30,7 +30,7 @@ void GameScene::addListeners() {
   listeners_.push_back(rt_.addEnterFrameListener([this](double) {
     drag_->follow();
     assist_->frame();
-    stockWinnableDeals();
+    winnable_->fill(assist_->solver());
     // a window that sleeps would collect the solver's answer only at the clock's next tick
     if (assist_->solver().checking()) rt_.requestFrame();
     if (session_->fireworksActive()) {
@@ -184,28 +184,29 @@ void GameScene::restart(bool sameDeal) {
 
 namespace {
 // The desktop's shortcuts for the controls: Ctrl+Z undo, F2 or Ctrl+N a new game, Ctrl+R restart.
-std::optional<Control> shortcutControl(const std::string& key) {
-  if (key == "ctrl+z") return Control::undo;
-  if (key == "f2" || key == "ctrl+n") return Control::newGame;
-  if (key == "ctrl+r") return Control::restart;
+std::optional<Control> shortcutControl(const eng::Key& key) {
+  if (key == eng::Key::ctrl('z')) return Control::undo;
+  if (key == eng::Key::function(2) || key == eng::Key::ctrl('n')) return Control::newGame;
+  if (key == eng::Key::ctrl('r')) return Control::restart;
   return std::nullopt;
 }
 }  // namespace
 
 bool GameScene::onKey(const eng::KeyEvent& e) {
   // Ctrl+Z held down goes on undoing; any other key acts once per press
-  if (e.repeat && e.keyName != "ctrl+z") return true;
+  using eng::Key, eng::KeyPhase;
+  if (e.repeat && e.key != Key::ctrl('z')) return true;
   // the desktop's shortcuts: H a hint, D the demo
-  if (e.keyName == "h" || e.keyName == "d") {
-    if (e.phase == "up") e.keyName == "h" ? assist_->requestHint() : assist_->startDemo();
+  if (e.key == Key::plain('h') || e.key == Key::plain('d')) {
+    if (e.phase == KeyPhase::Up) e.key == Key::plain('h') ? assist_->requestHint() : assist_->startDemo();
     return true;
   }
-  if (std::optional<Control> c = shortcutControl(e.keyName)) {
-    if (e.phase == "up") controls_->press(*c);
+  if (std::optional<Control> c = shortcutControl(e.key)) {
+    if (e.phase == KeyPhase::Up) controls_->press(*c);
     return true;
   }
-  if (e.keyName != "back") return false;
-  if (e.phase != "up") return e.phase == "down";
+  if (e.key != Key::back()) return false;
+  if (e.phase != KeyPhase::Up) return e.phase == KeyPhase::Down;
   rt_.removeListener(keyListener_);
   app_.sounds.soundClick();
   killRuntimesGame();

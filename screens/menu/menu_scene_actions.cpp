@@ -53,8 +53,8 @@ void MenuScene::leaveTo(const std::string& scene) {
 // ---------------------------------------------------------------- back key, turning, language
 
 bool MenuScene::onKey(const eng::KeyEvent& e) {
-  if (e.keyName != "back") return false;
-  if (e.phase != "up") return true;
+  if (e.key != eng::Key::back()) return false;
+  if (e.phase != eng::KeyPhase::Up) return true;
   const AppState state = app_.cur_app_state;
   if (showsSettings(state) && settings_ && settings_->open()) {
     settings_->back();

@@ -174,7 +174,7 @@ void MenuPanels::showStats() {
 
 void MenuPanels::buildStatsColumns(eng::Group& w, const StatsFigures& f) {
   const double lineY = -t::kStatsLineUp, left = -t::kStatsLineLength / 2;
-  auto line = app_.rt.newLine(&w, left, lineY, left + t::kStatsLineLength, lineY);
+  auto line = app_.tamberlo->display().newLine(&w, left, lineY, left + t::kStatsLineLength, lineY);
   line->strokeWidth = 2;
   line->strokeColor = {1, 0.83f, 0.42f, 0.8f};
   const std::string headings[4] = {app_.text("stat_deals"), app_.text("stat_games"), app_.text("stat_wins"), "%"};

@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "l10n/translation.h"
+#include "modules/tamberlo/tamberlo.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/settings_tuning.h"
 #include "storage/settings_store.h"
@@ -26,16 +27,17 @@ bool SettingsScreen::isLocked(const std::string& key) const {
 }
 
 RowBuilder SettingsScreen::rowBuilder() const {
-  return RowBuilder(app_.rt, app_.cardArt,
+  return RowBuilder(app_.tamberlo->display(), app_.cardArt,
                     {app_.settingsModule->settingsPrefs(), font_, lang_, app_.screen.W, inset_.left, inset_.right});
 }
 
 void SettingsScreen::buildPage(ListPage& page, double left, const std::string& title) {
   eng::Runtime& rt = app_.rt;
+  tamberlo::Display& d = app_.tamberlo->display();
   const SettingsPrefs& prefs = app_.settingsModule->settingsPrefs();
-  page.group = rt.newGroup(pages_.get());
+  page.group = d.newGroup(pages_.get());
   page.group->x = left;
-  auto background = rt.newRect(page.group.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
+  auto background = d.newRect(page.group.get(), app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   background->fill = colour(prefs.window_bg);
   background->addTouchListener([](eng::TouchEvent&) { return true; });  // the menu below takes no touch
   // the header's colour runs up under a notch; its arrow and title and the rows keep to the safe area
@@ -45,7 +47,7 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
                                                                       .height = app_.screen.H - headerBottom,
                                                                       .friction = t::kListFriction,
                                                                       .handOverDistance = t::kHandOverDistance});
-  page.header = rt.newRect(page.group.get(), app_.screen.W / 2, headerBottom / 2, app_.screen.W, headerBottom);
+  page.header = d.newRect(page.group.get(), app_.screen.W / 2, headerBottom / 2, app_.screen.W, headerBottom);
   page.header->fill = colour(prefs.header_bg);
   page.header->name = "settingsHeader";
   page.header->addTouchListener([this, &page](eng::TouchEvent& e) {
@@ -57,14 +59,14 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
     return true;
   });
   const double middle = inset_.top + t::kHeaderHeight / 2;
-  auto arrow = rt.newImageRect(page.group.get(), kBackImage, t::kBackArrowW, t::kBackArrowH);
+  auto arrow = d.newImageRect(page.group.get(), kBackImage, t::kBackArrowW, t::kBackArrowH);
   arrow->name = "settingsBack";
   arrow->x = inset_.left + t::kBackArrowX;
   arrow->y = middle;
   page.arrow = arrow;
   const double safeWidth = app_.screen.W - inset_.left - inset_.right;
-  page.title = rt.newText(page.group.get(), title, inset_.left + safeWidth / 2, middle,
-                          {font_, t::kHeaderTextSize, 0, eng::TextAlign::Center});
+  page.title = d.newText(page.group.get(), title, inset_.left + safeWidth / 2, middle,
+                         {font_, t::kHeaderTextSize, 0, eng::TextAlign::Center});
   page.title->fill = colour(prefs.header_text);
 }
 
@@ -110,8 +112,8 @@ void SettingsScreen::buildChoices(std::size_t entryRow) {
 void SettingsScreen::keepClearOfBottomInset(eng::ScrollView& list, double contentBottom) {
   if (inset_.bottom <= 0) return;
   // an empty strip after the last row, so that it scrolls up clear of the home indicator
-  auto strip = app_.rt.newRect(&list.content(), app_.screen.W / 2, contentBottom + inset_.bottom / 2, app_.screen.W,
-                               inset_.bottom);
+  auto strip = app_.tamberlo->display().newRect(&list.content(), app_.screen.W / 2,
+                                                contentBottom + inset_.bottom / 2, app_.screen.W, inset_.bottom);
   strip->fill = colour(app_.settingsModule->settingsPrefs().window_bg);
 }
 

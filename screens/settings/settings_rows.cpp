@@ -31,16 +31,16 @@ SettingsRow RowBuilder::row(eng::Group& content, double top, double height, cons
   SettingsRow r;
   r.top = top;
   r.height = height;
-  r.group = rt_.newGroup(&content);
+  r.group = display_.newGroup(&content);
   r.group->y = top;
-  r.background = rt_.newRect(r.group.get(), look_.width / 2, height / 2, look_.width, height);
+  r.background = display_.newRect(r.group.get(), look_.width / 2, height / 2, look_.width, height);
   r.background->fill = colour(background);
   return r;
 }
 
 std::shared_ptr<eng::Text> RowBuilder::text(eng::Group& group, const std::string& s, double x, double y, double size,
                                             const Rgb& fill) {
-  auto label = rt_.newText(&group, s, look_.leftInset + x, y, {look_.font, size, 0, eng::TextAlign::Left});
+  auto label = display_.newText(&group, s, look_.leftInset + x, y, {look_.font, size, 0, eng::TextAlign::Left});
   label->anchorX = 0;
   label->fill = colour(fill);
   return label;
@@ -48,13 +48,13 @@ std::shared_ptr<eng::Text> RowBuilder::text(eng::Group& group, const std::string
 
 void RowBuilder::separator(SettingsRow& row, const Rgb& fill) {
   auto line =
-      rt_.newLine(row.group.get(), 0, row.height - t::kLineWidth / 2, look_.width, row.height - t::kLineWidth / 2);
+      display_.newLine(row.group.get(), 0, row.height - t::kLineWidth / 2, look_.width, row.height - t::kLineWidth / 2);
   line->strokeColor = colour(fill);
   line->strokeWidth = t::kLineWidth;
 }
 
 std::shared_ptr<eng::Image> RowBuilder::rightImage(SettingsRow& row, const std::string& path, double w, double h) {
-  auto image = rt_.newImageRect(row.group.get(), path, w, h);
+  auto image = display_.newImageRect(row.group.get(), path, w, h);
   image->x = look_.width - look_.rightInset - t::kSideMargin - w / 2;
   image->y = row.height / 2;
   return image;
@@ -75,7 +75,7 @@ SettingsRow RowBuilder::entry(eng::Group& content, double top, const SettingsEnt
   r.kind = SettingsRow::Kind::Entry;
   r.entry = &entry;
   r.locked = locked && entry.type != EntryType::Support;
-  r.highlight = rt_.newRect(r.group.get(), look_.width / 2, t::kRowHeight / 2, look_.width, t::kRowHeight);
+  r.highlight = display_.newRect(r.group.get(), look_.width / 2, t::kRowHeight / 2, look_.width, t::kRowHeight);
   r.highlight->fill = colour(look_.prefs.option_line);
   r.highlight->alpha = 0;
   const bool select = entry.type == EntryType::Select && !r.locked;
@@ -98,7 +98,7 @@ SettingsRow RowBuilder::entry(eng::Group& content, double top, const SettingsEnt
 
 void RowBuilder::addSwitch(SettingsRow& row, bool on) {
   row.track = rightImage(row, kTrackImage, t::kTrackW, t::kTrackH);
-  row.knob = rt_.newImageRect(row.group.get(), kKnobImage, t::kKnobSize, t::kKnobSize);
+  row.knob = display_.newImageRect(row.group.get(), kKnobImage, t::kKnobSize, t::kKnobSize);
   row.knob->y = row.height / 2;
   setSwitch(row, on, nullptr);
 }
@@ -110,7 +110,7 @@ SettingsRow RowBuilder::choice(eng::Group& content, double top, const SettingsEn
   r.entry = &entry;
   r.choice = index;
   r.locked = locked;
-  r.highlight = rt_.newRect(r.group.get(), look_.width / 2, t::kRowHeight / 2, look_.width, t::kRowHeight);
+  r.highlight = display_.newRect(r.group.get(), look_.width / 2, t::kRowHeight / 2, look_.width, t::kRowHeight);
   r.highlight->fill = colour(look_.prefs.option_line);
   r.highlight->alpha = 0;
   r.title = text(*r.group, choiceTitle(entry, index, look_.lang), t::kSideMargin, t::kRowHeight / 2, t::kTitleTextSize,
@@ -133,7 +133,7 @@ std::shared_ptr<eng::DisplayObject> RowBuilder::picture(SettingsRow& row, const 
   if (!choice.sequence_name.empty()) {
     auto sheet = art_.sheetsByFile.count(choice.sprite) ? art_.sheetsByFile.at(choice.sprite) : art_.imageSheetAdv;
     if (!sheet || !art_.cardSequence) return nullptr;
-    auto card = rt_.newSprite(row.group.get(), sheet, art_.cardSequence);
+    auto card = display_.newSprite(row.group.get(), sheet, art_.cardSequence);
     if (!card->setSequence(choice.sequence_name)) {
       logFailure("settings", "no card picture " + choice.sequence_name);
       card->removeSelf();
@@ -148,12 +148,12 @@ std::shared_ptr<eng::DisplayObject> RowBuilder::picture(SettingsRow& row, const 
   }
   if (!choice.image.empty()) {
     double w = 0, h = 0;
-    if (!rt_.images().size(choice.image, &w, &h) || h <= 0) {
+    if (!display_.runtime().images().size(choice.image, &w, &h) || h <= 0) {
       logFailure("settings", "no picture " + choice.image);
       return nullptr;
     }
     const double scale = t::kPictureHeight / h;
-    auto image = rt_.newImageRect(row.group.get(), choice.image, w * scale, t::kPictureHeight);
+    auto image = display_.newImageRect(row.group.get(), choice.image, w * scale, t::kPictureHeight);
     image->x = right - w * scale / 2;
     image->y = row.height / 2;
     return image;

@@ -9,6 +9,7 @@
 #include "context/card_art.h"
 #include "engine/core/display.h"
 #include "engine/core/runtime.h"
+#include "modules/tamberlo/display_factory.h"
 #include "storage/settings_catalogue.h"
 
 namespace plenwick {
@@ -43,8 +44,8 @@ eng::Color colour(const Rgb& rgb, double alpha = 1);
 
 class RowBuilder {
  public:
-  RowBuilder(eng::Runtime& runtime, const CardArt& art, RowLook look)
-      : rt_(runtime), art_(art), look_(std::move(look)) {}
+  RowBuilder(tamberlo::Display& display, const CardArt& art, RowLook look)
+      : display_(display), art_(art), look_(std::move(look)) {}
 
   SettingsRow band(eng::Group& content, double top, const SettingsGroup& group);
   // `valueText` is shown under the title of an unlocked choice entry; `on` places a switch.
@@ -62,7 +63,7 @@ class RowBuilder {
   std::shared_ptr<eng::DisplayObject> picture(SettingsRow& row, const SettingsChoice& choice);
   void addSwitch(SettingsRow& row, bool on);
 
-  eng::Runtime& rt_;
+  tamberlo::Display& display_;
   const CardArt& art_;
   RowLook look_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "modules/tamberlo/tamberlo.h"
 #include "modules/tamberlo/timer_registry.h"
 #include "screens/settings/settings_tuning.h"
 
@@ -47,11 +48,11 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
 
 void SettingsScreen::build(eng::Group& group) {
   group.removeAll();
-  eng::Runtime& rt = app_.rt;
-  cover_ = rt.newRect(&group, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
+  tamberlo::Display& d = app_.tamberlo->display();
+  cover_ = d.newRect(&group, app_.screen.W / 2, app_.screen.H / 2, app_.screen.W, app_.screen.H);
   cover_->fill = {0, 0, 0, 1};
   cover_->alpha = t::kCoverAlpha;
-  pages_ = rt.newGroup(&group);
+  pages_ = d.newGroup(&group);
   buildPage(listPage_, 0, app_.text("settings"));
   buildList();
   buildPage(choicesPage_, app_.screen.W, "");  // its title is set when a choices page opens

@@ -162,18 +162,19 @@ TEST(ContentArea, TurningTheDeviceNamesEachOrientationAndSwapsTheSidesAcrossTheA
 TEST(Keys, AHeldKeysRepeatsReachOnlyTheListenersThatAskForThem) {
   testing::Engine e;
   std::vector<std::string> heard;
+  auto text = [](const KeyEvent& k) { return keyName(k.key) + (k.phase == KeyPhase::Down ? ":down" : ":up"); };
   e.rt.addKeyListener([&](const KeyEvent& k) {
-    heard.push_back("once:" + k.keyName + ":" + k.phase);
+    heard.push_back("once:" + text(k));
     return false;
   });
   e.rt.addKeyListener(
       [&](const KeyEvent& k) {
-        heard.push_back(std::string(k.repeat ? "repeat:" : "press:") + k.keyName + ":" + k.phase);
+        heard.push_back(std::string(k.repeat ? "repeat:" : "press:") + text(k));
         return false;
       },
       /*hearsRepeats=*/true);
-  e.rt.key("ctrl+z");
-  e.rt.key("ctrl+z", /*repeat=*/true);
+  e.rt.key(Key::ctrl('z'));
+  e.rt.key(Key::ctrl('z'), /*repeat=*/true);
   EXPECT_EQ(heard, (std::vector<std::string>{"once:ctrl+z:down", "press:ctrl+z:down", "once:ctrl+z:up",
                                              "press:ctrl+z:up", "repeat:ctrl+z:down", "repeat:ctrl+z:up"}));
 }

@@ -62,7 +62,7 @@ TEST(Wake, TheLastFrameSaysWhetherItFiredATimer) {
   EXPECT_FALSE(e.rt.lastFrameFiredTimers()) << "it fired once, frames before";
 }
 
-TEST(KeyNames, TheNamesListenersReceive) {
+TEST(KeyNames, TheNamesTheAutomationReadsAndTheirKeys) {
   struct Case {
     const char* name;
     bool valid;
@@ -71,7 +71,15 @@ TEST(KeyNames, TheNamesListenersReceive) {
                         {"f2", true},      {"f12", true},    {"f0", false},    {"f13", false},    {"f02", false},
                         {"ctrl+", false},  {"ctrl+zz", false}, {"Z", false},   {"ctrl+Z", false}, {"alt+z", false},
                         {"", false},       {"f", true},     {"escape", false}};
-  for (const Case& c : cases) EXPECT_EQ(isKeyName(c.name), c.valid) << c.name;
+  for (const Case& c : cases) {
+    const std::optional<Key> key = parseKey(c.name);
+    EXPECT_EQ(key.has_value(), c.valid) << c.name;
+    if (key) EXPECT_EQ(keyName(*key), c.name) << "a key is named as it was read";
+  }
+  EXPECT_EQ(parseKey("ctrl+z"), Key::ctrl('z'));
+  EXPECT_EQ(parseKey("f12"), Key::function(12));
+  EXPECT_EQ(parseKey("z"), Key::plain('z'));
+  EXPECT_NE(parseKey("z"), Key::ctrl('z'));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(MenuSceneTest, TheBackKeyHandsStatesThreeAndFourToTheSettingsScreen) {
   ASSERT_EQ(calls, (std::vector<std::string>{"show PTSans"}));
   for (AppState state : {AppState::SettingsChoices, AppState::SettingsList}) {
     f.app.cur_app_state = state;  // as the settings screen sets it
-    f.engine.rt.key("back");
+    f.engine.rt.key(eng::Key::back());
     f.engine.run(100);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"show PTSans", "back", "back"}));
