@@ -7,26 +7,9 @@ namespace plenwick::solver::detail {
 
 namespace {
 
-// continuesTable[upper][lower], for card bytes 0..52 (0 never continues nor is continued).
-struct ContinuesTable {
-  std::array<std::array<bool, 53>, 53> value{};
-  ContinuesTable() {
-    for (int upper = 1; upper <= 52; ++upper) {
-      for (int lower = 1; lower <= 52; ++lower) {
-        value[upper][lower] = nominalOf(upper) == nominalOf(lower) - 1 && nominalOf(lower) != 13 &&
-                              isRedCard(upper) != isRedCard(lower);
-      }
-    }
-  }
-};
-
-const ContinuesTable kContinues;
-
 int otherSuitOfColour(int suit) { return suit ^ 1; }  // hearts-diamonds, clubs-spades
 
 }  // namespace
-
-bool cardContinues(int upper, int lower) { return kContinues.value[upper][lower]; }
 
 bool isSafeHome(int card, const std::array<std::uint8_t, kSuits>& home) {
   const int rank = homeRank(card);
@@ -117,8 +100,8 @@ void Board::apply(const BoardMove& move) {
   }
 }
 
-int Board::autoplay() {
-  int sent = 0;
+int Board::autoplay(std::vector<CardByte>* sent) {
+  int count = 0;
   for (bool again = true; again;) {
     again = false;
     for (int c = 0; c < columns; ++c) {
@@ -127,20 +110,22 @@ int Board::autoplay() {
         if (!canGoHome(card) || !isSafeHome(card, home)) break;
         --length[c];
         ++home[suitOf(card)];
-        ++sent;
+        ++count;
+        if (sent) sent->push_back(card);
         again = true;
       }
     }
     for (CardByte& card : cell) {
       if (card != 0 && canGoHome(card) && isSafeHome(card, home)) {
         ++home[suitOf(card)];
+        if (sent) sent->push_back(card);
         card = 0;
-        ++sent;
+        ++count;
         again = true;
       }
     }
   }
-  return sent;
+  return count;
 }
 
 Key Board::key() const {

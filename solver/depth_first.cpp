@@ -10,6 +10,8 @@ namespace {
 // Deeper lines are cut; a scan that cut one proves nothing by running dry.
 constexpr std::size_t kMaxDepth = 3000;
 constexpr std::size_t kCancelCheckEvery = 1024;
+// Above any move's worth, so that the sort key is never negative.
+constexpr int kWorthBias = 1000;
 
 // The number of cards from the top down to the first card that may go home, or -1.
 int depthOfNextHome(const Board& board, int column, int below) {
@@ -51,6 +53,9 @@ int moveWorth(const Board& board, const BoardMove& move, int variant) {
 
 DepthFirst::DepthFirst(const Board& root, int variant, const SolveLimits& limits)
     : variant_(variant), limits_(limits) {
+  // most deals are won within this depth: no regrowing of the frames (a board each) on the way
+  frames_.reserve(128);
+  moves_.reserve(2048);
   seen_.insert(fingerprintOf(root));
   push(root, {});
 }
@@ -91,13 +96,15 @@ std::optional<Verdict> DepthFirst::run(std::size_t budget) {
 
 void DepthFirst::push(const Board& board, const StoredMove& via) {
   generateMoves(board, scratch_, limits_.takeFromFoundations);
+  // Sort keys: the worth, highest first, then the generator's order, in one word each.
   ranked_.clear();
-  for (const BoardMove& move : scratch_) ranked_.push_back({-moveWorth(board, move, variant_), move});
-  // insertion sort: few moves, and equal ones keep the generator's order
-  for (std::size_t i = 1; i < ranked_.size(); ++i)
-    for (std::size_t k = i; k > 0 && ranked_[k].first < ranked_[k - 1].first; --k) std::swap(ranked_[k], ranked_[k - 1]);
+  for (std::size_t i = 0; i < scratch_.size(); ++i) {
+    const auto rank = static_cast<std::uint32_t>(kWorthBias - moveWorth(board, scratch_[i], variant_));
+    ranked_.push_back(rank << 16 | static_cast<std::uint32_t>(i));
+  }
+  std::sort(ranked_.begin(), ranked_.end());
   const auto begin = static_cast<std::uint32_t>(moves_.size());
-  for (const auto& entry : ranked_) moves_.push_back(entry.second);
+  for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
   frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
   ++expanded_;
 }

@@ -48,7 +48,7 @@ class DepthFirst {
   std::vector<Frame> frames_;
   std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
   std::vector<BoardMove> scratch_;
-  std::vector<std::pair<int, BoardMove>> ranked_;
+  std::vector<std::uint32_t> ranked_;
   std::vector<StoredMove> path_;
   std::size_t expanded_ = 0, released_ = 0;
   bool depthCut_ = false, cancelled_ = false;

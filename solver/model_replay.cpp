@@ -69,33 +69,47 @@ bool ModelReplay::play(const SolverMove& move) {
   return true;
 }
 
-std::array<std::uint8_t, detail::kSuits> ModelReplay::homeCounts() const {
-  std::array<std::uint8_t, detail::kSuits> home{};
-  for (int suit = 0; suit < detail::kSuits; ++suit) {
-    const int slot = model::foundationSlotOfSuit(suit + 1);
-    home[suit] = static_cast<std::uint8_t>(position_.table.pile(model::stashSlot(slot)).size());
-  }
-  return home;
-}
+namespace {
 
-bool ModelReplay::sendHome(bool safeOnly) {
-  const model::Table& table = position_.table;
-  bool movedAny = false;
+// Every card that can go home does, in turn, until none can: on sorted columns, all of them.
+void sendAllHome(detail::Board& board, std::vector<detail::CardByte>& sent) {
   for (bool again = true; again;) {
     again = false;
-    std::vector<PileRef> sources;
-    for (int i = 1; i <= position_.columns; ++i) sources.push_back(model::column(i));
-    for (int slot = model::kFirstCell; slot <= model::kStashSlotCount; ++slot) sources.push_back(model::stashSlot(slot));
-    for (const PileRef& source : sources) {
-      const model::Card* card = table.top(source);
-      if (card == nullptr) continue;
-      if (safeOnly && !detail::isSafeHome(card->cardIndex, homeCounts())) continue;
-      const PileRef home = model::stashSlot(model::foundationSlotOfSuit(card->lair));
-      if (!model::checkValidStash(*card, table.top(home), home.index)) continue;
-      if (play({card->cardIndex, source, home, 1})) again = movedAny = true;
+    for (int c = 0; c < board.columns; ++c) {
+      while (board.length[c] > 0 && board.canGoHome(board.top(c))) {
+        sent.push_back(board.top(c));
+        ++board.home[detail::suitOf(board.top(c))];
+        --board.length[c];
+        again = true;
+      }
+    }
+    for (detail::CardByte& card : board.cell) {
+      if (card != 0 && board.canGoHome(card)) {
+        sent.push_back(card);
+        ++board.home[detail::suitOf(card)];
+        card = 0;
+        again = true;
+      }
     }
   }
-  return movedAny;
+}
+
+}  // namespace
+
+bool ModelReplay::sendHome(bool safeOnly) {
+  detail::Board board = boardOf(position_);
+  std::vector<detail::CardByte> sent;
+  if (safeOnly) {
+    board.autoplay(&sent);
+  } else {
+    sendAllHome(board, sent);
+  }
+  const model::Table& table = position_.table;
+  for (const detail::CardByte cardIndex : sent) {
+    const model::Card& card = table.card(cardIndex);
+    if (!play({cardIndex, card.pile(), model::stashSlot(model::foundationSlotOfSuit(card.lair)), 1})) return false;
+  }
+  return true;
 }
 
 std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored) const {
@@ -123,14 +137,12 @@ std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored)
 
 std::optional<std::vector<SolverMove>> ModelReplay::replay(const std::vector<detail::StoredMove>& path) {
   played_.clear();
-  sendHome(true);
+  if (!sendHome(true)) return std::nullopt;
   for (const detail::StoredMove& stored : path) {
     const std::optional<SolverMove> move = resolve(stored);
-    if (!move || !play(*move)) return std::nullopt;
-    sendHome(true);
+    if (!move || !play(*move) || !sendHome(true)) return std::nullopt;
   }
-  sendHome(false);
-  if (!model::isWon(position_.table)) return std::nullopt;
+  if (!sendHome(false) || !model::isWon(position_.table)) return std::nullopt;
   return played_;
 }
 

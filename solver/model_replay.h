@@ -29,8 +29,9 @@ class ModelReplay {
 
  private:
   std::optional<SolverMove> resolve(const detail::StoredMove& move) const;
+  // Plays home the cards that the search's board sends there (the safe ones, or all that
+  // can go); false when the model refuses one.
   bool sendHome(bool safeOnly);
-  std::array<std::uint8_t, detail::kSuits> homeCounts() const;
 
   Position position_;
   std::vector<SolverMove> played_;
