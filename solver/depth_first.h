@@ -1,7 +1,7 @@
 #pragma once
 // The quick scan: depth first, the moves of each position tried in the order of a cheap guess
-// of their worth (one of a few weightings, so that several scans can race), a child made only
-// when its turn comes. It runs in slices and goes on where the last slice stopped.
+// of their worth, a child made only when its turn comes. It runs in slices and goes on where
+// the last slice stopped.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,9 +14,7 @@ namespace plenwick::solver::detail {
 
 class DepthFirst {
  public:
-  static constexpr int kVariants = 4;
-
-  DepthFirst(const Board& root, int variant, const SolveLimits& limits);
+  DepthFirst(const Board& root, const SolveLimits& limits);
 
   // Goes on until `budget` positions are stored in all (nothing then), a win, a cancel
   // (`unknown`) or no position left: `notWinnable`, or `unknown` when a line was cut for depth.
@@ -42,7 +40,6 @@ class DepthFirst {
   void push(const Board& board, const StoredMove& via);
   bool cancelRequested() const;
 
-  const int variant_;
   const SolveLimits& limits_;
   StateSet seen_;
   std::vector<Frame> frames_;
