@@ -1,4 +1,6 @@
 // Move generation of the search's board, in a fixed order so that the search is repeatable.
+#include <algorithm>
+
 #include "solver/board.h"
 
 namespace plenwick::solver::detail {
@@ -8,6 +10,7 @@ namespace {
 // What the generator asks of every column, worked out once per board.
 struct Tops {
   std::array<CardByte, kMaxColumns> card{};
+  std::array<std::uint8_t, kMaxColumns> nominal{};  // 0 for an empty column
   std::array<std::uint8_t, kMaxColumns> run{};
   int emptyColumn = -1;
   int emptyCell = -1;
@@ -17,6 +20,7 @@ Tops topsOf(const Board& board) {
   Tops tops;
   for (int c = 0; c < board.columns; ++c) {
     tops.card[c] = board.top(c);
+    tops.nominal[c] = static_cast<std::uint8_t>(tops.card[c] ? nominalOf(tops.card[c]) : 0);
     tops.run[c] = static_cast<std::uint8_t>(board.runLength(c));
     if (board.length[c] == 0 && tops.emptyColumn < 0) tops.emptyColumn = c;
   }
@@ -51,21 +55,21 @@ void columnMoves(const Board& board, const Tops& tops, int s, int limit, std::ve
   if (board.canGoHome(top)) {
     out.push_back({Where::column, from, Dest::foundation, static_cast<std::uint8_t>(suitOf(top)), 1, top, 0});
   }
-  const int run = tops.run[s];
-  const int topNominal = nominalOf(top);
+  const int run = std::min<int>(tops.run[s], limit);
+  const int topNominal = tops.nominal[s];
   for (int t = 0; t < board.columns; ++t) {
+    // Along a run the rank climbs by one per card, so only one depth can fit the target (an
+    // empty column's nominal 0 fits none).
+    const int depth = tops.nominal[t] - topNominal;
+    if (depth < 1 || depth > run) continue;
     const CardByte target = tops.card[t];
-    if (t == s || target == 0) continue;
-    // Along a run the rank climbs by one per card, so only one depth can fit the target.
-    const int depth = nominalOf(target) - topNominal;
-    if (depth < 1 || depth > run || depth > limit) continue;
     const CardByte base = board.column[s][n - depth];
     if (!cardContinues(base, target)) continue;
     out.push_back({Where::column, from, Dest::onCard, static_cast<std::uint8_t>(t),
                    static_cast<std::uint8_t>(depth), base, target});
   }
   if (tops.emptyColumn >= 0) {
-    for (int depth = 1; depth <= run && depth <= limit; ++depth) {
+    for (int depth = 1; depth <= run; ++depth) {
       if (depth == n) break;  // the whole column: only the columns' order would change
       out.push_back({Where::column, from, Dest::emptyColumn, static_cast<std::uint8_t>(tops.emptyColumn),
                      static_cast<std::uint8_t>(depth), board.column[s][n - depth], 0});
