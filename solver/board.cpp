@@ -129,7 +129,10 @@ int Board::autoplay(std::vector<CardByte>* sent) {
 }
 
 Key Board::key() const {
-  std::array<std::uint8_t, 64> bytes{};
+  // Room for a whole column array past the key's end: each column is copied whole (a copy
+  // of fixed length is cheaper than one of the column's), and what lies past its cards is
+  // overwritten by the next column or cleared at the end.
+  std::array<std::uint8_t, 64 + kMaxColumnCards> bytes;
   std::array<CardByte, kCells> cells = cell;
   std::sort(cells.begin(), cells.end(), std::greater<>());
   std::memcpy(bytes.data(), cells.data(), kCells);
@@ -148,11 +151,13 @@ Key Board::key() const {
   std::size_t write = kCells;
   for (int k = 0; k < used; ++k) {
     const int c = order[k];
-    std::memcpy(&bytes[write], column[c].data(), length[c]);
-    write += length[c] + 1;  // the zero after the cards ends the column
+    std::memcpy(&bytes[write], column[c].data(), kMaxColumnCards);
+    write += length[c];
+    bytes[write++] = 0;  // the zero after the cards ends the column
   }
-  Key key{};
-  std::memcpy(key.data(), bytes.data(), bytes.size());
+  std::memset(&bytes[write], 0, 64 - write);
+  Key key;
+  std::memcpy(key.data(), bytes.data(), sizeof key);
   return key;
 }
 

@@ -19,8 +19,14 @@ using CardByte = std::uint8_t;
 constexpr int suitOf(int card) { return (card - 1) / 13; }          // 0 hearts .. 3 spades
 constexpr int nominalOf(int card) { return (card - 1) % 13 + 1; }   // 1 the Two .. 13 the Ace
 constexpr bool isRedCard(int card) { return suitOf(card) < 2; }
-// Place on the foundation: the Ace 1, the Two 2, ... the King 13.
-constexpr int homeRank(int card) { return nominalOf(card) == 13 ? 1 : nominalOf(card) + 1; }
+// Place on the foundation: the Ace 1, the Two 2, ... the King 13; a table, as the search asks
+// it of every card it looks at.
+inline constexpr auto kHomeRanks = [] {
+  std::array<std::uint8_t, 53> rank{};
+  for (int card = 1; card <= 52; ++card) rank[card] = static_cast<std::uint8_t>(nominalOf(card) == 13 ? 1 : nominalOf(card) + 1);
+  return rank;
+}();
+inline int homeRank(int card) { return kHomeRanks[card]; }
 
 // The model's continuation rule in table form, [upper][lower] for card bytes 0..52 (0 never
 // continues nor is continued): inline, as the move generator asks it at every step.

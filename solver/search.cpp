@@ -87,24 +87,30 @@ std::vector<StoredMove> pathTo(const std::vector<Node>& nodes, std::uint32_t las
 
 int estimate(const Board& board) {
   int notHome = 52;
-  for (std::uint8_t count : board.home) notHome -= count;
+  // the next card of each suit, marked by its card byte (none once the suit is home)
+  std::array<bool, 53> next{};
+  for (int suit = 0; suit < kSuits; ++suit) {
+    notHome -= board.home[suit];
+    if (board.home[suit] < 13) next[suit * 13 + (board.home[suit] == 0 ? 13 : board.home[suit])] = true;
+  }
   // Cards lying on a card that must go home before them, and how deep the next cards of
   // each suit lie.
   int buried = 0;
   int nextDepth = 0;
+  int emptyColumns = 0;
   for (int c = 0; c < board.columns; ++c) {
     int lowest = 99;
     const int n = board.length[c];
+    emptyColumns += n == 0;
     for (int k = 0; k < n; ++k) {
       const CardByte card = board.column[c][k];
       const int rank = homeRank(card);
-      if (rank > lowest) ++buried;
+      buried += rank > lowest;
       lowest = std::min(lowest, rank);
-      if (board.canGoHome(card)) nextDepth += n - 1 - k;
+      if (next[card]) nextDepth += n - 1 - k;
     }
   }
   const int usedCells = kCells - board.emptyCells();
-  const int emptyColumns = board.emptyColumns();
   return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 12 * emptyColumns;
 }
 
