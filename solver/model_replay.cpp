@@ -1,5 +1,7 @@
 #include "solver/model_replay.h"
 
+#include <algorithm>
+
 #include "model/move_rules.h"
 
 namespace plenwick::solver {
@@ -66,7 +68,33 @@ bool ModelReplay::play(const SolverMove& move) {
   if (!isLegalMove(position_, move)) return false;
   position_.table.moveTop(move.from, static_cast<std::size_t>(move.count), move.to);
   played_.push_back(move);
+  mirror(move);
   return true;
+}
+
+void ModelReplay::mirror(const SolverMove& move) {
+  detail::CardByte moved[detail::kMaxColumnCards];
+  const int count = move.count;
+  if (move.from.kind == PileKind::stack) {
+    const int c = move.from.index - 1;
+    board_.length[c] = static_cast<std::uint8_t>(board_.length[c] - count);
+    std::copy_n(&board_.column[c][board_.length[c]], count, moved);
+  } else if (model::isFoundation(move.from.index)) {
+    moved[0] = board_.foundationTop(model::suitOfFoundationSlot(move.from.index) - 1);
+    --board_.home[detail::suitOf(moved[0])];
+  } else {
+    moved[0] = board_.cell[move.from.index - model::kFirstCell];
+    board_.cell[move.from.index - model::kFirstCell] = 0;
+  }
+  if (move.to.kind == PileKind::stack) {
+    const int c = move.to.index - 1;
+    std::copy_n(moved, count, &board_.column[c][board_.length[c]]);
+    board_.length[c] = static_cast<std::uint8_t>(board_.length[c] + count);
+  } else if (model::isFoundation(move.to.index)) {
+    ++board_.home[detail::suitOf(moved[0])];
+  } else {
+    board_.cell[move.to.index - model::kFirstCell] = moved[0];
+  }
 }
 
 namespace {
@@ -97,7 +125,7 @@ void sendAllHome(detail::Board& board, std::vector<detail::CardByte>& sent) {
 }  // namespace
 
 bool ModelReplay::sendHome(bool safeOnly) {
-  detail::Board board = boardOf(position_);
+  detail::Board board = board_;
   std::vector<detail::CardByte> sent;
   if (safeOnly) {
     board.autoplay(&sent);

@@ -15,7 +15,7 @@ detail::Board boardOf(const Position& position);
 
 class ModelReplay {
  public:
-  explicit ModelReplay(Position position) : position_(std::move(position)) {}
+  explicit ModelReplay(Position position) : position_(std::move(position)), board_(boardOf(position_)) {}
 
   // Plays the safe cards home, then each move followed by the safe cards home, then every
   // card home once the columns are sorted. Nothing when a move is one the model refuses or
@@ -33,7 +33,11 @@ class ModelReplay {
   // can go); false when the model refuses one.
   bool sendHome(bool safeOnly);
 
+  // Plays the move, which the model took, on the board too.
+  void mirror(const SolverMove& move);
+
   Position position_;
+  detail::Board board_;  // the table as the search's board, kept in step
   std::vector<SolverMove> played_;
 };
 
