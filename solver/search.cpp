@@ -219,7 +219,9 @@ namespace {
 // few hundred, and a small lost one runs dry.
 constexpr std::size_t kFirstTurn = 300;
 // Then the best-first search and the scan take turns with the rest of the cap, the best-first
-// search for this many new positions, the scan for a quarter of it.
+// search for this many new positions, the scan for an eighth of it (a larger share for the
+// scan left more of our own deals undecided at the cap: the best-first search decides most
+// hard deals, losses too, by running dry).
 constexpr std::size_t kDeepSlice = 4096;
 
 SearchOutcome outcomeOf(const DepthFirst& scan, Verdict verdict) {
@@ -247,7 +249,7 @@ SearchOutcome bestFirstAlongside(DepthFirst& scan, bool scanDone, const Board& r
   bool byScan = false;
   while (!verdict && stored() < cap) {
     if (!scanDone) {
-      verdict = scan.run(std::min(scan.stored() + kDeepSlice / 4, cap - (best.stored() - 1)));
+      verdict = scan.run(std::min(scan.stored() + kDeepSlice / 8, cap - (best.stored() - 1)));
       scanMemory = std::max(scanMemory, scan.memoryBytes());
       byScan = verdict.has_value();
       // a scan that ran dry after cutting a line for depth proves nothing: the other goes on
