@@ -93,10 +93,12 @@ int estimate(const Board& board) {
     notHome -= board.home[suit];
     if (board.home[suit] < 13) next[suit * 13 + (board.home[suit] == 0 ? 13 : board.home[suit])] = true;
   }
-  // Cards lying on a card that must go home before them, and how deep the next cards of
-  // each suit lie.
+  // Cards lying on a card that must go home before them, how deep the next cards of each
+  // suit lie, and cards that do not continue the card under them (each such break is a run
+  // that must move on its own).
   int buried = 0;
   int nextDepth = 0;
+  int breaks = 0;
   int emptyColumns = 0;
   for (int c = 0; c < board.columns; ++c) {
     int lowest = 99;
@@ -108,10 +110,11 @@ int estimate(const Board& board) {
       buried += rank > lowest;
       lowest = std::min(lowest, rank);
       if (next[card]) nextDepth += n - 1 - k;
+      breaks += k > 0 && !cardContinues(card, board.column[c][k - 1]);
     }
   }
   const int usedCells = kCells - board.emptyCells();
-  return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 12 * emptyColumns;
+  return 12 * notHome + 8 * buried + 4 * nextDepth + 4 * breaks + 8 * usedCells - 24 * emptyColumns;
 }
 
 namespace {
@@ -183,7 +186,7 @@ class BestFirst {
         outcome_.path = pathTo(nodes_, index);
         return Verdict::winnable;
       }
-      open_.push({estimate(child) + depths_[index], index});
+      open_.push({estimate(child) + 3 * depths_[index], index});
     }
     return std::nullopt;
   }
