@@ -60,6 +60,14 @@ bool Board::isSorted() const {
   return true;
 }
 
+std::array<bool, 53> Board::nextHome() const {
+  std::array<bool, 53> next{};
+  for (int suit = 0; suit < kSuits; ++suit) {
+    if (home[suit] < 13) next[suit * 13 + (home[suit] == 0 ? 13 : home[suit])] = true;
+  }
+  return next;
+}
+
 CardByte Board::foundationTop(int suit) const {
   const int count = home[suit];
   if (count == 0) return 0;

@@ -93,6 +93,9 @@ struct Board {
   // Every column is one run: the cards can then go home in order of rank, so it is won.
   bool isSorted() const;
   bool canGoHome(int card) const { return homeRank(card) == home[suitOf(card)] + 1; }
+  // The cards that may go home next, one per suit not yet home, marked by card byte: for
+  // asking canGoHome of many cards at once.
+  std::array<bool, 53> nextHome() const;
   // The top card of the suit's foundation, or 0.
   CardByte foundationTop(int suit) const;
 

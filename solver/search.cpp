@@ -87,12 +87,8 @@ std::vector<StoredMove> pathTo(const std::vector<Node>& nodes, std::uint32_t las
 
 int estimate(const Board& board) {
   int notHome = 52;
-  // the next card of each suit, marked by its card byte (none once the suit is home)
-  std::array<bool, 53> next{};
-  for (int suit = 0; suit < kSuits; ++suit) {
-    notHome -= board.home[suit];
-    if (board.home[suit] < 13) next[suit * 13 + (board.home[suit] == 0 ? 13 : board.home[suit])] = true;
-  }
+  for (std::uint8_t count : board.home) notHome -= count;
+  const std::array<bool, 53> next = board.nextHome();
   // Cards lying on a card that must go home before them, how deep the next cards of each
   // suit lie, and cards that do not continue the card under them (each such break is a run
   // that must move on its own).

@@ -105,9 +105,10 @@ SolveResult solve(const Position& position, const SolveLimits& limits) {
   SolveResult result = searchOnce(position, rest);
   addEffort(result.effort, kept.effort);
   // The short search stopped at its cap before it could say whether such a win exists: look
-  // for one within the whole cap.
-  if (result.verdict == Verdict::winnable && kept.verdict == Verdict::unknown && takesFromAFoundation(result.moves)) {
-    keep.maxStates = limits.maxStates;
+  // for one with what is left of the cap.
+  if (result.verdict == Verdict::winnable && kept.verdict == Verdict::unknown && takesFromAFoundation(result.moves) &&
+      result.effort.statesStored < limits.maxStates) {
+    keep.maxStates = limits.maxStates - result.effort.statesStored;
     SolveResult again = searchOnce(position, keep);
     addEffort(again.effort, result.effort);
     if (again.verdict == Verdict::winnable) return again;
