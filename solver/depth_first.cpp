@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "solver/depth_first.h"
 

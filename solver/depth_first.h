@@ -3,7 +3,6 @@
 // of their worth, a child made only when its turn comes. It runs in slices and goes on where
 // the last slice stopped.
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "solver/board.h"
