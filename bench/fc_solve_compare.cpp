@@ -76,14 +76,20 @@ void print(const char* who, Times& times, int deals) {
               [&] { double s = 0; for (double v : times.ms) s += v; return s; }());
 }
 
+// The layouts are all read first: a program started between two solves would leave the
+// caches cold for the next one, which fc-solve's own range run does not suffer either.
 Times ours(int deals, std::size_t cap) {
-  Times times;
+  std::vector<model::Table> tables;
   for (int deal = 1; deal <= deals; ++deal) {
     model::Table table;
     if (!readLayout(run("make-microsoft-freecell-board -t " + std::to_string(deal)), table)) {
       std::printf("  layout %d could not be read\n", deal);
       continue;
     }
+    tables.push_back(table);
+  }
+  Times times;
+  for (const model::Table& table : tables) {
     const auto start = Clock::now();
     const solver::SolveResult result = solver::solve({table, 8, false}, {.maxStates = cap});
     times.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -7,26 +7,9 @@ namespace plenwick::solver::detail {
 
 namespace {
 
-// continuesTable[upper][lower], for card bytes 0..52 (0 never continues nor is continued).
-struct ContinuesTable {
-  std::array<std::array<bool, 53>, 53> value{};
-  ContinuesTable() {
-    for (int upper = 1; upper <= 52; ++upper) {
-      for (int lower = 1; lower <= 52; ++lower) {
-        value[upper][lower] = nominalOf(upper) == nominalOf(lower) - 1 && nominalOf(lower) != 13 &&
-                              isRedCard(upper) != isRedCard(lower);
-      }
-    }
-  }
-};
-
-const ContinuesTable kContinues;
-
 int otherSuitOfColour(int suit) { return suit ^ 1; }  // hearts-diamonds, clubs-spades
 
 }  // namespace
-
-bool cardContinues(int upper, int lower) { return kContinues.value[upper][lower]; }
 
 bool isSafeHome(int card, const std::array<std::uint8_t, kSuits>& home) {
   const int rank = homeRank(card);
@@ -77,6 +60,14 @@ bool Board::isSorted() const {
   return true;
 }
 
+std::array<bool, 53> Board::nextHome() const {
+  std::array<bool, 53> next{};
+  for (int suit = 0; suit < kSuits; ++suit) {
+    if (home[suit] < 13) next[suit * 13 + (home[suit] == 0 ? 13 : home[suit])] = true;
+  }
+  return next;
+}
+
 CardByte Board::foundationTop(int suit) const {
   const int count = home[suit];
   if (count == 0) return 0;
@@ -117,8 +108,8 @@ void Board::apply(const BoardMove& move) {
   }
 }
 
-int Board::autoplay() {
-  int sent = 0;
+int Board::autoplay(std::vector<CardByte>* sent) {
+  int count = 0;
   for (bool again = true; again;) {
     again = false;
     for (int c = 0; c < columns; ++c) {
@@ -127,24 +118,29 @@ int Board::autoplay() {
         if (!canGoHome(card) || !isSafeHome(card, home)) break;
         --length[c];
         ++home[suitOf(card)];
-        ++sent;
+        ++count;
+        if (sent) sent->push_back(card);
         again = true;
       }
     }
     for (CardByte& card : cell) {
       if (card != 0 && canGoHome(card) && isSafeHome(card, home)) {
         ++home[suitOf(card)];
+        if (sent) sent->push_back(card);
         card = 0;
-        ++sent;
+        ++count;
         again = true;
       }
     }
   }
-  return sent;
+  return count;
 }
 
 Key Board::key() const {
-  std::array<std::uint8_t, 64> bytes{};
+  // Room for a whole column array past the key's end: each column is copied whole (a copy
+  // of fixed length is cheaper than one of the column's), and what lies past its cards is
+  // overwritten by the next column or cleared at the end.
+  std::array<std::uint8_t, 64 + kMaxColumnCards> bytes;
   std::array<CardByte, kCells> cells = cell;
   std::sort(cells.begin(), cells.end(), std::greater<>());
   std::memcpy(bytes.data(), cells.data(), kCells);
@@ -163,11 +159,13 @@ Key Board::key() const {
   std::size_t write = kCells;
   for (int k = 0; k < used; ++k) {
     const int c = order[k];
-    std::memcpy(&bytes[write], column[c].data(), length[c]);
-    write += length[c] + 1;  // the zero after the cards ends the column
+    std::memcpy(&bytes[write], column[c].data(), kMaxColumnCards);
+    write += length[c];
+    bytes[write++] = 0;  // the zero after the cards ends the column
   }
-  Key key{};
-  std::memcpy(key.data(), bytes.data(), bytes.size());
+  std::memset(&bytes[write], 0, 64 - write);
+  Key key;
+  std::memcpy(key.data(), bytes.data(), sizeof key);
   return key;
 }
 

@@ -16,14 +16,33 @@ inline constexpr int kUnlimited = 999;
 
 using CardByte = std::uint8_t;
 
-inline int suitOf(int card) { return (card - 1) / 13; }          // 0 hearts .. 3 spades
-inline int nominalOf(int card) { return (card - 1) % 13 + 1; }   // 1 the Two .. 13 the Ace
-inline bool isRedCard(int card) { return suitOf(card) < 2; }
-// Place on the foundation: the Ace 1, the Two 2, ... the King 13.
-inline int homeRank(int card) { return nominalOf(card) == 13 ? 1 : nominalOf(card) + 1; }
+constexpr int suitOf(int card) { return (card - 1) / 13; }          // 0 hearts .. 3 spades
+constexpr int nominalOf(int card) { return (card - 1) % 13 + 1; }   // 1 the Two .. 13 the Ace
+constexpr bool isRedCard(int card) { return suitOf(card) < 2; }
+// Place on the foundation: the Ace 1, the Two 2, ... the King 13; a table, as the search asks
+// it of every card it looks at.
+inline constexpr auto kHomeRanks = [] {
+  std::array<std::uint8_t, 53> rank{};
+  for (int card = 1; card <= 52; ++card) rank[card] = static_cast<std::uint8_t>(nominalOf(card) == 13 ? 1 : nominalOf(card) + 1);
+  return rank;
+}();
+inline int homeRank(int card) { return kHomeRanks[card]; }
 
-// The model's continuation rule in table form: upper may lie on lower in a column.
-bool cardContinues(int upper, int lower);
+// The model's continuation rule in table form, [upper][lower] for card bytes 0..52 (0 never
+// continues nor is continued): inline, as the move generator asks it at every step.
+inline constexpr auto kContinues = [] {
+  std::array<std::array<bool, 53>, 53> value{};
+  for (int upper = 1; upper <= 52; ++upper) {
+    for (int lower = 1; lower <= 52; ++lower) {
+      value[upper][lower] = nominalOf(upper) == nominalOf(lower) - 1 && nominalOf(lower) != 13 &&
+                            isRedCard(upper) != isRedCard(lower);
+    }
+  }
+  return value;
+}();
+
+// The model's continuation rule: upper may lie on lower in a column.
+inline bool cardContinues(int upper, int lower) { return kContinues[upper][lower]; }
 
 // Whether a card that may go to its foundation can never be needed elsewhere, given how many
 // cards each suit has home: nothing can lie on an Ace or a Two, and from the Three up every card
@@ -74,12 +93,16 @@ struct Board {
   // Every column is one run: the cards can then go home in order of rank, so it is won.
   bool isSorted() const;
   bool canGoHome(int card) const { return homeRank(card) == home[suitOf(card)] + 1; }
+  // The cards that may go home next, one per suit not yet home, marked by card byte: for
+  // asking canGoHome of many cards at once.
+  std::array<bool, 53> nextHome() const;
   // The top card of the suit's foundation, or 0.
   CardByte foundationTop(int suit) const;
 
   void apply(const BoardMove& move);
-  // Sends safe cards home until none is left; returns how many went.
-  int autoplay();
+  // Sends safe cards home until none is left; returns how many went. `sent`, when given,
+  // gets the cards in the order they went.
+  int autoplay(std::vector<CardByte>* sent = nullptr);
 
   Key key() const;
   static Board fromKey(const Key& key, int columns, bool unlimitedMove);

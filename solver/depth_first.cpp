@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "solver/depth_first.h"
 
@@ -10,6 +9,8 @@ namespace {
 // Deeper lines are cut; a scan that cut one proves nothing by running dry.
 constexpr std::size_t kMaxDepth = 3000;
 constexpr std::size_t kCancelCheckEvery = 1024;
+// Above any move's worth, so that the sort key is never negative.
+constexpr int kWorthBias = 1000;
 
 // The number of cards from the top down to the first card that may go home, or -1.
 int depthOfNextHome(const Board& board, int column, int below) {
@@ -21,8 +22,8 @@ int depthOfNextHome(const Board& board, int column, int below) {
 
 // A guess of how much good the move does, higher first: cards home, cards freed that go home
 // soon, columns and cells emptied; runs that only shift sideways, cards parked in cells and
-// cards taken off the foundations last. The scans that race weigh a few of these differently.
-int moveWorth(const Board& board, const BoardMove& move, int variant) {
+// cards taken off the foundations last.
+int moveWorth(const Board& board, const BoardMove& move) {
   int worth = 0;
   if (move.dest == Dest::foundation) worth += 100;
   switch (move.fromKind) {
@@ -33,24 +34,25 @@ int moveWorth(const Board& board, const BoardMove& move, int variant) {
   const int column = move.fromIndex;
   const int left = board.length[column] - move.count;
   if (left == 0) {
-    worth += variant == 1 ? 60 : 30;
+    worth += 30;
   } else if (cardContinues(board.column[column][left], board.column[column][left - 1])) {
     worth -= 40;  // the run stays a run where it was: nothing is uncovered
   } else {
     const int depth = depthOfNextHome(board, column, left);
-    if (depth >= 0) worth += 50 - (variant == 2 ? 4 : 8) * depth;
-    if (variant == 3) worth -= left;  // short columns first: they empty soonest
+    if (depth >= 0) worth += 50 - 8 * depth;
   }
-  if (move.dest == Dest::cell) worth -= variant == 2 ? 35 : 20;
-  if (move.dest == Dest::emptyColumn) worth -= variant == 1 ? 25 : 10;
+  if (move.dest == Dest::cell) worth -= 20;
+  if (move.dest == Dest::emptyColumn) worth -= 10;
   if (move.dest == Dest::onCard) worth += 10 + move.count;
   return worth;
 }
 
 }  // namespace
 
-DepthFirst::DepthFirst(const Board& root, int variant, const SolveLimits& limits)
-    : variant_(variant), limits_(limits) {
+DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits) : limits_(limits) {
+  // most deals are won within this depth: no regrowing of the frames (a board each) on the way
+  frames_.reserve(128);
+  moves_.reserve(2048);
   seen_.insert(fingerprintOf(root));
   push(root, {});
 }
@@ -91,13 +93,15 @@ std::optional<Verdict> DepthFirst::run(std::size_t budget) {
 
 void DepthFirst::push(const Board& board, const StoredMove& via) {
   generateMoves(board, scratch_, limits_.takeFromFoundations);
+  // Sort keys: the worth, highest first, then the generator's order, in one word each.
   ranked_.clear();
-  for (const BoardMove& move : scratch_) ranked_.push_back({-moveWorth(board, move, variant_), move});
-  // insertion sort: few moves, and equal ones keep the generator's order
-  for (std::size_t i = 1; i < ranked_.size(); ++i)
-    for (std::size_t k = i; k > 0 && ranked_[k].first < ranked_[k - 1].first; --k) std::swap(ranked_[k], ranked_[k - 1]);
+  for (std::size_t i = 0; i < scratch_.size(); ++i) {
+    const auto rank = static_cast<std::uint32_t>(kWorthBias - moveWorth(board, scratch_[i]));
+    ranked_.push_back(rank << 16 | static_cast<std::uint32_t>(i));
+  }
+  std::sort(ranked_.begin(), ranked_.end());
   const auto begin = static_cast<std::uint32_t>(moves_.size());
-  for (const auto& entry : ranked_) moves_.push_back(entry.second);
+  for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
   frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
   ++expanded_;
 }

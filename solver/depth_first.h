@@ -1,9 +1,8 @@
 #pragma once
 // The quick scan: depth first, the moves of each position tried in the order of a cheap guess
-// of their worth (one of a few weightings, so that several scans can race), a child made only
-// when its turn comes. It runs in slices and goes on where the last slice stopped.
+// of their worth, a child made only when its turn comes. It runs in slices and goes on where
+// the last slice stopped.
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "solver/board.h"
@@ -14,9 +13,7 @@ namespace plenwick::solver::detail {
 
 class DepthFirst {
  public:
-  static constexpr int kVariants = 4;
-
-  DepthFirst(const Board& root, int variant, const SolveLimits& limits);
+  DepthFirst(const Board& root, const SolveLimits& limits);
 
   // Goes on until `budget` positions are stored in all (nothing then), a win, a cancel
   // (`unknown`) or no position left: `notWinnable`, or `unknown` when a line was cut for depth.
@@ -42,13 +39,12 @@ class DepthFirst {
   void push(const Board& board, const StoredMove& via);
   bool cancelRequested() const;
 
-  const int variant_;
   const SolveLimits& limits_;
   StateSet seen_;
   std::vector<Frame> frames_;
   std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
   std::vector<BoardMove> scratch_;
-  std::vector<std::pair<int, BoardMove>> ranked_;
+  std::vector<std::uint32_t> ranked_;
   std::vector<StoredMove> path_;
   std::size_t expanded_ = 0, released_ = 0;
   bool depthCut_ = false, cancelled_ = false;

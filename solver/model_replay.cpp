@@ -1,5 +1,7 @@
 #include "solver/model_replay.h"
 
+#include <algorithm>
+
 #include "model/move_rules.h"
 
 namespace plenwick::solver {
@@ -66,36 +68,76 @@ bool ModelReplay::play(const SolverMove& move) {
   if (!isLegalMove(position_, move)) return false;
   position_.table.moveTop(move.from, static_cast<std::size_t>(move.count), move.to);
   played_.push_back(move);
+  mirror(move);
   return true;
 }
 
-std::array<std::uint8_t, detail::kSuits> ModelReplay::homeCounts() const {
-  std::array<std::uint8_t, detail::kSuits> home{};
-  for (int suit = 0; suit < detail::kSuits; ++suit) {
-    const int slot = model::foundationSlotOfSuit(suit + 1);
-    home[suit] = static_cast<std::uint8_t>(position_.table.pile(model::stashSlot(slot)).size());
+void ModelReplay::mirror(const SolverMove& move) {
+  detail::CardByte moved[detail::kMaxColumnCards];
+  const int count = move.count;
+  if (move.from.kind == PileKind::stack) {
+    const int c = move.from.index - 1;
+    board_.length[c] = static_cast<std::uint8_t>(board_.length[c] - count);
+    std::copy_n(&board_.column[c][board_.length[c]], count, moved);
+  } else if (model::isFoundation(move.from.index)) {
+    moved[0] = board_.foundationTop(model::suitOfFoundationSlot(move.from.index) - 1);
+    --board_.home[detail::suitOf(moved[0])];
+  } else {
+    moved[0] = board_.cell[move.from.index - model::kFirstCell];
+    board_.cell[move.from.index - model::kFirstCell] = 0;
   }
-  return home;
+  if (move.to.kind == PileKind::stack) {
+    const int c = move.to.index - 1;
+    std::copy_n(moved, count, &board_.column[c][board_.length[c]]);
+    board_.length[c] = static_cast<std::uint8_t>(board_.length[c] + count);
+  } else if (model::isFoundation(move.to.index)) {
+    ++board_.home[detail::suitOf(moved[0])];
+  } else {
+    board_.cell[move.to.index - model::kFirstCell] = moved[0];
+  }
 }
 
-bool ModelReplay::sendHome(bool safeOnly) {
-  const model::Table& table = position_.table;
-  bool movedAny = false;
+namespace {
+
+// Every card that can go home does, in turn, until none can: on sorted columns, all of them.
+void sendAllHome(detail::Board& board, std::vector<detail::CardByte>& sent) {
   for (bool again = true; again;) {
     again = false;
-    std::vector<PileRef> sources;
-    for (int i = 1; i <= position_.columns; ++i) sources.push_back(model::column(i));
-    for (int slot = model::kFirstCell; slot <= model::kStashSlotCount; ++slot) sources.push_back(model::stashSlot(slot));
-    for (const PileRef& source : sources) {
-      const model::Card* card = table.top(source);
-      if (card == nullptr) continue;
-      if (safeOnly && !detail::isSafeHome(card->cardIndex, homeCounts())) continue;
-      const PileRef home = model::stashSlot(model::foundationSlotOfSuit(card->lair));
-      if (!model::checkValidStash(*card, table.top(home), home.index)) continue;
-      if (play({card->cardIndex, source, home, 1})) again = movedAny = true;
+    for (int c = 0; c < board.columns; ++c) {
+      while (board.length[c] > 0 && board.canGoHome(board.top(c))) {
+        sent.push_back(board.top(c));
+        ++board.home[detail::suitOf(board.top(c))];
+        --board.length[c];
+        again = true;
+      }
+    }
+    for (detail::CardByte& card : board.cell) {
+      if (card != 0 && board.canGoHome(card)) {
+        sent.push_back(card);
+        ++board.home[detail::suitOf(card)];
+        card = 0;
+        again = true;
+      }
     }
   }
-  return movedAny;
+}
+
+}  // namespace
+
+bool ModelReplay::sendHome(bool safeOnly) {
+  detail::Board board = board_;
+  std::vector<detail::CardByte> sent;
+  if (safeOnly) {
+    board.autoplay(&sent);
+  } else {
+    sendAllHome(board, sent);
+  }
+  const model::Table& table = position_.table;
+  for (const detail::CardByte cardIndex : sent) {
+    const model::Card& card = table.card(cardIndex);
+    if (!play({cardIndex, card.pile(), model::stashSlot(model::foundationSlotOfSuit(card.lair)), 1})) return false;
+  }
+  return true;
 }
 
 std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored) const {
@@ -123,14 +165,12 @@ std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored)
 
 std::optional<std::vector<SolverMove>> ModelReplay::replay(const std::vector<detail::StoredMove>& path) {
   played_.clear();
-  sendHome(true);
+  if (!sendHome(true)) return std::nullopt;
   for (const detail::StoredMove& stored : path) {
     const std::optional<SolverMove> move = resolve(stored);
-    if (!move || !play(*move)) return std::nullopt;
-    sendHome(true);
+    if (!move || !play(*move) || !sendHome(true)) return std::nullopt;
   }
-  sendHome(false);
-  if (!model::isWon(position_.table)) return std::nullopt;
+  if (!sendHome(false) || !model::isWon(position_.table)) return std::nullopt;
   return played_;
 }
 

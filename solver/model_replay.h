@@ -15,7 +15,7 @@ detail::Board boardOf(const Position& position);
 
 class ModelReplay {
  public:
-  explicit ModelReplay(Position position) : position_(std::move(position)) {}
+  explicit ModelReplay(Position position) : position_(std::move(position)), board_(boardOf(position_)) {}
 
   // Plays the safe cards home, then each move followed by the safe cards home, then every
   // card home once the columns are sorted. Nothing when a move is one the model refuses or
@@ -29,10 +29,15 @@ class ModelReplay {
 
  private:
   std::optional<SolverMove> resolve(const detail::StoredMove& move) const;
+  // Plays home the cards that the search's board sends there (the safe ones, or all that
+  // can go); false when the model refuses one.
   bool sendHome(bool safeOnly);
-  std::array<std::uint8_t, detail::kSuits> homeCounts() const;
+
+  // Plays the move, which the model took, on the board too.
+  void mirror(const SolverMove& move);
 
   Position position_;
+  detail::Board board_;  // the table as the search's board, kept in step
   std::vector<SolverMove> played_;
 };
 

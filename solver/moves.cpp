@@ -1,70 +1,82 @@
 // Move generation of the search's board, in a fixed order so that the search is repeatable.
+#include <algorithm>
+
 #include "solver/board.h"
 
 namespace plenwick::solver::detail {
 
 namespace {
 
-int firstEmptyColumn(const Board& board) {
-  for (int c = 0; c < board.columns; ++c) {
-    if (board.length[c] == 0) return c;
-  }
-  return -1;
-}
+// What the generator asks of every column, worked out once per board.
+struct Tops {
+  std::array<CardByte, kMaxColumns> card{};
+  std::array<std::uint8_t, kMaxColumns> nominal{};  // 0 for an empty column
+  std::array<std::uint8_t, kMaxColumns> run{};
+  int emptyColumn = -1;
+  int emptyCell = -1;
+};
 
-int firstEmptyCell(const Board& board) {
-  for (int i = 0; i < kCells; ++i) {
-    if (board.cell[i] == 0) return i;
+Tops topsOf(const Board& board) {
+  Tops tops;
+  for (int c = 0; c < board.columns; ++c) {
+    tops.card[c] = board.top(c);
+    tops.nominal[c] = static_cast<std::uint8_t>(tops.card[c] ? nominalOf(tops.card[c]) : 0);
+    tops.run[c] = static_cast<std::uint8_t>(board.runLength(c));
+    if (board.length[c] == 0 && tops.emptyColumn < 0) tops.emptyColumn = c;
   }
-  return -1;
+  for (int i = 0; i < kCells && tops.emptyCell < 0; ++i) {
+    if (board.cell[i] == 0) tops.emptyCell = i;
+  }
+  return tops;
 }
 
 // A single card (from a cell or a foundation) onto every column top it continues and into the
 // first empty column.
-void singleCardToColumns(const Board& board, Where fromKind, int fromIndex, CardByte card,
-                         int emptyColumn, std::vector<BoardMove>& out) {
+void singleCardToColumns(const Board& board, const Tops& tops, Where fromKind, int fromIndex, CardByte card,
+                         std::vector<BoardMove>& out) {
+  const auto& continues = kContinues[card];
   for (int t = 0; t < board.columns; ++t) {
-    const CardByte top = board.top(t);
-    if (top != 0 && cardContinues(card, top)) {
+    const CardByte top = tops.card[t];
+    if (continues[top]) {
       out.push_back({fromKind, static_cast<std::uint8_t>(fromIndex), Dest::onCard,
                      static_cast<std::uint8_t>(t), 1, card, top});
     }
   }
-  if (emptyColumn >= 0) {
+  if (tops.emptyColumn >= 0) {
     out.push_back({fromKind, static_cast<std::uint8_t>(fromIndex), Dest::emptyColumn,
-                   static_cast<std::uint8_t>(emptyColumn), 1, card, 0});
+                   static_cast<std::uint8_t>(tops.emptyColumn), 1, card, 0});
   }
 }
 
-void columnMoves(const Board& board, int s, int limit, int emptyColumn, int emptyCell,
-                 std::vector<BoardMove>& out) {
+void columnMoves(const Board& board, const Tops& tops, int s, int limit, std::vector<BoardMove>& out) {
   const int n = board.length[s];
-  const CardByte top = board.top(s);
+  const CardByte top = tops.card[s];
   const auto from = static_cast<std::uint8_t>(s);
   if (board.canGoHome(top)) {
     out.push_back({Where::column, from, Dest::foundation, static_cast<std::uint8_t>(suitOf(top)), 1, top, 0});
   }
-  const int run = board.runLength(s);
+  const int run = std::min<int>(tops.run[s], limit);
+  const int topNominal = tops.nominal[s];
   for (int t = 0; t < board.columns; ++t) {
-    const CardByte target = board.top(t);
-    if (t == s || target == 0) continue;
-    // Along a run the rank climbs by one per card, so only one depth can fit the target.
-    const int depth = nominalOf(target) - nominalOf(top);
-    if (depth < 1 || depth > run || depth > limit) continue;
+    // Along a run the rank climbs by one per card, so only one depth can fit the target (an
+    // empty column's nominal 0 fits none).
+    const int depth = tops.nominal[t] - topNominal;
+    if (depth < 1 || depth > run) continue;
+    const CardByte target = tops.card[t];
     const CardByte base = board.column[s][n - depth];
     if (!cardContinues(base, target)) continue;
     out.push_back({Where::column, from, Dest::onCard, static_cast<std::uint8_t>(t),
                    static_cast<std::uint8_t>(depth), base, target});
   }
-  if (emptyColumn >= 0) {
-    for (int depth = 1; depth <= run && depth <= limit; ++depth) {
+  if (tops.emptyColumn >= 0) {
+    for (int depth = 1; depth <= run; ++depth) {
       if (depth == n) break;  // the whole column: only the columns' order would change
-      out.push_back({Where::column, from, Dest::emptyColumn, static_cast<std::uint8_t>(emptyColumn),
+      out.push_back({Where::column, from, Dest::emptyColumn, static_cast<std::uint8_t>(tops.emptyColumn),
                      static_cast<std::uint8_t>(depth), board.column[s][n - depth], 0});
     }
   }
-  if (emptyCell >= 0) {
-    out.push_back({Where::column, from, Dest::cell, static_cast<std::uint8_t>(emptyCell), 1, top, 0});
+  if (tops.emptyCell >= 0) {
+    out.push_back({Where::column, from, Dest::cell, static_cast<std::uint8_t>(tops.emptyCell), 1, top, 0});
   }
 }
 
@@ -72,9 +84,8 @@ void columnMoves(const Board& board, int s, int limit, int emptyColumn, int empt
 
 void generateMoves(const Board& board, std::vector<BoardMove>& out, bool takeFromFoundations) {
   out.clear();
+  const Tops tops = topsOf(board);
   const int limit = board.moveLimit();
-  const int emptyColumn = firstEmptyColumn(board);
-  const int emptyCell = firstEmptyCell(board);
   for (int i = 0; i < kCells; ++i) {
     const CardByte card = board.cell[i];
     if (card == 0) continue;
@@ -82,10 +93,10 @@ void generateMoves(const Board& board, std::vector<BoardMove>& out, bool takeFro
       out.push_back({Where::cell, static_cast<std::uint8_t>(i), Dest::foundation,
                      static_cast<std::uint8_t>(suitOf(card)), 1, card, 0});
     }
-    singleCardToColumns(board, Where::cell, i, card, emptyColumn, out);
+    singleCardToColumns(board, tops, Where::cell, i, card, out);
   }
   for (int s = 0; s < board.columns; ++s) {
-    if (board.length[s] > 0) columnMoves(board, s, limit, emptyColumn, emptyCell, out);
+    if (board.length[s] > 0) columnMoves(board, tops, s, limit, out);
   }
   // Taking a card back off its foundation, when it could still be needed as a base.
   for (int suit = 0; takeFromFoundations && suit < kSuits; ++suit) {
@@ -94,10 +105,10 @@ void generateMoves(const Board& board, std::vector<BoardMove>& out, bool takeFro
     std::array<std::uint8_t, kSuits> without = board.home;
     --without[suit];
     if (isSafeHome(card, without)) continue;
-    singleCardToColumns(board, Where::foundation, suit, card, emptyColumn, out);
-    if (emptyCell >= 0) {
+    singleCardToColumns(board, tops, Where::foundation, suit, card, out);
+    if (tops.emptyCell >= 0) {
       out.push_back({Where::foundation, static_cast<std::uint8_t>(suit), Dest::cell,
-                     static_cast<std::uint8_t>(emptyCell), 1, card, 0});
+                     static_cast<std::uint8_t>(tops.emptyCell), 1, card, 0});
     }
   }
 }

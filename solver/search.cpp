@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <queue>
 #include <utility>
@@ -89,24 +88,29 @@ std::vector<StoredMove> pathTo(const std::vector<Node>& nodes, std::uint32_t las
 int estimate(const Board& board) {
   int notHome = 52;
   for (std::uint8_t count : board.home) notHome -= count;
-  // Cards lying on a card that must go home before them, and how deep the next cards of
-  // each suit lie.
+  const std::array<bool, 53> next = board.nextHome();
+  // Cards lying on a card that must go home before them, how deep the next cards of each
+  // suit lie, and cards that do not continue the card under them (each such break is a run
+  // that must move on its own).
   int buried = 0;
   int nextDepth = 0;
+  int breaks = 0;
+  int emptyColumns = 0;
   for (int c = 0; c < board.columns; ++c) {
     int lowest = 99;
     const int n = board.length[c];
+    emptyColumns += n == 0;
     for (int k = 0; k < n; ++k) {
       const CardByte card = board.column[c][k];
       const int rank = homeRank(card);
-      if (rank > lowest) ++buried;
+      buried += rank > lowest;
       lowest = std::min(lowest, rank);
-      if (board.canGoHome(card)) nextDepth += n - 1 - k;
+      if (next[card]) nextDepth += n - 1 - k;
+      breaks += k > 0 && !cardContinues(card, board.column[c][k - 1]);
     }
   }
   const int usedCells = kCells - board.emptyCells();
-  const int emptyColumns = board.emptyColumns();
-  return 6 * notHome + 4 * buried + 2 * nextDepth + 2 * usedCells - 12 * emptyColumns;
+  return 12 * notHome + 8 * buried + 4 * nextDepth + 4 * breaks + 8 * usedCells - 24 * emptyColumns;
 }
 
 namespace {
@@ -178,7 +182,7 @@ class BestFirst {
         outcome_.path = pathTo(nodes_, index);
         return Verdict::winnable;
       }
-      open_.push({estimate(child) + depths_[index], index});
+      open_.push({estimate(child) + 3 * depths_[index], index});
     }
     return std::nullopt;
   }
@@ -210,86 +214,64 @@ class BestFirst {
 
 namespace {
 
-// The first scan runs alone for this many positions, then the racing scans take turns of this
-// many new positions each...
-constexpr std::size_t kFirstTurn = 2000;
-constexpr std::size_t kSlice = 256;
-// ...until they have stored this many between them.
-constexpr std::size_t kRaceStates = 16000;
-// Then the best-first search goes on in turns of this many.
+// The depth-first scan runs alone for this many positions: most deals fall to it within a
+// few hundred, and a small lost one runs dry.
+constexpr std::size_t kFirstTurn = 300;
+// Then the best-first search and the scan take turns with the rest of the cap, the best-first
+// search for this many new positions, the scan for an eighth of it (a larger share for the
+// scan left more of our own deals undecided at the cap: the best-first search decides most
+// hard deals, losses too, by running dry).
 constexpr std::size_t kDeepSlice = 4096;
 
-struct Race {
-  std::vector<std::unique_ptr<DepthFirst>> scans;
-  std::vector<bool> done;  // ran dry after cutting a line, or cancelled
-  std::size_t memory = 0;
-
-  // Every scan holds the root: it counts once.
-  std::size_t stored() const {
-    std::size_t sum = 1;
-    for (const auto& scan : scans) sum += scan->stored() - 1;
-    return sum;
-  }
-  // Lets scan i go on until it has `more` more positions or the cap is reached.
-  std::optional<Verdict> turn(std::size_t i, std::size_t more, std::size_t cap) {
-    DepthFirst& scan = *scans[i];
-    const std::size_t others = stored() - scan.stored();
-    if (others + scan.stored() >= cap) return std::nullopt;
-    const std::optional<Verdict> verdict = scan.run(std::min(scan.stored() + more, cap - others));
-    memory = std::max(memory, memoryNow());
-    if (verdict == Verdict::unknown) done[i] = true;
-    return verdict;
-  }
-  std::size_t memoryNow() const {
-    std::size_t sum = 0;
-    for (const auto& scan : scans) sum += scan->memoryBytes();
-    return sum;
-  }
-};
-
-SearchOutcome outcomeOf(Race& race, std::optional<Verdict> verdict, std::size_t winner) {
+SearchOutcome outcomeOf(const DepthFirst& scan, Verdict verdict) {
   SearchOutcome outcome;
-  outcome.verdict = verdict.value_or(Verdict::unknown);
-  if (outcome.verdict == Verdict::winnable) outcome.path = race.scans[winner]->path();
-  for (const auto& scan : race.scans) {
-    outcome.cancelled = outcome.cancelled || scan->cancelled();
-    outcome.effort.statesExpanded += scan->expanded();
-  }
-  outcome.effort.statesStored = race.stored();
-  outcome.effort.memoryBytes = race.memory;
+  outcome.verdict = verdict;
+  if (verdict == Verdict::winnable) outcome.path = scan.path();
+  outcome.cancelled = scan.cancelled();
+  outcome.effort.statesStored = scan.stored();
+  outcome.effort.statesExpanded = scan.expanded();
+  outcome.effort.memoryBytes = scan.memoryBytes();
   return outcome;
 }
 
-// The best-first search and the first depth-first scan still running take turns with the rest
-// of the cap, best-first four times as long; either may win, or prove the loss by running dry.
-SearchOutcome bestFirstAlongside(Race& race, const Board& root, const SolveLimits& limits) {
+// The deal is hard: the best-first search, slower but surer, takes turns with the scan; either
+// may win, or prove the loss by running dry. The scan's few bytes a position let it prove a
+// loss in more positions than the best-first search could hold.
+SearchOutcome bestFirstAlongside(DepthFirst& scan, bool scanDone, const Board& root, const SolveLimits& limits) {
   const std::size_t cap = limits.maxStates;
-  std::size_t deep = 0;
-  while (deep < race.scans.size() && race.done[deep]) ++deep;
-  for (std::size_t i = 0; i < race.scans.size(); ++i)
-    if (i != deep) race.scans[i]->releaseMemory();
   BestFirst best(root, limits);
-  std::size_t bestStored = 0;  // beyond the root, which the race counts
+  std::size_t scanMemory = scan.memoryBytes();
+  if (scanDone) scan.releaseMemory();
+  // both hold the root: it counts once
+  const auto stored = [&] { return scan.stored() + best.stored() - 1; };
   std::optional<Verdict> verdict;
-  bool bestDecided = false;
-  while (!verdict && race.stored() + bestStored < cap) {
-    if (deep < race.scans.size() && !race.done[deep]) {
-      verdict = race.turn(deep, kDeepSlice / 4, cap - bestStored);
-      if (verdict == Verdict::unknown && !race.scans[deep]->cancelled()) verdict.reset();
+  bool byScan = false;
+  while (!verdict && stored() < cap) {
+    if (!scanDone) {
+      verdict = scan.run(std::min(scan.stored() + kDeepSlice / 8, cap - (best.stored() - 1)));
+      scanMemory = std::max(scanMemory, scan.memoryBytes());
+      byScan = verdict.has_value();
+      // a scan that ran dry after cutting a line for depth proves nothing: the other goes on
+      if (verdict == Verdict::unknown && !scan.cancelled()) {
+        verdict.reset();
+        byScan = false;
+        scanDone = true;
+        scan.releaseMemory();
+      }
       if (verdict) break;
     }
-    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - race.stored());
-    bestStored = best.stored() - 1;
-    bestDecided = verdict.has_value();
+    verdict = best.run(best.stored() + kDeepSlice, cap + 1 - scan.stored());
   }
-  SearchOutcome fromRace = outcomeOf(race, bestDecided ? std::nullopt : verdict, deep);
-  SearchOutcome fromBest = best.finish(bestDecided ? *verdict : Verdict::unknown);
-  SearchOutcome& outcome = bestDecided ? fromBest : fromRace;
-  outcome.effort.statesStored = fromRace.effort.statesStored + fromBest.effort.statesStored - 1;  // one root
-  outcome.effort.statesExpanded = fromRace.effort.statesExpanded + fromBest.effort.statesExpanded;
-  outcome.effort.memoryBytes = fromRace.effort.memoryBytes + fromBest.effort.memoryBytes;
-  outcome.cancelled = fromRace.cancelled || fromBest.cancelled;
-  return std::move(outcome);
+  SearchOutcome outcome = best.finish(byScan ? Verdict::unknown : verdict.value_or(Verdict::unknown));
+  if (byScan) {
+    outcome.verdict = verdict.value_or(Verdict::unknown);
+    outcome.path = scan.path();
+  }
+  outcome.effort.statesStored = stored();
+  outcome.effort.statesExpanded += scan.expanded();
+  outcome.effort.memoryBytes += scanMemory;
+  outcome.cancelled = outcome.cancelled || scan.cancelled();
+  return outcome;
 }
 
 }  // namespace
@@ -300,33 +282,11 @@ SearchOutcome search(const Board& root, const SolveLimits& limits) {
     outcome.verdict = Verdict::winnable;
     return outcome;
   }
-  // Depth-first scans that weigh the moves differently race in turns: an easy deal falls to one
-  // of them at once, and a small lost one runs dry. Once they have stored kRaceStates between
-  // them, the deal is hard, and the best-first search, slower but surer, goes on with the rest
-  // of the cap.
-  const std::size_t cap = limits.maxStates;
-  Race race;
-  race.scans.push_back(std::make_unique<DepthFirst>(root, 0, limits));
-  race.done.assign(DepthFirst::kVariants, false);
-  // the first scan alone first: most deals fall to it within a few hundred positions
-  if (const std::optional<Verdict> verdict = race.turn(0, kFirstTurn, cap); verdict && *verdict != Verdict::unknown)
-    return outcomeOf(race, verdict, 0);
-  if (race.scans[0]->cancelled()) return outcomeOf(race, Verdict::unknown, 0);
-  for (int variant = 1; variant < DepthFirst::kVariants; ++variant)
-    race.scans.push_back(std::make_unique<DepthFirst>(root, variant, limits));
-  while (race.stored() < std::min(cap, kRaceStates)) {
-    bool anyRan = false;
-    for (std::size_t i = 0; i < race.scans.size(); ++i) {
-      if (race.done[i]) continue;
-      anyRan = true;
-      const std::optional<Verdict> verdict = race.turn(i, kSlice, cap);
-      if (verdict && *verdict != Verdict::unknown) return outcomeOf(race, verdict, i);
-      if (race.scans[i]->cancelled()) return outcomeOf(race, Verdict::unknown, i);
-    }
-    if (!anyRan) break;
-  }
-  if (race.stored() >= cap) return outcomeOf(race, Verdict::unknown, 0);
-  return bestFirstAlongside(race, root, limits);
+  DepthFirst scan(root, limits);
+  const std::optional<Verdict> verdict = scan.run(std::min(kFirstTurn, limits.maxStates));
+  if (verdict && (*verdict != Verdict::unknown || scan.cancelled())) return outcomeOf(scan, *verdict);
+  if (scan.stored() >= limits.maxStates) return outcomeOf(scan, Verdict::unknown);
+  return bestFirstAlongside(scan, verdict.has_value(), root, limits);
 }
 
 }  // namespace plenwick::solver::detail

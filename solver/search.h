@@ -1,6 +1,6 @@
 #pragma once
-// The search over the positions of the board: quick depth-first scans that race, then a
-// best-first search over canonical board states for the hard deals.
+// The search over the positions of the board: a quick depth-first scan, then a best-first
+// search over canonical board states beside it for the hard deals.
 #include <vector>
 
 #include "solver/board.h"

@@ -54,6 +54,16 @@ bool takesFromAFoundation(const std::vector<SolverMove>& moves) {
   });
 }
 
+// The share of the cap for the first search, the one without take-backs.
+constexpr std::size_t kKeepFirstShare = 16;
+
+void addEffort(SolveEffort& effort, const SolveEffort& earlier) {
+  effort.statesStored += earlier.statesStored;
+  effort.statesExpanded += earlier.statesExpanded;
+  // one search after the other: the largest is what the solve needed at once
+  effort.memoryBytes = std::max(effort.memoryBytes, earlier.memoryBytes);
+}
+
 SolveResult searchOnce(const Position& position, const SolveLimits& limits) {
   SolveResult result;
   ModelReplay replay(position);
@@ -78,18 +88,31 @@ SolveResult searchOnce(const Position& position, const SolveLimits& limits) {
 
 SolveResult solve(const Position& position, const SolveLimits& limits) {
   if (positionProblem(position)) return {};
-  SolveResult result = searchOnce(position, limits);
+  if (!limits.takeFromFoundations) return searchOnce(position, limits);
   // A win that takes cards back off the foundations is right but looks wrong to a player who
-  // follows it: look for one that leaves them there, within the same cap.
-  if (result.verdict == Verdict::winnable && limits.takeFromFoundations && takesFromAFoundation(result.moves)) {
-    SolveLimits keep = limits;
-    keep.takeFromFoundations = false;
-    SolveResult kept = searchOnce(position, keep);
-    kept.effort.statesStored += result.effort.statesStored;
-    kept.effort.statesExpanded += result.effort.statesExpanded;
-    kept.effort.memoryBytes = std::max(kept.effort.memoryBytes, result.effort.memoryBytes);
-    if (kept.verdict == Verdict::winnable) return kept;
-    result.effort = kept.effort;
+  // follows it, and most deals are won without: a short search that leaves them there first,
+  // then the whole search with the rest of the cap.
+  SolveLimits keep = limits;
+  keep.takeFromFoundations = false;
+  keep.maxStates = limits.maxStates / kKeepFirstShare;
+  SolveResult kept;
+  if (keep.maxStates > 0) {
+    kept = searchOnce(position, keep);
+    if (kept.verdict == Verdict::winnable || kept.cancelled) return kept;
+  }
+  SolveLimits rest = limits;
+  rest.maxStates = limits.maxStates - kept.effort.statesStored;
+  SolveResult result = searchOnce(position, rest);
+  addEffort(result.effort, kept.effort);
+  // The short search stopped at its cap before it could say whether such a win exists: look
+  // for one with what is left of the cap.
+  if (result.verdict == Verdict::winnable && kept.verdict == Verdict::unknown && takesFromAFoundation(result.moves) &&
+      result.effort.statesStored < limits.maxStates) {
+    keep.maxStates = limits.maxStates - result.effort.statesStored;
+    SolveResult again = searchOnce(position, keep);
+    addEffort(again.effort, result.effort);
+    if (again.verdict == Verdict::winnable) return again;
+    result.effort = again.effort;
   }
   return result;
 }

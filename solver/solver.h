@@ -39,9 +39,9 @@ struct Position {
 };
 
 struct SolveLimits {
-  // The search stops with `unknown` once it has stored this many distinct positions. The
-  // game's cap: at most about 30 MB for one search (the best-first part takes ~100 bytes a
-  // position, the depth-first scans 16).
+  // The search stops with `unknown` once it has stored this many distinct positions (its
+  // searches with and without take-backs together). The game's cap: at most about 30 MB for
+  // one search (the best-first part takes ~100 bytes a position, the depth-first scan 16).
   std::size_t maxStates = 300000;
   // Checked now and then; once true the search stops with `unknown`.
   const std::atomic<bool>* cancel = nullptr;

@@ -1,5 +1,7 @@
 #include "solver/state_set.h"
 
+#include <array>
+
 namespace plenwick::solver::detail {
 
 namespace {
@@ -13,27 +15,45 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
+// A random word for each card at each height in a column, two sets for the two halves.
+struct CardWords {
+  std::array<std::array<std::uint64_t, 53>, kMaxColumnCards> high{}, low{};
+  CardWords() {
+    std::uint64_t seed = 0x243F6A8885A308D3ull;
+    for (int k = 0; k < kMaxColumnCards; ++k) {
+      for (int card = 0; card <= 52; ++card) {
+        high[k][card] = mix(seed += 0x9E3779B97F4A7C15ull);
+        low[k][card] = mix(seed += 0x9E3779B97F4A7C15ull);
+      }
+    }
+  }
+};
+
+const CardWords kWords;
+
 }  // namespace
 
 Fingerprint fingerprintOf(const Board& board) {
-  // Each column and cell is hashed on its own and the hashes are added: a sum does not care
-  // about the order of its terms. The foundations follow from the rest.
+  // A column's hash is the sum of its cards' words, each by height; the columns' hashes are
+  // mixed and added, and a sum does not care about the order of its terms. A cell holds a
+  // card as a column of one would, at a height no column reaches. The foundations follow
+  // from the rest.
   Fingerprint print{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
   for (int c = 0; c < board.columns; ++c) {
     const int n = board.length[c];
     if (n == 0) continue;
-    std::uint64_t a = 0x9E3779B97F4A7C15ull, b = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t a = 0, b = 0;
     for (int k = 0; k < n; ++k) {
-      a = (a ^ board.column[c][k]) * 0x100000001B3ull;
-      b = (b + board.column[c][k]) * 0xFF51AFD7ED558CCDull;
+      a += kWords.high[k][board.column[c][k]];
+      b += kWords.low[k][board.column[c][k]];
     }
     print.high += mix(a);
-    print.low += mix(b ^ static_cast<std::uint64_t>(n));
+    print.low += mix(b);
   }
   for (CardByte card : board.cell) {
     if (card == 0) continue;
-    print.high += mix(0xA0761D6478BD642Full * card);
-    print.low += mix(0xE7037ED1A0B428DBull + card);
+    print.high += mix(kWords.high[kMaxColumnCards - 1][card]);
+    print.low += mix(kWords.low[kMaxColumnCards - 1][card]);
   }
   if (print.high == 0 && print.low == 0) print.low = 1;
   return print;

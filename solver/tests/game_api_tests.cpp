@@ -58,6 +58,21 @@ TEST(Hint, AWinTakesCardsOffTheFoundationsOnlyWhenNoOtherWinIsFound) {
   EXPECT_GT(keptOnly, 20);
 }
 
+TEST(Hint, TheSearchForAWinWithoutTakeBacksStaysWithinTheCap) {
+  std::mt19937 random(31);
+  int tookBack = 0;
+  for (int round = 0; round < 200; ++round) {
+    const Position position = smallPosition(5 + round % 4, 6 + round % 20, round % 5, round % 2 == 0, random);
+    for (std::size_t cap : {300, 3000}) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", cap " + std::to_string(cap));
+      const SolveResult result = solve(position, {.maxStates = cap});
+      EXPECT_LE(result.effort.statesStored, cap);
+      tookBack += result.verdict == Verdict::winnable && takesFromAFoundation(result.moves);
+    }
+  }
+  EXPECT_GT(tookBack, 0) << "the wins should take cards back now and then";
+}
+
 TEST(Hint, ALostPositionGivesNoMoveAndSaysSo) {
   const Position lost{tableOf({.columns = {{"AH", "2H"}, {"3H", "10H"}, {"4H", "JH"}, {"5H", "QH"}, {"KH"}},
                                .cells = {"6H", "7H", "8H", "9H"},
