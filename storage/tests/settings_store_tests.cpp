@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/data/tests/open_database.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -28,10 +29,10 @@ SettingValue txt(const char* v) { return SettingValue{std::string(v)}; }
 class StorageSettingsStore : public ::testing::Test {
  protected:
   TempDir dir;
-  eng::Database raw() { return eng::Database(dir / "settings.db"); }
+  eng::Database raw() { return eng::testing::openDatabase(dir / "settings.db"); }
   std::int64_t rowsFor(const std::string& key) {
     auto db = raw();
-    const auto rows = db.query(R"(SELECT count(*) FROM settings WHERE "key" = ?)", key);
+    const auto rows = db.query(R"(SELECT count(*) FROM settings WHERE "key" = ?)", key).valueOr({});
     return rows.empty() ? -1 : std::get<std::int64_t>(rows[0][0]);
   }
   std::int64_t allRows() {
@@ -146,7 +147,7 @@ TEST_F(StorageSettingsStore, AGrownCatalogueAddsOnlyItsNewEntries) {
   EXPECT_EQ(allRows(), 5);
   // A text default goes to the text column.
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'motto')"),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'motto')").valueOr({}),
             (DbRows{{DbValue{"hi"}, DbValue{}}}));
 }
 
@@ -174,9 +175,9 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   {
     auto db = raw();
     ASSERT_TRUE(db.exec(R"(CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT,)"
-                        R"( "int" INTEGER, "hash" TEXT))"));
+                        R"( "int" INTEGER, "hash" TEXT))").ok());
     ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text,
-                        c.number));
+                        c.number).ok());
   }
   SettingsStore store(dir.path(), "English", catalogueOf({c.entry}));
   const auto& shown = store.settingsArray();
@@ -262,9 +263,9 @@ TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
   store.set("lastGame", num(7));
   EXPECT_EQ(store.get("lastGame"), num(7));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "hash" = 'h' WHERE "key" = 'lastGame')"));
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "hash" = 'h' WHERE "key" = 'lastGame')").ok());
   store.set("lastGame", txt("abc"));
-  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'lastGame')"),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'lastGame')").valueOr({}),
             (DbRows{{DbValue{"abc"}, DbValue{}, DbValue{"h"}}}))
       << "the hash is left as it was";
 }
@@ -282,7 +283,7 @@ TEST_F(StorageSettingsStore, EveryGetReadsTheFile) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("k", num(1));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'k')"));
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'k')").ok());
   EXPECT_EQ(store.get("k"), num(2));
   EXPECT_EQ(store.settingsArray().at("k"), num(1)) << "only set and the defaults pass fill it";
 }
@@ -313,7 +314,7 @@ TEST_P(StorageSettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
   for (const auto& [text, number] : GetParam().rows) {
-    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('k', ?, ?))", text, number));
+    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('k', ?, ?))", text, number).ok());
   }
   EXPECT_EQ(store.get("k"), GetParam().read);
 }
@@ -324,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kR
 TEST_F(StorageSettingsStore, SetWritesEveryRowOfADuplicatedKey) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('k', 1), ('k', 2))"));
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('k', 1), ('k', 2))").ok());
   store.set("k", num(9));
   EXPECT_EQ(store.get("k"), num(9));
   EXPECT_EQ(rowsFor("k"), 2) << "no third row";
@@ -335,7 +336,7 @@ TEST_F(StorageSettingsStore, TableHasExactlyTheStoredColumns) {
   store.set("k", num(1));
   auto db = raw();
   // cid, name, type, notnull, default, pk
-  const DbRows columns = db.query("PRAGMA table_info(settings)");
+  const DbRows columns = db.query("PRAGMA table_info(settings)").valueOr({});
   ASSERT_EQ(columns.size(), 5u);
   const std::pair<const char*, const char*> expected[] = {
       {"id", "INTEGER"}, {"key", "TEXT"}, {"text", "TEXT"}, {"int", "INTEGER"}, {"hash", "TEXT"}};

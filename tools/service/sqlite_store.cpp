@@ -36,16 +36,28 @@ std::string asText(const eng::DbValue& v) {
 
 }  // namespace
 
+eng::Database openSqliteStore(const std::filesystem::path& file, const std::vector<std::string>& schema) {
+  eng::DbResult<eng::Database> opened = eng::Database::open(file);
+  if (!opened.ok()) throw StoreError("cannot open " + file.string() + ": " + opened.error().text);
+  for (const std::string& sql : schema) {
+    // the journal pragma answers a row; the rest answer none
+    if (const eng::DbResult<eng::DbRows> done = opened.value().query(sql); !done.ok())
+      throw StoreError("cannot set up " + file.string() + ": " + done.error().text);
+  }
+  return std::move(opened).value();
+}
+
 template <class... Params>
 void SqliteStore::must(std::string_view sql, const Params&... params) {
-  if (!db_.exec(sql, params...)) throw StoreError("sqlite: " + db_.lastError());
+  if (const eng::DbResult<void> done = db_.exec(sql, params...); !done.ok())
+    throw StoreError("sqlite: " + done.error().text);
 }
 
 template <class... Params>
 eng::DbRows SqliteStore::rowsOf(eng::Database& db, std::string_view sql, const Params&... params) {
-  eng::DbRows found = db.query(sql, params...);
-  if (!db.ok()) throw StoreError("sqlite: " + db.lastError());
-  return found;
+  eng::DbResult<eng::DbRows> found = db.query(sql, params...);
+  if (!found.ok()) throw StoreError("sqlite: " + found.error().text);
+  return std::move(found).value();
 }
 
 template <class Read>
@@ -59,8 +71,9 @@ auto SqliteStore::withReader(Read read) {
     }
   }
   if (!db) {
-    db = std::make_unique<eng::Database>(file_);
-    if (!db->isOpen()) throw StoreError("sqlite: cannot open " + file_.string() + ": " + db->lastError());
+    eng::DbResult<eng::Database> opened = eng::Database::open(file_);
+    if (!opened.ok()) throw StoreError("sqlite: cannot open " + file_.string() + ": " + opened.error().text);
+    db = std::make_unique<eng::Database>(std::move(opened).value());
   }
   struct GiveBack {
     SqliteStore& store;
@@ -73,14 +86,8 @@ auto SqliteStore::withReader(Read read) {
   return read(*db);
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file), db_(file) {
-  if (!db_.isOpen()) throw StoreError("cannot open " + file.string() + ": " + db_.lastError());
-  for (const char* sql : schema) {
-    // the journal pragma answers a row; the rest answer none
-    db_.query(sql);
-    if (!db_.ok()) throw StoreError("cannot set up " + file.string() + ": " + db_.lastError());
-  }
-}
+SqliteStore::SqliteStore(const std::filesystem::path& file)
+    : file_(file), db_(openSqliteStore(file, {std::begin(schema), std::end(schema)})) {}
 
 std::int64_t SqliteStore::addPlayer(const NewPlayer& p) {
   std::lock_guard lock(mutex_);
@@ -148,7 +155,7 @@ void SqliteStore::setNotificationPlan(std::int64_t id, const std::vector<Planned
     }
     must("COMMIT");
   } catch (...) {
-    db_.exec("ROLLBACK");
+    (void)db_.exec("ROLLBACK");
     throw;
   }
 }
@@ -215,7 +222,7 @@ CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCount
     must("COMMIT");
     return merged;
   } catch (...) {
-    db_.exec("ROLLBACK");
+    (void)db_.exec("ROLLBACK");
     throw;
   }
 }

@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 
 #include "engine/data/database.h"
+#include "engine/data/tests/open_database.h"
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/http_client.h"
 #include "modules/online/sync_keys.h"
@@ -87,9 +88,10 @@ class BackendFixture : public ::testing::TestWithParam<std::string> {
   void breakStore() {
     const char* drop = "DROP TABLE players; DROP TABLE notifications; DROP TABLE installs; DROP TABLE cards;";
     if (GetParam() == "sqlite") {
-      eng::Database db(dir / "service.db");
+      eng::Database db = eng::testing::openDatabase(dir / "service.db");
       for (const char* table : {"players", "notifications", "installs", "cards"}) {
-        ASSERT_TRUE(db.exec(std::string("DROP TABLE ") + table)) << db.lastError();
+        const eng::DbResult<void> dropped = db.exec(std::string("DROP TABLE ") + table);
+        ASSERT_TRUE(dropped.ok()) << dropped.error().text;
       }
     } else {
       PGconn* c = PQconnectdb(conninfo.c_str());

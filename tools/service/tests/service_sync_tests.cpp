@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/data/tests/open_database.h"
 #include "tools/service/tests/service_fixture.h"
 
 namespace service::testing {
@@ -18,11 +19,11 @@ class ServiceStoreRules : public BackendFixture {
   // Makes every later write of a card fail, so a test sees whether a request wrote at all.
   void forbidCardWrites() {
     if (GetParam() == "sqlite") {
-      eng::Database db(dir / "service.db");
+      eng::Database db = eng::testing::openDatabase(dir / "service.db");
       for (const char* what : {"INSERT", "UPDATE"}) {
-        ASSERT_TRUE(db.exec(std::string("CREATE TRIGGER no_") + what + " BEFORE " + what +
-                            " ON cards BEGIN SELECT RAISE(ABORT, 'a card was written'); END"))
-            << db.lastError();
+        const eng::DbResult<void> made = db.exec(std::string("CREATE TRIGGER no_") + what + " BEFORE " + what +
+                                                 " ON cards BEGIN SELECT RAISE(ABORT, 'a card was written'); END");
+        ASSERT_TRUE(made.ok()) << made.error().text;
       }
     } else {
       PGconn* c = PQconnectdb(conninfo.c_str());
