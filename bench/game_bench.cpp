@@ -81,7 +81,7 @@ struct Game {
     o.fonts = plenwick::appFontTable();
     o.pixelWidth = 1920;
     o.pixelHeight = 1080;
-    platform = eng::makePlatform(o, nullptr);
+    platform = eng::makePlatform(o).valueOr(nullptr);
     eng::DeviceFacts facts;
     facts.pixelWidth = 1920;
     facts.pixelHeight = 1080;

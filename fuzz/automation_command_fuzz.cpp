@@ -17,7 +17,7 @@ struct VirtualHost : eng::AutomationHost {
     // The clock is not what is fuzzed here: a long wait costs one frame.
     if (ms > 0) rt.step();
   }
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return false; }
   eng::Runtime& rt;
 };

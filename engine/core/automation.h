@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/result.h"
 #include "engine/core/runtime.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class AutomationHost {
   virtual ~AutomationHost() = default;
   // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
   virtual void advance(double ms) = 0;
-  virtual bool screenshot(const std::string& path, std::string* error) = 0;
+  virtual plenwick::Result<void> screenshot(const std::string& path) = 0;
   // Waits in real time, at most maxMs, until no network request is in flight; false when the
   // host knows of no network client, so that nothing could be waited for.
   virtual bool settle(double maxMs) = 0;

@@ -172,8 +172,8 @@ std::vector<Command> Automation::runCommands() {
                    }});
   table.push_back({"screenshot", "screenshot FILE", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
-                     std::string err;
-                     if (!host_.screenshot(c.words[1], &err)) return fail("screenshot failed: " + err);
+                     if (const plenwick::Result<void> saved = host_.screenshot(c.words[1]); !saved.ok())
+                       return fail("screenshot failed: " + saved.error());
                      return CommandResult{};
                    }});
   table.push_back({"dump", "dump [FILE]", [this](const CommandLine& c) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
+
 namespace eng {
 
 // Frees a surface and, when it is a view over another's pixels, that one too (its `userdata`).
@@ -27,9 +29,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 // texture, and a texture when its scene is over, and the heap keeps such holes resident.
 void returnFreedPages();
 
-// Reads `path` into an ARGB8888 surface; null, with `why` filled, when it cannot be read. A
-// picture read in RGBA order has its bytes swapped in place: only one copy of it ever exists.
-SurfacePtr decodePicture(const std::string& path, std::string* why);
+// Reads `path` into an ARGB8888 surface. A picture read in RGBA order has its bytes swapped in
+// place: only one copy of it ever exists.
+plenwick::Result<SurfacePtr> decodePicture(const std::string& path);
 
 class PictureDecoder {
  public:

@@ -26,24 +26,16 @@ int closeStream(SDL_RWops* stream) {
 
 }  // namespace
 
-bool savePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+plenwick::Result<void> savePng(SDL_Surface* surface, const std::string& path) {
   std::string bytes;
   SDL_RWops* stream = SDL_AllocRW();
-  if (!stream) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
+  if (!stream) return plenwick::Result<void>::failure(SDL_GetError());
   stream->write = appendBytes;
   stream->seek = noSeek;
   stream->close = closeStream;
   stream->hidden.unknown.data1 = &bytes;
-  if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
-  const plenwick::Result<void> written = plenwick::writeFileChecked(path, bytes);
-  if (!written.ok() && error) *error = written.error();
-  return written.ok();
+  if (IMG_SavePNG_RW(surface, stream, 1) != 0) return plenwick::Result<void>::failure(SDL_GetError());
+  return plenwick::writeFileChecked(path, bytes);
 }
 
 }  // namespace eng

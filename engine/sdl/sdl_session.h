@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
 #include "engine/core/font_table.h"
 #include "engine/core/runtime.h"
 #include "engine/sdl/picture_decoder.h"
@@ -15,23 +16,24 @@ namespace eng {
 
 class SdlSession {
  public:
-  // Headless: no window, no sound card (SDL's dummy drivers keep its subsystems usable).
-  SdlSession(const std::string& assetRoot, const FontTable& fonts, bool headless);
+  // Starts SDL and its libraries, or says which could not start. Headless: no window, no sound
+  // card (SDL's dummy drivers keep its subsystems usable).
+  static plenwick::Result<std::unique_ptr<SdlSession>> start(const std::string& assetRoot, const FontTable& fonts,
+                                                             bool headless);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // Empty when SDL started; else what failed.
-  const std::string& error() const { return error_; }
   Services services();
   SdlTextEngine& text() { return *text_; }
   SdlNative& native() { return *native_; }
-  // Reads ahead the pictures the screen announced, for the renderers that draw them; null when
-  // SDL did not start.
+  // Reads ahead the pictures the screen announced, for the renderers that draw them.
   PictureDecoder* pictures() { return pictures_.get(); }
 
  private:
-  std::string error_;
+  SdlSession() = default;
+  plenwick::Result<void> begin(const std::string& assetRoot, const FontTable& fonts, bool headless);
+
   bool started_ = false;
   std::unique_ptr<SdlTextEngine> text_;
   std::unique_ptr<PictureDecoder> pictures_;

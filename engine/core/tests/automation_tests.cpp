@@ -18,7 +18,7 @@ struct VirtualHost : AutomationHost {
   void advance(double ms) override {
     for (long long i = framesCovering(ms); i > 0; --i) rt.step();
   }
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return false; }
   Runtime& rt;
 };
@@ -89,7 +89,7 @@ struct BarePlatform : Platform {
   void attach(Runtime&) override {}
   void run(const std::function<void()>&) override {}
   void advance(double) override {}
-  bool screenshot(const std::string&, std::string*) override { return false; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::failure(""); }
 };
 
 // A keyboard target that records what it was told.

@@ -11,7 +11,7 @@ namespace {
 
 struct NoHost : AutomationHost {
   void advance(double) override {}
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return true; }
 };
 
