@@ -182,7 +182,7 @@ void addSolveCommand(eng::Automation& automation, eng::Runtime& runtime) {
   automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
                            if (c.argCount() != 0) return eng::Command::badUsage();
                            runtime.key("d");
-                           return eng::CommandResult{};
+                           return eng::Command::done();
                          }});
 }
 

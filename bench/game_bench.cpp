@@ -108,7 +108,7 @@ struct Game {
   }
   void run(const std::string& command) {
     eng::CommandResult r = automation->execute(command);
-    if (!r.ok) throw std::runtime_error(command + ": " + r.error);
+    if (!r.ok()) throw std::runtime_error(command + ": " + r.error());
   }
   nlohmann::json table() { return app->context().screenDump("table"); }
   nlohmann::json topOfColumn(int column) { return table()["stack"][column - 1].back(); }
