@@ -116,7 +116,7 @@ void Announcement::downloadPicture() {
   eng::HttpRequest request{.method = "GET", .url = facts_.mainHost + "/announcements/" + image};
   request.maxAnswerBytes = kPictureBytes;
   const std::string where = request.url;
-  app_.http->download(std::move(request), facts_.caches, image, [where](const eng::HttpResponse& r) {
+  app_.http->download(std::move(request), facts_.caches, image, [where](const eng::HttpResult& r) {
     online::answerText(r, where);  // a failure is only logged
   });
 }

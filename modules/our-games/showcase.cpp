@@ -75,7 +75,7 @@ void Showcase::downloadIcons(const std::vector<GameEntry>& list) {
     request.maxAnswerBytes = kIconBytes;
     const std::string where = request.url;
     app_.http->download(std::move(request), facts_.caches, name,
-                        [where](const eng::HttpResponse& r) { online::answerText(r, where); });
+                        [where](const eng::HttpResult& r) { online::answerText(r, where); });
   }
 }
 
