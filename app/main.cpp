@@ -173,7 +173,7 @@ std::string deviceIdentifier(const plenwick::Options& opt, eng::Preferences& pre
   if (auto stored = preferences.get("device_identifier"); stored && std::holds_alternative<std::string>(*stored))
     return std::get<std::string>(*stored);
   const std::string made = randomHex(32);
-  preferences.set("device_identifier", made);
+  (void)preferences.set("device_identifier", made);  // unwritten: a new one next run; logged
   return made;
 }
 
