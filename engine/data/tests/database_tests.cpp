@@ -54,6 +54,27 @@ TEST(EngineDataDatabaseOpen, UnopenableFileSaysWhyAndAClosedConnectionFailsQuiet
   EXPECT_FALSE(db.query("SELECT 1").ok());
 }
 
+TEST(EngineDataDatabaseOpen, WithASchemaRunsItOrSaysWhichPartFailed) {
+  eng::testing::TempDir dir;
+  struct Case {
+    std::filesystem::path file;
+    std::vector<std::string> schema;
+    bool ok;
+    const char* mentions;
+  } cases[] = {
+      {dir / "a.db", {"PRAGMA journal_mode = WAL", "CREATE TABLE IF NOT EXISTS t (v TEXT)"}, true, ""},
+      {dir / "a.db", {"CREATE TABLE IF NOT EXISTS t (v TEXT)"}, true, ""},  // again: the table is kept
+      {dir / "b.db", {"CREATE TABLE t (v TEXT)", "CREATE TABLE t (v TEXT)"}, false, "already exists"},
+      {dir / "no-such-folder" / "c.db", {}, false, "unable to open"},
+  };
+  for (const Case& c : cases) {
+    eng::DbResult<Database> opened = eng::openWithSchema(c.file, c.schema);
+    EXPECT_EQ(opened.ok(), c.ok) << c.file;
+    EXPECT_NE(opened.error().text.find(c.mentions), std::string::npos) << opened.error().text;
+    if (opened.ok()) EXPECT_TRUE(opened.value().exec("INSERT INTO t (v) VALUES ('x')").ok());
+  }
+}
+
 TEST_F(EngineDataDatabase, HostileTextIsStoredVerbatim) {
   const std::string hostile = "Robert'); DROP TABLE t; -- \"quoted\" ?1 %s \\ ' ''";
   ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", hostile).ok());
