@@ -25,7 +25,7 @@ ContractHandler setContractHandler(ContractHandler handler);
 
 }  // namespace plenwick
 
-#define PLENWICK_ASSERT(condition, message)                                                     \
-  do {                                                                                          \
-    if (!(condition)) ::plenwick::breakContract({#condition, (message), __FILE__, __LINE__});   \
+#define PLENWICK_ASSERT(condition, message)                                                   \
+  do {                                                                                        \
+    if (!(condition)) ::plenwick::breakContract({#condition, (message), __FILE__, __LINE__}); \
   } while (false)

@@ -62,15 +62,15 @@ void addRows(const fs::path& docs, plenwick::fuzz::FuzzInput& in) {
     switch (table % 3) {
       case 0:
         (void)settings.exec(R"(INSERT INTO settings ("key", "text", "int", "hash") VALUES (?, ?, ?, ?))", anyKey(in),
-                      anyValue(in), anyValue(in), anyValue(in));
+                            anyValue(in), anyValue(in), anyValue(in));
         break;
       case 1:
         (void)data.exec(R"(INSERT INTO settings ("var", "text", "int") VALUES (?, ?, ?))", anyKey(in), anyValue(in),
-                  anyValue(in));
+                        anyValue(in));
         break;
       default:
         (void)data.exec(R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES (?, ?, ?, ?))", anyValue(in),
-                  anyValue(in), anyValue(in), anyValue(in));
+                        anyValue(in), anyValue(in), anyValue(in));
     }
   }
 }

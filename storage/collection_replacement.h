@@ -29,8 +29,7 @@ class ReplacementWorker {
  public:
   ~ReplacementWorker();
   // Starts the replacement; a previous one is waited for first.
-  void start(std::filesystem::path file, std::vector<ReplacementRow> rows, std::int64_t date,
-             std::int64_t lastRowSent);
+  void start(std::filesystem::path file, std::vector<ReplacementRow> rows, std::int64_t date, std::int64_t lastRowSent);
   bool busy() const { return busy_; }
 
  private:

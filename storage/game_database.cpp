@@ -63,7 +63,8 @@ void GameDatabase::addCard(std::int64_t card, std::int64_t type, const std::stri
 
 std::vector<CollectionCard> GameDatabase::cardsOfType(std::int64_t type) {
   std::vector<CollectionCard> cards;
-  for (const auto& row : file_.db().query(R"(SELECT "card", "hash" FROM collection WHERE "type" = ? ORDER BY id)", type).valueOr({})) {
+  for (const auto& row :
+       file_.db().query(R"(SELECT "card", "hash" FROM collection WHERE "type" = ? ORDER BY id)", type).valueOr({})) {
     cards.push_back({integerOf(row.at(0)), textOf(row.at(1))});
   }
   return cards;
@@ -71,7 +72,8 @@ std::vector<CollectionCard> GameDatabase::cardsOfType(std::int64_t type) {
 
 std::vector<CollectionKey> GameDatabase::distinctCards() {
   std::vector<CollectionKey> keys;
-  for (const auto& row : file_.db().query(R"(SELECT DISTINCT "card", "type" FROM collection ORDER BY "type", "card")").valueOr({})) {
+  for (const auto& row :
+       file_.db().query(R"(SELECT DISTINCT "card", "type" FROM collection ORDER BY "type", "card")").valueOr({})) {
     keys.push_back({integerOf(row.at(0)), integerOf(row.at(1))});
   }
   return keys;

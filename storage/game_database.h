@@ -59,8 +59,7 @@ class GameDatabase {
   // In one transaction, the rows up to lastRowSent give way to `rows` (hash "sync", `date`);
   // the newer ones stay. Nothing changes when it fails. For a store in memory: a file's table
   // is replaced off the event thread (replaceCollectionIn).
-  Result<void> replaceCollection(const std::vector<ReplacementRow>& rows, std::int64_t date,
-                                 std::int64_t lastRowSent);
+  Result<void> replaceCollection(const std::vector<ReplacementRow>& rows, std::int64_t date, std::int64_t lastRowSent);
 
   // The statement that creates an empty table of the collection's shape under another name.
   static std::string createCollectionSql(const std::string& table);

@@ -86,7 +86,8 @@ void SettingsStore::fillMissingDefaults() {
 
 SettingValue SettingsStore::get(const std::string& key) {
   SettingValue result = std::int64_t{0};
-  for (const auto& row : file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key).valueOr({})) {
+  for (const auto& row :
+       file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key).valueOr({})) {
     if (const auto text = nonEmptyValue(row.at(0))) result = *text;
     if (const auto number = nonEmptyValue(row.at(1))) result = *number;
   }
@@ -94,7 +95,9 @@ SettingValue SettingsStore::get(const std::string& key) {
 }
 
 std::optional<SettingValue> SettingsStore::storedValue(const std::string& key) {
-  const auto rows = file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key).valueOr({});
+  const auto rows = file_.db()
+                        .query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key)
+                        .valueOr({});
   if (rows.empty()) return std::nullopt;
   if (std::optional<SettingValue> number = columnValue(rows.front().at(1))) return number;
   return columnValue(rows.front().at(0));

@@ -277,8 +277,8 @@ bool StoreFile::commit() {
 // The lock is held elsewhere: go on from a copy in memory, so that reads see every change, and
 // keep the changes for the file. The open transaction's changes move to the kept ones.
 void StoreFile::startWaiting(const std::string& why) {
-  logFailureOnce(file_.string(), "is locked by another program (" + why +
-                                     "); changes are kept and written once it lets go");
+  logFailureOnce(file_.string(),
+                 "is locked by another program (" + why + "); changes are kept and written once it lets go");
   notice_ = "Another program (a second copy of the game?) is using " + layout_.fileName +
             "; changes are kept until it lets go.";
   if (db_.inTransaction()) (void)db_.exec("ROLLBACK");

@@ -47,15 +47,16 @@ WinnableDealStore::WinnableDealStore(GameDatabase& database) : database_(databas
 
 void WinnableDealStore::add(int columns, bool unlimitedMove, const std::vector<int>& deck) {
   (void)database_.connection().exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (?, ?, ?))",
-                            std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0}, deckText(deck));
+                                    std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0}, deckText(deck));
 }
 
 std::optional<std::vector<int>> WinnableDealStore::take(int columns, bool unlimitedMove) {
   eng::Database& db = database_.connection();
   for (;;) {
-    const auto rows = db.query(
-        R"(SELECT id, "deck" FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ? ORDER BY id LIMIT 1)",
-        std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0}).valueOr({});
+    const auto rows =
+        db.query(R"(SELECT id, "deck" FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ? ORDER BY id LIMIT 1)",
+                 std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0})
+            .valueOr({});
     if (rows.empty()) return std::nullopt;
     const auto id = columnValue(rows.front().at(0));
     const auto deck = columnValue(rows.front().at(1));
@@ -66,9 +67,10 @@ std::optional<std::vector<int>> WinnableDealStore::take(int columns, bool unlimi
 }
 
 int WinnableDealStore::count(int columns, bool unlimitedMove) {
-  const auto rows = database_.connection().query(
-      R"(SELECT count(*) FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ?)", std::int64_t{columns},
-      std::int64_t{unlimitedMove ? 1 : 0}).valueOr({});
+  const auto rows = database_.connection()
+                        .query(R"(SELECT count(*) FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ?)",
+                               std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0})
+                        .valueOr({});
   if (rows.empty()) return 0;
   const auto value = columnValue(rows.front().at(0));
   return value ? static_cast<int>(asInt(*value)) : 0;

@@ -123,7 +123,7 @@ std::vector<Command> Automation::deviceCommands() {
                        return Command::badUsage();
                      if (!leavesContentArea(rt_.device().safeArea, v[0], v[1]))
                        return Command::failed("the safe-area insets leave no content area on a " + whole(v[0]) + "x" +
-                                   whole(v[1]) + " screen");
+                                              whole(v[1]) + " screen");
                      rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
                      return Command::done();
                    }});

@@ -92,7 +92,8 @@ HttpResult outcomeOf(HttpClient::Transfer& t, CURLcode code) {
   if (failure == HttpFailure::tooLarge)
     return HttpResult::failure(
         {failure, "the answer is longer than " + std::to_string(t.request.maxAnswerBytes) + " bytes"});
-  if (failure != HttpFailure::none) return HttpResult::failure({failure, t.error[0] ? t.error : curl_easy_strerror(code)});
+  if (failure != HttpFailure::none)
+    return HttpResult::failure({failure, t.error[0] ? t.error : curl_easy_strerror(code)});
   HttpAnswer answer;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &answer.status);
   if (t.partFile.empty()) {

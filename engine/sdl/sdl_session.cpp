@@ -29,8 +29,8 @@ void keepPicturesInTheHeap() {
 
 }  // namespace
 
-plenwick::Result<std::unique_ptr<SdlSession>> SdlSession::start(const std::string& assetRoot,
-                                                               const FontTable& fonts, bool headless) {
+plenwick::Result<std::unique_ptr<SdlSession>> SdlSession::start(const std::string& assetRoot, const FontTable& fonts,
+                                                                bool headless) {
   std::unique_ptr<SdlSession> session(new SdlSession());
   if (plenwick::Result<void> begun = session->begin(assetRoot, fonts, headless); !begun.ok())
     return plenwick::Result<std::unique_ptr<SdlSession>>::failure(begun.error());  // what started is stopped

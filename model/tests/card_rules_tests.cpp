@@ -44,7 +44,8 @@ TEST(ModelTable, ACardOrPileThatDoesNotExistBreaksAContract) {
   for (int cardIndex : {0, -1, kCardCount + 1}) {
     EXPECT_THROW(table.card(cardIndex), plenwick::testing::BrokenContract) << cardIndex;
   }
-  for (const PileRef& ref : {column(0), column(kColumnCount + 1), stashSlot(kStashSlotCount + 1), PileRef{PileKind::deck, 2}}) {
+  for (const PileRef& ref :
+       {column(0), column(kColumnCount + 1), stashSlot(kStashSlotCount + 1), PileRef{PileKind::deck, 2}}) {
     EXPECT_THROW(table.pile(ref), plenwick::testing::BrokenContract) << ref.index;
   }
   EXPECT_EQ(table.card(kCardCount).cardIndex, kCardCount);

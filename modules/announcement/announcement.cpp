@@ -45,13 +45,14 @@ std::string systemName(const std::string& platform) {
 
 }  // namespace
 
-Announcement::Announcement(AppContext& app, AnnouncementFacts facts)
-    : app_(app), facts_(std::move(facts)) {
+Announcement::Announcement(AppContext& app, AnnouncementFacts facts) : app_(app), facts_(std::move(facts)) {
   eng::DbResult<eng::Database> opened = eng::openWithSchema(
       facts_.documents / "announces.db",
       {"CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT)"});
-  if (opened.ok()) db_ = std::move(opened).value();
-  else logFailure("announces.db", opened.error().text);  // a closed connection: banners are not kept
+  if (opened.ok())
+    db_ = std::move(opened).value();
+  else
+    logFailure("announces.db", opened.error().text);  // a closed connection: banners are not kept
 }
 
 Announcement::~Announcement() = default;
@@ -64,10 +65,9 @@ std::optional<std::string> Announcement::getSettingBanner(const std::string& nam
 }
 
 void Announcement::setSettingBanner(const std::string& name, const std::string& value) {
-  const eng::DbResult<void> written =
-      db_.query("SELECT 1 FROM settings WHERE name = ?1", name).valueOr({}).empty()
-          ? db_.exec("INSERT INTO settings (name, value) VALUES (?1, ?2)", name, value)
-          : db_.exec("UPDATE settings SET value = ?2 WHERE name = ?1", name, value);
+  const eng::DbResult<void> written = db_.query("SELECT 1 FROM settings WHERE name = ?1", name).valueOr({}).empty()
+                                          ? db_.exec("INSERT INTO settings (name, value) VALUES (?1, ?2)", name, value)
+                                          : db_.exec("UPDATE settings SET value = ?2 WHERE name = ?1", name, value);
   if (!written.ok()) logFailure("announces.db", written.error().text);
 }
 

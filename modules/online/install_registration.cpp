@@ -53,7 +53,8 @@ void InstallRegistration::sendReferer(const std::string& encodedReferer) {
                        : id ? std::to_string(std::get<std::int64_t>(*id))
                             : "0";
   std::string body = "&" + formBody({{"action", "sendReferer"}, {"referer", encodedReferer}, {"id", idText}});
-  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
+  sendServiceRequest(http_,
+                     serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
                      [this](const std::optional<std::string>& answer) {
                        if (answer) (void)preferences_.set("referer_received", std::int64_t{1});
                      });

@@ -76,9 +76,8 @@ void sendServiceRequest(eng::HttpClient* http, eng::HttpRequest request,
                         std::function<void(const std::optional<std::string>&)> onAnswer) {
   if (!http) return;
   std::string where = request.url;
-  http->send(std::move(request), [where, onAnswer = std::move(onAnswer)](const eng::HttpResult& r) {
-    onAnswer(answerText(r, where));
-  });
+  http->send(std::move(request),
+             [where, onAnswer = std::move(onAnswer)](const eng::HttpResult& r) { onAnswer(answerText(r, where)); });
 }
 
 }  // namespace plenwick::online

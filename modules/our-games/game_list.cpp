@@ -46,10 +46,13 @@ std::optional<std::vector<GameEntry>> parseList(const std::string& text) {
 }
 
 ListCache::ListCache(const std::filesystem::path& documents) {
-  eng::DbResult<eng::Database> opened = eng::openWithSchema(
-      documents / "gamelist.db", {"CREATE TABLE IF NOT EXISTS cache (id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT)"});
-  if (opened.ok()) db_ = std::move(opened).value();
-  else logFailure("gamelist.db", opened.error().text);  // a closed connection: nothing is cached
+  eng::DbResult<eng::Database> opened =
+      eng::openWithSchema(documents / "gamelist.db",
+                          {"CREATE TABLE IF NOT EXISTS cache (id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT)"});
+  if (opened.ok())
+    db_ = std::move(opened).value();
+  else
+    logFailure("gamelist.db", opened.error().text);  // a closed connection: nothing is cached
 }
 
 bool ListCache::save(const std::string& answer) {

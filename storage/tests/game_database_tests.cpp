@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StorageGameDatabaseAffinity, ::testing::ValuesI
 TEST_F(StorageGameDatabase, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
   auto db = raw();
   ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "text", "int", "hash") VALUES )"
-                      R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))").ok());
+                      R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))")
+                  .ok());
   EXPECT_EQ(data.getSetting("user_id"), num(2));
   data.setSetting("user_id", num(77));
   EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings ORDER BY id)").valueOr({}),
@@ -126,11 +127,10 @@ TEST_F(StorageGameDatabase, DuplicateAwardsAreSeparateRows) {
   EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{113, 3}, CollectionKey{113, 3}));
   EXPECT_THAT(data.distinctCards(), ElementsAre(CollectionKey{113, 3}));
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "card", "type", "date", "hash" FROM collection ORDER BY id)").valueOr({}),
-            (DbRows{{DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000000}},
-                     DbValue{""}},
-                    {DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000001}},
-                     DbValue{""}}}));
+  EXPECT_EQ(
+      db.query(R"(SELECT "card", "type", "date", "hash" FROM collection ORDER BY id)").valueOr({}),
+      (DbRows{{DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000000}}, DbValue{""}},
+              {DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000001}}, DbValue{""}}}));
 }
 
 TEST_F(StorageGameDatabase, CollectionQueriesSelectByTypeAndPair) {
@@ -177,8 +177,8 @@ TEST_F(StorageGameDatabase, AReplacedCollectionKeepsTheRowsNewerThanTheSync) {
   data.addCard(7, 3, "awarded meanwhile", 11);
   const Result<void> replaced = data.replaceCollection({{1, 5, 2}, {4, 9, 1}}, 20, lastRowSent);
   ASSERT_TRUE(replaced.ok()) << replaced.error();
-  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{7, 3}, CollectionKey{5, 1}, CollectionKey{5, 1},
-                                           CollectionKey{9, 4}));
+  EXPECT_THAT(data.allCards(),
+              ElementsAre(CollectionKey{7, 3}, CollectionKey{5, 1}, CollectionKey{5, 1}, CollectionKey{9, 4}));
   EXPECT_THAT(data.cardsOfType(1), ElementsAre(CollectionCard{5, "sync"}, CollectionCard{5, "sync"}));
   auto db = raw();
   EXPECT_EQ(countRows(db, R"(SELECT count(*) FROM collection WHERE "date" = 20)"), 3) << "in the file";

@@ -175,9 +175,10 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   {
     auto db = raw();
     ASSERT_TRUE(db.exec(R"(CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT,)"
-                        R"( "int" INTEGER, "hash" TEXT))").ok());
-    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text,
-                        c.number).ok());
+                        R"( "int" INTEGER, "hash" TEXT))")
+                    .ok());
+    ASSERT_TRUE(
+        db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text, c.number).ok());
   }
   SettingsStore store(dir.path(), "English", catalogueOf({c.entry}));
   const auto& shown = store.settingsArray();

@@ -17,10 +17,10 @@
 #include <random>
 #include <string>
 
-#include "storage/game_database.h"
-#include "storage/settings_store.h"
 #include "base/failure_log.h"
 #include "engine/data/tests/open_database.h"
+#include "storage/game_database.h"
+#include "storage/settings_store.h"
 #include "storage/tests/game_database_connection.h"
 #include "storage/tests/store_test_support.h"
 
@@ -87,7 +87,8 @@ const DamageCase kDamage[] = {
      [](const fs::path& f) { (void)eng::testing::openDatabase(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
     {"settingsTableWithoutId",
      [](const fs::path& f) {
-       (void)eng::testing::openDatabase(f).exec(R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
+       (void)eng::testing::openDatabase(f).exec(
+           R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
      }},
     {"valueColumnsOfOtherTypes",
      [](const fs::path& f) {

@@ -128,8 +128,7 @@ TEST_F(EngineDataDatabase, BindsParametersInOrderFromNativeTypes) {
   ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", 7, std::string("x"), 2.25).ok());
   ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", none, "y", nullptr).ok());
   EXPECT_EQ(db.query("SELECT i, s, r FROM t ORDER BY id").valueOr({}),
-            (DbRows{{DbValue{std::int64_t{7}}, DbValue{"x"}, DbValue{2.25}},
-                    {DbValue{}, DbValue{"y"}, DbValue{}}}));
+            (DbRows{{DbValue{std::int64_t{7}}, DbValue{"x"}, DbValue{2.25}}, {DbValue{}, DbValue{"y"}, DbValue{}}}));
 }
 
 TEST_F(EngineDataDatabase, RowsComeBackInTheQuerysOrder) {

@@ -58,7 +58,8 @@ TEST(EngineDataWalSnapshot, AFileWithoutALogIsReadAsItIsAndATooLargeOneNotAtAll)
   EXPECT_EQ(rowsOf(db), 0);
   EXPECT_EQ(walSnapshot(file, 100), std::nullopt);
   EXPECT_EQ(walSnapshot(dir / "missing.db", 1 << 24), std::nullopt);
-  EXPECT_FALSE(Database::fromImage("not a database at all, not even close to one").query("SELECT 1 FROM t").valueOr({}).size());
+  EXPECT_FALSE(
+      Database::fromImage("not a database at all, not even close to one").query("SELECT 1 FROM t").valueOr({}).size());
 }
 
 }  // namespace

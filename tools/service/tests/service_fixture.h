@@ -62,7 +62,7 @@ inline Exchanged exchanged(const eng::HttpResult& r) {
 
 // Sends one request the app's way and waits for its answer.
 inline Exchanged exchange(const std::string& url, const std::string& body,
-                                  const std::string& agent = "Solitaire Network Agent/1.00") {
+                          const std::string& agent = "Solitaire Network Agent/1.00") {
   eng::HttpClient client;
   std::optional<eng::HttpResult> answer;
   client.send({.url = url,
@@ -114,9 +114,7 @@ class BackendFixture : public ::testing::TestWithParam<std::string> {
     }
   }
 
-  Exchanged gateway(const std::string& body) {
-    return exchange(service->mainUrl(gatewayPath), body);
-  }
+  Exchanged gateway(const std::string& body) { return exchange(service->mainUrl(gatewayPath), body); }
   Exchanged registry(const std::string& body) {
     return exchange(service->mainUrl(registryPath), body, "Reg User Network Agent/1.00");
   }

@@ -143,10 +143,12 @@ TEST_P(ServiceTest, AnUnprovenTokenOrPlanIsRefusedAndChangesNothing) {
 }
 
 TEST_P(ServiceTest, RegistrationDecodesTheNameAndKeepsTheFirstReferrer) {
-  Exchanged ios = registry("&action=registerUser&game=Plenwick+Solitaire+Free&platform=1&did=VENDOR-1"
-                                   "&adid=ADV-1&name=iPhone13 #143302&country=US");
-  Exchanged android = registry("&action=registerUser&game=Plenwick+Solitaire&platform=2&did=abcd"
-                                       "&adid=&name=Pixel 7 #12&country=");
+  Exchanged ios = registry(
+      "&action=registerUser&game=Plenwick+Solitaire+Free&platform=1&did=VENDOR-1"
+      "&adid=ADV-1&name=iPhone13 #143302&country=US");
+  Exchanged android = registry(
+      "&action=registerUser&game=Plenwick+Solitaire&platform=2&did=abcd"
+      "&adid=&name=Pixel 7 #12&country=");
   ASSERT_EQ(ios.status, 200);
   ASSERT_EQ(android.status, 200);
   EXPECT_NE(ios.body, android.body);
@@ -224,10 +226,10 @@ TEST_P(ServiceTest, AStorageFaultIsAnErrorNeverANumber) {
   std::string id = newPlayer();
   breakStore();
   // a number would tell the app something about its id (0 makes it drop the id)
-  for (const Exchanged& r : {gateway("action=checkUser&userid=" + id + "&app=free"),
-                              gateway("action=getNewID&playerName=P&deviceID=d&app=free"),
-                              registry("&action=registerUser&game=G&platform=1&did=d&adid=&name=n&country="),
-                              sync("G:1", R"({"1011":1})")}) {
+  for (const Exchanged& r :
+       {gateway("action=checkUser&userid=" + id + "&app=free"),
+        gateway("action=getNewID&playerName=P&deviceID=d&app=free"),
+        registry("&action=registerUser&game=G&platform=1&did=d&adid=&name=n&country="), sync("G:1", R"({"1011":1})")}) {
     EXPECT_EQ(r.status, 503);
     EXPECT_EQ(r.body, "error");
   }

@@ -69,7 +69,8 @@ class SettingsToolRun : public ::testing::Test {
   std::vector<std::string> storedKeys() {
     eng::Database db = eng::testing::openDatabase(dir / SettingsStore::kFileName);
     std::vector<std::string> keys;
-    for (const auto& row : db.query(R"(SELECT "key" FROM settings ORDER BY id)").valueOr({})) keys.push_back(std::get<std::string>(row.at(0)));
+    for (const auto& row : db.query(R"(SELECT "key" FROM settings ORDER BY id)").valueOr({}))
+      keys.push_back(std::get<std::string>(row.at(0)));
     return keys;
   }
   fs::path dir;
