@@ -114,7 +114,7 @@ std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const
 
 void addDumpProviders(eng::Automation& automation, plenwick::App& app, const eng::HttpClient& http) {
   automation.addDumpProvider("currentScene", [&] { return nlohmann::json(app.context().currentScene); });
-  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(app.context().cur_app_state); });
+  automation.addDumpProvider("cur_app_state", [&] { return nlohmann::json(appStateNumber(app.context().cur_app_state)); });
   automation.addDumpProvider("globals", [&] { return eng::toJson(app.dumpGlobals()); });
   automation.addDumpProvider("failures", [] {
     nlohmann::json list = nlohmann::json::array();

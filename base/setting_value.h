@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "base/setting_name.h"
+
 namespace plenwick {
 
 using SettingValue = std::variant<std::int64_t, std::string>;
@@ -25,8 +27,8 @@ class SettingsPort {
  public:
   virtual ~SettingsPort() = default;
   // The value of key, or the integer 0 when there is none.
-  virtual SettingValue get(const std::string& key) = 0;
-  virtual void set(const std::string& key, const SettingValue& value) = 0;
+  virtual SettingValue get(SettingName key) = 0;
+  virtual void set(SettingName key, const SettingValue& value) = 0;
 };
 
 }  // namespace plenwick

@@ -39,6 +39,19 @@ struct FontsBase {
 };
 inline constexpr const char* PTSANSCAPTION = "PTSansCaptionBold";
 
+// What the device's back key closes (`cur_app_state`). The dump shows the number.
+enum class AppState {
+  Menu = 1,             // the menu itself
+  Window = 2,           // a window over the menu (a panel, an online window), or the game screen
+  SettingsList = 3,     // the settings screen's list page
+  SettingsChoices = 4,  // a settings value page
+};
+constexpr int appStateNumber(AppState state) { return static_cast<int>(state); }
+// The settings screen shows one of its pages; the back key is its own.
+constexpr bool showsSettings(AppState state) {
+  return state == AppState::SettingsList || state == AppState::SettingsChoices;
+}
+
 struct AppContext {
   // Follows the screen's size from the start: `screen` is fresh before any orientation handler runs.
   explicit AppContext(eng::Runtime& runtime);
@@ -56,7 +69,7 @@ struct AppContext {
   std::string graphicsX2;       // "@2x" on screens more than 960 pixels high
   std::int64_t userID = 0;
   std::string appID = "free";
-  int cur_app_state = 1;        // what the back key closes
+  AppState cur_app_state = AppState::Menu;
   std::string currentScene = "main";
   bool loggedIntoGC = false;
   std::string device_id;

@@ -18,7 +18,7 @@ inline void check(bool holds, const char* what) {
   std::abort();
 }
 
-// Keys the stores read, and one they do not.
+// Keys the stores keep, and one they do not: for the rows a fuzz target writes and the game database's reads.
 inline constexpr const char* kStoreKeys[] = {"lang",    "lastGame",         "restartGame", "wins",        "sound",
                                              "decktype", "back",            "user_id",     "selected_country",
                                              "pushID",  "vegas_score",      "gcid",        "unknown"};
@@ -28,7 +28,7 @@ inline bool exerciseStores(const std::filesystem::path& docs) {
   bool onFile = false;
   {
     SettingsStore settings(docs, "English");
-    for (const char* key : kStoreKeys) settings.get(key);
+    for (std::string_view name : kSettingNames) settings.get(*findSettingName(name));
     settings.set("wins", asInt(settings.get("wins")) + 1);
     settings.set("lastGame", std::string("text"));
     check(settings.get("lastGame") == SettingValue{std::string("text")}, "the settings store lost a write");

@@ -168,7 +168,7 @@ void copyRestartIntoLastGame(SettingsPort& settings) {
   settings.set(kLastGameKey, deal);
 }
 
-std::optional<SavedGame> readSavedGame(SettingsPort& settings, const std::string& key, int columns) {
+std::optional<SavedGame> readSavedGame(SettingsPort& settings, SettingName key, int columns) {
   std::optional<SavedGame> record;
   const SettingValue value = settings.get(key);
   if (isText(value)) record = decodeSavedGame(asText(value));

@@ -13,12 +13,12 @@
 
 namespace plenwick::model {
 
-inline constexpr const char* kLastGameKey = "lastGame";
-inline constexpr const char* kRestartGameKey = "restartGame";
+inline constexpr SettingName kLastGameKey = "lastGame";
+inline constexpr SettingName kRestartGameKey = "restartGame";
 // The number of columns each record was dealt with, written beside it: a change of the
 // `columns` setting applies from the next new deal, never to a game already on the table.
-inline constexpr const char* kLastGameColumnsKey = "lastGameColumns";
-inline constexpr const char* kRestartGameColumnsKey = "restartGameColumns";
+inline constexpr SettingName kLastGameColumnsKey = "lastGameColumns";
+inline constexpr SettingName kRestartGameColumnsKey = "restartGameColumns";
 
 struct CardEntry {
   int cardIndex = 0;
@@ -72,7 +72,7 @@ void copyRestartIntoLastGame(SettingsPort& settings);
 
 // The record stored under key. A value that is absent, empty or not a valid record (or, with
 // columns above 0, one that holds cards beyond those columns) is replaced by the empty text.
-std::optional<SavedGame> readSavedGame(SettingsPort& settings, const std::string& key,
+std::optional<SavedGame> readSavedGame(SettingsPort& settings, SettingName key,
                                        int columns = 0);
 
 // Marks that no game is saved.

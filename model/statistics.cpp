@@ -6,14 +6,14 @@
 
 namespace plenwick::model {
 
-std::int64_t addOne(SettingsPort& settings, const char* key) {
+std::int64_t addOne(SettingsPort& settings, SettingName key) {
   const std::int64_t value = asInt(settings.get(key)) + 1;
   settings.set(key, value);
   return value;
 }
 
 void resetStatistics(SettingsPort& settings) {
-  for (const char* key : {kGamesKey, kWinsKey, kDealsKey, kVegasScoreKey}) {
+  for (SettingName key : {kGamesKey, kWinsKey, kDealsKey, kVegasScoreKey}) {
     settings.set(key, std::int64_t{0});
   }
   clearSavedGame(settings);

@@ -8,7 +8,7 @@ namespace plenwick {
 eng::DumpValue App::dumpGlobals() const {
   return eng::DumpValue::object()
       .set("currentScene", app_.currentScene)
-      .set("cur_app_state", app_.cur_app_state)
+      .set("cur_app_state", appStateNumber(app_.cur_app_state))
       .set("graphicsX2", app_.graphicsX2)
       .set("userID", app_.userID)
       .set("appID", app_.appID)

@@ -102,7 +102,7 @@ void App::setGlobals() {
   app_.loggedIntoGC = false;
   app_.userID = 0;
   app_.appID = "free";
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   app_.currentScene = "main";
   rt.audio().setAmbient(true);
   app_.device_id = deriveDeviceId(rt.device(), buildSettings().deviceIdKey);

@@ -8,15 +8,15 @@ namespace {
 constexpr ValueColumn kInt = ValueColumn::Int;
 constexpr ValueColumn kText = ValueColumn::Text;
 
-SettingKey catalogueKey(std::string_view key, ValueColumn type, std::string_view meaning) {
+SettingKey catalogueKey(SettingName key, ValueColumn type, std::string_view meaning) {
   return {key, type, true, KeyDefault::Catalogue, std::int64_t{0}, std::nullopt, meaning};
 }
 
-SettingKey appInt(std::string_view key, std::string_view meaning) {
+SettingKey appInt(SettingName key, std::string_view meaning) {
   return {key, kInt, false, KeyDefault::Fixed, std::int64_t{0}, std::nullopt, meaning};
 }
 
-SettingKey appText(std::string_view key, std::string_view meaning) {
+SettingKey appText(SettingName key, std::string_view meaning) {
   return {key, kText, false, KeyDefault::Fixed, SettingValue{""}, std::nullopt, meaning};
 }
 
@@ -81,7 +81,7 @@ const std::vector<SettingKey>& settingKeys() {
 
 const SettingKey* findSettingKey(std::string_view key) {
   for (const auto& k : settingKeys()) {
-    if (k.key == key) return &k;
+    if (k.key.text() == key) return &k;
   }
   return nullptr;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Every key that any part of the app keeps in the settings store, with its type and default,
-// so that all parts share one vocabulary.
+// so that all parts share one vocabulary: one row for each of base/setting_name.h's names.
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/setting_name.h"
 #include "base/setting_value.h"
 #include "storage/settings_catalogue.h"
 
@@ -18,7 +19,7 @@ enum class KeyDefault {
 };
 
 struct SettingKey {
-  std::string_view key;
+  SettingName key;
   ValueColumn type;
   // Only the settings screen writes it, so it must be a catalogue entry with a default.
   bool catalogue;

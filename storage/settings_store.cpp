@@ -84,7 +84,14 @@ void SettingsStore::fillMissingDefaults() {
   }
 }
 
-SettingValue SettingsStore::get(const std::string& key) {
+SettingValue SettingsStore::get(SettingName name) { return read(std::string(name.text())); }
+
+SettingValue SettingsStore::shownValue(const std::string& key) {
+  const auto shown = settingsArray_.find(key);
+  return shown != settingsArray_.end() ? shown->second : read(key);
+}
+
+SettingValue SettingsStore::read(const std::string& key) {
   SettingValue result = std::int64_t{0};
   for (const auto& row :
        file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key).valueOr({})) {
@@ -94,7 +101,8 @@ SettingValue SettingsStore::get(const std::string& key) {
   return result;
 }
 
-std::optional<SettingValue> SettingsStore::storedValue(const std::string& key) {
+std::optional<SettingValue> SettingsStore::storedValue(SettingName name) {
+  const std::string key(name.text());
   const auto rows = file_.db()
                         .query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key)
                         .valueOr({});
@@ -103,7 +111,8 @@ std::optional<SettingValue> SettingsStore::storedValue(const std::string& key) {
   return columnValue(rows.front().at(0));
 }
 
-void SettingsStore::set(const std::string& key, const SettingValue& value) {
+void SettingsStore::set(SettingName name, const SettingValue& value) {
+  const std::string key(name.text());
   const ValueColumn column = columnOf(value);
   const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).valueOr({}).empty();
   settingsArray_[key] = value;

@@ -28,17 +28,20 @@ class SettingsStore final : public SettingsPort {
                 SettingsCatalogue catalogue = standardCatalogue());
 
   // The value of key: the last row's integer if it has one, else its non-empty text, else 0.
-  SettingValue get(const std::string& key) override;
+  SettingValue get(SettingName key) override;
   // What the key's last row holds as written: its integer, else its text, the empty text
   // included; none when the key has no row or a failed read. (get reads the empty text as 0.)
-  std::optional<SettingValue> storedValue(const std::string& key);
+  std::optional<SettingValue> storedValue(SettingName key);
   // Stores value in the column of its kind (text or int) and clears the other one, so the
   // value read back is the one written last.
-  void set(const std::string& key, const SettingValue& value) override;
+  void set(SettingName key, const SettingValue& value) override;
 
-  // Current values of the catalogue keys and of every key set since the start, for the
-  // settings screen; a row whose column is empty has no value here. get never reads it.
+  // Current values of the catalogue keys and of every key set since the start (SettingsArray),
+  // which only shownValue reads; a row whose column is empty has no value here. get never reads it.
   const std::map<std::string, SettingValue>& settingsArray() const { return settingsArray_; }
+  // What the settings screen shows for a catalogue entry's key: its value in settingsArray,
+  // else what get reads.
+  SettingValue shownValue(const std::string& key);
   const std::vector<SettingsGroup>& settingsList() const { return catalogue_.groups; }
   const SettingsPrefs& settingsPrefs() const { return catalogue_.prefs; }
   const std::vector<std::string>& languagesList() const { return catalogue_.languages; }
@@ -53,6 +56,7 @@ class SettingsStore final : public SettingsPort {
   void fillDefaults();
   void fillMissingDefaults();
   SettingValue firstStartValue(const SettingsEntry& entry) const;
+  SettingValue read(const std::string& key);
 
   StoreFile file_;
   SettingsCatalogue catalogue_;

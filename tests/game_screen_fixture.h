@@ -46,7 +46,7 @@ inline std::vector<std::string> codes(const nlohmann::json& pile) {
 class GameScreen : public ::testing::Test {
  protected:
   void settings(const std::map<std::string, SettingValue>& values) { storeSettings(dirs->documents(), values); }
-  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), key); }
+  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), settingNamed(key)); }
   // Starts the game on a saved table and waits `wait` ms, by default until its cards have
   // fanned out and can be picked up.
   void resume(const SavedTable& saved, std::vector<std::string> options = {"--size", "768x1024"},

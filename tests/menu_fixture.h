@@ -37,7 +37,7 @@ class MenuScreen : public ::testing::Test {
   static constexpr double kPressed = 400;          // the press feedback has completed
 
   void settings(const std::map<std::string, SettingValue>& values) { storeSettings(dirs->documents(), values); }
-  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), key); }
+  SettingValue stored(const std::string& key) { return storedSetting(dirs->documents(), settingNamed(key)); }
   // Starts the app, lets the intro play and waits until the menu shows and its back key acts.
   void open(std::vector<std::string> options = {"--size", "768x1024"}) {
     options.push_back("--now");

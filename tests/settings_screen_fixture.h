@@ -11,6 +11,7 @@
 #include "storage/settings_store.h"
 #include "tests/control_session.h"
 #include "tests/scenario_support.h"
+#include "tests/stored_settings.h"
 
 namespace plenwick::scenario {
 
@@ -20,14 +21,10 @@ class SettingsScreenTest : public ::testing::Test {
   static constexpr double kFrame = 1000.0 / 60;
 
   void settings(const std::map<std::string, SettingValue>& values) {
-    SettingsStore store(dirs.documents(), "English");
-    for (const auto& [k, v] : values) store.set(k, v);
+    storeSettings(dirs.documents(), values);
   }
   // Read while the game runs: what a kill at this moment would leave.
-  SettingValue stored(const std::string& key) {
-    SettingsStore store(dirs.documents(), "English");
-    return store.get(key);
-  }
+  SettingValue stored(const std::string& key) { return storedSetting(dirs.documents(), settingNamed(key)); }
 
   // Starts the game (the intro plays, then the menu) and opens the settings screen from the menu.
   void openSettings(const std::string& size = "768x1024", const std::vector<std::string>& more = {}) {

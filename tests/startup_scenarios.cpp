@@ -23,12 +23,12 @@ std::string validRecord() {
       .dump();
 }
 
-void store(const fs::path& docs, const std::string& key, const SettingValue& value) {
+void store(const fs::path& docs, SettingName key, const SettingValue& value) {
   SettingsStore settings(docs, "English");
   settings.set(key, value);
 }
 
-SettingValue stored(const fs::path& docs, const std::string& key) {
+SettingValue stored(const fs::path& docs, SettingName key) {
   SettingsStore settings(docs, "English");
   return settings.get(key);
 }

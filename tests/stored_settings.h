@@ -5,15 +5,18 @@
 #include <string>
 
 #include "storage/settings_store.h"
+#include "storage/tests/store_test_support.h"
 
 namespace plenwick::scenario {
 
+using plenwick::testing::settingNamed;
+
 inline void storeSettings(const std::filesystem::path& documents, const std::map<std::string, SettingValue>& values) {
   SettingsStore store(documents, "English");
-  for (const auto& [k, v] : values) store.set(k, v);
+  for (const auto& [k, v] : values) store.set(settingNamed(k), v);
 }
 
-inline SettingValue storedSetting(const std::filesystem::path& documents, const std::string& key) {
+inline SettingValue storedSetting(const std::filesystem::path& documents, SettingName key) {
   SettingsStore store(documents, "English");
   return store.get(key);
 }

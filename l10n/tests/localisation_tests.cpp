@@ -10,12 +10,12 @@ namespace {
 
 class FakeSettings : public SettingsPort {
  public:
-  SettingValue get(const std::string& key) override {
-    auto it = values.find(key);
+  SettingValue get(SettingName key) override {
+    auto it = values.find(key.text());
     return it == values.end() ? SettingValue(std::int64_t{0}) : it->second;
   }
-  void set(const std::string& key, const SettingValue& value) override { values[key] = value; }
-  std::map<std::string, SettingValue> values;
+  void set(SettingName key, const SettingValue& value) override { values[std::string(key.text())] = value; }
+  std::map<std::string, SettingValue, std::less<>> values;
 };
 
 // "only_ru" has Russian and English but no Korean.

@@ -12,8 +12,8 @@ namespace plenwick::model::testing {
 
 class FakeSettings : public SettingsPort {
  public:
-  SettingValue get(const std::string& key) override {
-    const auto it = rows_.find(key);
+  SettingValue get(SettingName key) override {
+    const auto it = rows_.find(key.text());
     SettingValue result = std::int64_t{0};
     if (it == rows_.end()) return result;
     if (it->second.text && !it->second.text->empty()) result = *it->second.text;
@@ -21,8 +21,8 @@ class FakeSettings : public SettingsPort {
     return result;
   }
 
-  void set(const std::string& key, const SettingValue& value) override {
-    Row& row = rows_[key];
+  void set(SettingName key, const SettingValue& value) override {
+    Row& row = rows_[std::string(key.text())];
     if (isText(value)) {
       row.text = asText(value);
     } else {
@@ -30,16 +30,16 @@ class FakeSettings : public SettingsPort {
     }
   }
 
-  std::int64_t integer(const std::string& key) { return asInt(get(key)); }
-  std::string text(const std::string& key) { return asText(get(key)); }
-  bool has(const std::string& key) const { return rows_.count(key) > 0; }
+  std::int64_t integer(SettingName key) { return asInt(get(key)); }
+  std::string text(SettingName key) { return asText(get(key)); }
+  bool has(SettingName key) const { return rows_.count(key.text()) > 0; }
 
  private:
   struct Row {
     std::optional<std::string> text;
     std::optional<std::int64_t> integer;
   };
-  std::map<std::string, Row> rows_;
+  std::map<std::string, Row, std::less<>> rows_;
 };
 
 }  // namespace plenwick::model::testing

@@ -53,10 +53,12 @@ TEST(ModelStatistics, AGameCountsOnceFromThreeFoundationCards) {
 
 TEST(ModelStatistics, ResetClearsTheCountersAndTheSavedGameButNotTheStreak) {
   testing::FakeSettings settings;
-  for (const char* key : {"games", "wins", "deals", "vegas_score", "wins_in_row"}) settings.set(key, std::int64_t{4});
+  const SettingName counters[] = {"games", "wins", "deals", "vegas_score"};
+  for (SettingName key : counters) settings.set(key, std::int64_t{4});
+  settings.set("wins_in_row", std::int64_t{4});
   settings.set(kLastGameKey, std::string("{}"));
   resetStatistics(settings);
-  for (const char* key : {"games", "wins", "deals", "vegas_score"}) EXPECT_EQ(settings.integer(key), 0) << key;
+  for (SettingName key : counters) EXPECT_EQ(settings.integer(key), 0) << key.text();
   EXPECT_EQ(settings.integer("wins_in_row"), 4);
   EXPECT_EQ(settings.get(kLastGameKey), SettingValue(std::int64_t{0}));
 }

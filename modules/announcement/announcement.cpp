@@ -128,7 +128,7 @@ std::string Announcement::platformLink() const {
 void Announcement::show(eng::Group& group, const std::string& font) {
   if (!waiting()) return;
   shown_ = true;
-  app_.cur_app_state = 2;
+  app_.cur_app_state = AppState::Window;
   tamberlo::Display& display = app_.tamberlo->display();
   auto window = display.newGroup(&group);
   window->name = "announcement window";
@@ -233,7 +233,7 @@ void Announcement::toggleTick() {
 }
 
 void Announcement::close() {
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   if (auto window = window_.lock()) online_windows::fadeOutAndRemove(app_, window, kFadeOut);
   window_.reset();
 }

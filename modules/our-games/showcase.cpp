@@ -119,7 +119,7 @@ void Showcase::build(bool open) {
   targets_.clear();
   page_ = 1;
   open_ = true;
-  app_.cur_app_state = 2;
+  app_.cur_app_state = AppState::Window;
 
   auto veilGroup = display.newGroup(group.get());
   veilGroup->name = "showcase veil";
@@ -230,7 +230,7 @@ void Showcase::turnPage(int delta) {
 
 void Showcase::slideOut() {
   open_ = false;
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   if (auto window = window_.lock())
     app_.rt.tweens().to(window, {{eng::Prop::X, app_.screen.W + kWindowW / 2}}, {.time = kSlide, .easing = eng::Easing::InOutCubic});
   if (auto veil = veil_.lock()) {

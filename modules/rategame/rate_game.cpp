@@ -38,7 +38,7 @@ void RateGame::show(eng::Group& group, const std::string& font, const std::strin
     online::probeService(app_.http, facts_.mainHost, [this, weakGroup, font, gamename, forcedSupport] {
       auto layer = weakGroup.lock();
       if (!layer || layer->isRemoved()) return;  // the menu was left meanwhile
-      app_.cur_app_state = 2;
+      app_.cur_app_state = AppState::Window;
       app_.sounds.soundClick();
       if (forcedSupport) openSupport(gamename);
       else drawWindow(*layer, font, gamename);
@@ -76,7 +76,7 @@ void RateGame::drawWindow(eng::Group& layer, const std::string& font, const std:
   close->name = "rate close";
   online_windows::onRelease(close, [this] {
     app_.sounds.soundClick();
-    app_.cur_app_state = 1;
+    app_.cur_app_state = AppState::Menu;
     app_.settings().set("rated", std::int64_t{1});
     closeWindow();
   });
@@ -118,13 +118,13 @@ void RateGame::openSupport(const std::string& gamename) {
   }
   // no web view on this platform: the browser shows the page, and the app is back on its menu at once
   if (online::isOpenableLink(url)) app_.rt.native().openURL(url);
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
 }
 
 void RateGame::closeWebPopup() {
   if (supportPage_.empty()) return;
   supportPage_.clear();
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
 }
 
 void RateGame::closeWindow() {

@@ -10,20 +10,20 @@ struct BlockRow {
   const char* nameKey;
   const char* prefix;
   std::int64_t baseType;
-  const char* locker;  // null: none
+  std::optional<SettingName> locker;
   bool unlocked;
 };
 
 constexpr int kPlaceholders = 10;  // room for the decks to come
 
 constexpr std::array<BlockRow, 7> kRealDecks = {{
-    {"deck_names_russian", "style", 3, "collected_style", false},
-    {"deck_names_maya", "maya", 1, "collected", false},
-    {"deck_names_usa", "usa", 4, nullptr, true},
-    {"deck_names_big", "huge", 5, nullptr, true},
-    {"deck_names_china", "china", 6, "collected_chinese", false},
-    {"deck_names_rare", kRarePrefix, 2, nullptr, false},
-    {"deck_names_classic", "", 7, nullptr, true},
+    {"deck_names_russian", "style", 3, SettingName("collected_style"), false},
+    {"deck_names_maya", "maya", 1, SettingName("collected"), false},
+    {"deck_names_usa", "usa", 4, std::nullopt, true},
+    {"deck_names_big", "huge", 5, std::nullopt, true},
+    {"deck_names_china", "china", 6, SettingName("collected_chinese"), false},
+    {"deck_names_rare", kRarePrefix, 2, std::nullopt, false},
+    {"deck_names_classic", "", 7, std::nullopt, true},
 }};
 
 DeckBlock blockOf(const BlockRow& row, const std::function<std::string(const std::string&)>& text) {
@@ -32,7 +32,7 @@ DeckBlock blockOf(const BlockRow& row, const std::function<std::string(const std
   b.name = text ? text(row.nameKey) : row.nameKey;
   b.sheet_prefix = row.prefix;
   b.base_type = row.baseType;
-  if (row.locker) b.base_locker = row.locker;
+  b.base_locker = row.locker;
   b.isUnlocked = row.unlocked;
   return b;
 }
@@ -42,7 +42,7 @@ DeckBlock blockOf(const BlockRow& row, const std::function<std::string(const std
 CollectionSettings::CollectionSettings(const std::function<std::string(const std::string& key)>& text) {
   for (const BlockRow& row : kRealDecks) blocks_.push_back(blockOf(row, text));
   for (int i = 0; i < kPlaceholders; ++i)
-    blocks_.push_back(blockOf({"deck_names_soon", kPlaceholderPrefix, 0, nullptr, false}, text));
+    blocks_.push_back(blockOf({"deck_names_soon", kPlaceholderPrefix, 0, std::nullopt, false}, text));
 }
 
 std::optional<std::size_t> CollectionSettings::positionOfType(std::int64_t baseType) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/setting_name.h"
+
 namespace plenwick::collection {
 
 inline constexpr int kDeckSize = 52;    // cards in every real deck
@@ -19,7 +21,7 @@ struct DeckBlock {
   std::string name;          // its text, looked up once when the table is built
   std::string sheet_prefix;  // "" classic, "maya", ...; "dummy" a deck to come
   std::int64_t base_type = 0;
-  std::optional<std::string> base_locker;  // the completion flag the overview sets
+  std::optional<SettingName> base_locker;  // the completion flag the overview sets
   bool isUnlocked = false;                 // complete from the start, never awarded
 
   bool isPlaceholder() const { return sheet_prefix == kPlaceholderPrefix; }

@@ -17,7 +17,7 @@ void Overview::show(eng::ScenePhase phase, const eng::SceneParams& params) {
   if (phase == eng::ScenePhase::Will) {
     left_ = false;
     app_.currentScene = "collections";
-    app_.cur_app_state = 1;
+    app_.cur_app_state = AppState::Menu;
     // the screens this one replaces are built afresh next time; not from inside their own handler
     after(0, [this] {
       rt_.scenes().removeScene("menu");

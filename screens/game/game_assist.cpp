@@ -9,7 +9,7 @@ namespace plenwick {
 namespace {
 
 // Set once the player has been told what the lost mark means.
-constexpr const char* kLostMarkExplainedKey = "lost_mark_explained";
+constexpr SettingName kLostMarkExplainedKey = "lost_mark_explained";
 
 bool isSingleMoveHome(const solver::SolverMove& move) {
   return move.count == 1 && move.to.kind == model::PileKind::stash && model::isFoundation(move.to.index);

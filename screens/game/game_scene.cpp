@@ -19,7 +19,7 @@ namespace t = tuning;
 
 const std::vector<std::string> kSupportedLayouts = {"widescreen", "widescreen_vert", "ipad",    "ipad_vert",
                                                     "ultrawide",  "ultrawide_vert",  "iphonex", "iphonex_vert"};
-std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)); }
+std::int64_t setting(SettingsPort& s, SettingName key) { return asInt(s.get(key)); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)
 
 void GameScene::create(eng::Group& view, const eng::SceneParams&) {
   app_.currentScene = "game";
-  app_.cur_app_state = 2;
+  app_.cur_app_state = AppState::Window;
   // seeded with the time in whole seconds; the session counts the deal, checks the saved game
   // and shuffles the deck
   session_ = std::make_unique<model::GameSession>(app_.settings(), static_cast<std::uint32_t>(app_.now()),

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kBackgrounds = 22;  // "images/bg1.jpg" .. "images/bg22.jpg"
 
-std::int64_t setting(SettingsPort& s, const char* key) { return asInt(s.get(key)); }
+std::int64_t setting(SettingsPort& s, SettingName key) { return asInt(s.get(key)); }
 
 }  // namespace
 

@@ -53,7 +53,7 @@ void MenuScene::show(eng::ScenePhase phase, const eng::SceneParams& params) {
 }
 
 void MenuScene::enter(const eng::SceneParams& params) {
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   app_.currentScene = "menu";
   params_ = params;
   lang_ = asText(app_.settings().get("lang"));
@@ -105,7 +105,7 @@ void MenuScene::emptyLayers(bool keepSettings) {
 
 void MenuScene::mainMenu(bool keepSettings) {
   emptyLayers(keepSettings);
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   const MenuPlacement p = placeMenuNow(app_);
   landscape_ = p.landscape;
   builtW_ = app_.screen.W;

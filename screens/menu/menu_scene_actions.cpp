@@ -55,10 +55,10 @@ void MenuScene::leaveTo(const std::string& scene) {
 bool MenuScene::onKey(const eng::KeyEvent& e) {
   if (e.keyName != "back") return false;
   if (e.phase != "up") return true;
-  const int state = app_.cur_app_state;
-  if ((state == 3 || state == 4) && settings_ && settings_->open()) {
+  const AppState state = app_.cur_app_state;
+  if (showsSettings(state) && settings_ && settings_->open()) {
     settings_->back();
-  } else if (state == 1) {
+  } else if (state == AppState::Menu) {
     if (!quitPending_) {
       quitPending_ = true;
       app_.timers().performWithDelay(t::kQuitDelay, [this](const eng::TimerEvent&) { rt_.requestQuit(); });

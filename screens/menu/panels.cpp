@@ -63,7 +63,8 @@ StatsFigures readStats(SettingsPort& settings) {
 }
 
 void resetStats(SettingsPort& settings) {
-  for (const char* key : {"games", "wins", "deals", "vegas_score"}) settings.set(key, std::int64_t{0});
+  const SettingName counters[] = {"games", "wins", "deals", "vegas_score"};
+  for (SettingName key : counters) settings.set(key, std::int64_t{0});
   settings.set("lastGame", std::string());
 }
 
@@ -75,7 +76,7 @@ std::shared_ptr<eng::Group> MenuPanels::openFrame(const std::string& kind, doubl
   layer_.alpha = 1;
   buttons_.clear();
   kind_ = kind;
-  app_.cur_app_state = 2;
+  app_.cur_app_state = AppState::Window;
 
   auto panel = display.newGroup(&layer_);
   panel->name = kind + " panel";
@@ -103,7 +104,7 @@ void MenuPanels::fadeIn() {
 }
 
 void MenuPanels::close() {
-  app_.cur_app_state = 1;
+  app_.cur_app_state = AppState::Menu;
   kind_.clear();
   buttons_.clear();
   auto layer = std::static_pointer_cast<eng::Group>(layer_.shared_from_this());

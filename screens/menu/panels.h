@@ -1,6 +1,6 @@
 #pragma once
 // The menu's two panels, About and statistics, in the panel layer. Opening one sets
-// `cur_app_state` to 2; closing sets it back to 1 and fades the layer out.
+// `cur_app_state` to AppState::Window; closing sets it back to Menu and fades the layer out.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -11,8 +11,8 @@ class SettingsScreenPort {
  public:
   virtual ~SettingsScreenPort() = default;
   // Builds the settings screen into `group` (the menu's settings layer) with the typeface
-  // `font`, and slides it in. The screen sets `cur_app_state` to 3 while its list shows and
-  // to 4 while a value page shows.
+  // `font`, and slides it in. The screen sets `cur_app_state` to AppState::SettingsList while
+  // its list shows and to SettingsChoices while a value page shows.
   virtual void show(eng::Group& group, const std::string& font) = 0;
   // Takes the screen down at once, without its slide (the menu is being rebuilt).
   virtual void remove() = 0;

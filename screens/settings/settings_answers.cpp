@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/failure_log.h"
 #include "engine/core/runtime.h"
 #include "l10n/translation.h"
 #include "modules/tamberlo/timer_registry.h"
@@ -14,6 +15,17 @@
 namespace plenwick {
 
 namespace t = settings_tuning;
+
+namespace {
+// A switch's or a choice's key is a catalogue text; the catalogue's tests keep each among the store's names.
+void storeValue(SettingsPort& settings, const std::string& key, const SettingValue& value) {
+  if (const std::optional<SettingName> name = findSettingName(key)) {
+    settings.set(*name, value);
+  } else {
+    logFailureOnce("settings " + key, "not a key of the settings store: the change is not kept");
+  }
+}
+}  // namespace
 
 void SettingsScreen::wireRow(std::vector<SettingsRow>& rows, std::size_t index, eng::ScrollView& list) {
   if (rows[index].kind == SettingsRow::Kind::Band) return;  // a touch on a band scrolls the list
@@ -65,14 +77,14 @@ void SettingsScreen::onRowReleased(std::vector<SettingsRow>& rows, std::size_t i
   } else {
     buildChoices(index);
     page_ = Page::Choices;
-    app_.cur_app_state = t::kStateChoices;
+    app_.cur_app_state = AppState::SettingsChoices;
     slideTo(-app_.screen.W);
   }
 }
 
 void SettingsScreen::flipSwitch(SettingsRow& row) {
   const bool on = !row.switchOn;
-  app_.settings().set(row.entry->key, std::int64_t{on ? 1 : 0});
+  storeValue(app_.settings(), row.entry->key, std::int64_t{on ? 1 : 0});
   setSwitch(row, on, &app_.rt.tweens());
   // the click follows the sound setting as it reads after the change: turning sound on clicks
   app_.sounds.soundClickSettings();
@@ -81,8 +93,8 @@ void SettingsScreen::flipSwitch(SettingsRow& row) {
 void SettingsScreen::chooseValue(std::size_t index) {
   const SettingsRow& chosen = choicesPage_.rows[index];
   const SettingsEntry& entry = *chosen.entry;
-  app_.cur_app_state = t::kStateList;
-  app_.settings().set(entry.key, entry.values[chosen.choice].value);
+  app_.cur_app_state = AppState::SettingsList;
+  storeValue(app_.settings(), entry.key, entry.values[chosen.choice].value);
   SettingsRow& entryRow = listPage_.rows[openEntryRow_];
   if (entryRow.value) entryRow.value->setText(choiceTitle(entry, chosen.choice, lang_));
   for (std::size_t i = 0; i < choicesPage_.rows.size(); ++i) setTick(choicesPage_.rows[i], i == index);
@@ -106,7 +118,7 @@ void SettingsScreen::slideTo(double x, std::function<void()> done) {
 
 void SettingsScreen::leave() {
   leaving_ = true;
-  app_.cur_app_state = t::kStateMenu;
+  app_.cur_app_state = AppState::Menu;
   eng::TweenService& tweens = app_.rt.tweens();
   tweens.cancelAll(pages_.get());
   tweens.cancelAll(cover_.get());
@@ -118,7 +130,7 @@ void SettingsScreen::leave() {
 }
 
 void SettingsScreen::backToList() {
-  app_.cur_app_state = t::kStateList;
+  app_.cur_app_state = AppState::SettingsList;
   page_ = Page::List;
   slideTo(0);
 }
@@ -140,7 +152,7 @@ void SettingsScreen::back() {
 
 void SettingsScreen::remove() {
   if (built_) takeDown();
-  app_.cur_app_state = t::kStateMenu;
+  app_.cur_app_state = AppState::Menu;
 }
 
 }  // namespace plenwick

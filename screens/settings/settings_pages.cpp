@@ -20,7 +20,9 @@ bool readsOne(const SettingValue& v) { return isInt(v) && asInt(v) == 1; }
 }  // namespace
 
 bool SettingsScreen::isLocked(const std::string& key) const {
-  return !key.empty() && !readsOne(app_.settings().get(key));
+  if (key.empty()) return false;
+  const std::optional<SettingName> name = findSettingName(key);
+  return !name || !readsOne(app_.settings().get(*name));
 }
 
 RowBuilder SettingsScreen::rowBuilder() const {
@@ -68,15 +70,13 @@ void SettingsScreen::buildPage(ListPage& page, double left, const std::string& t
 
 void SettingsScreen::buildList() {
   RowBuilder builder = rowBuilder();
-  const auto& values = app_.settingsModule->settingsArray();
   eng::Group& content = listPage_.list->content();
   double top = 0;
   for (const SettingsGroup& group : app_.settingsModule->settingsList()) {
     listPage_.rows.push_back(builder.band(content, top, group));
     top += t::kBandHeight;
     for (const SettingsEntry& entry : group.settings) {
-      const auto stored = values.find(entry.key);
-      const SettingValue current = stored != values.end() ? stored->second : app_.settings().get(entry.key);
+      const SettingValue current = app_.settingsModule->shownValue(entry.key);
       listPage_.rows.push_back(builder.entry(content, top, entry, isLocked(entry.locked),
                                              currentChoiceTitle(entry, current, lang_), readsOne(current)));
       top += t::kRowHeight;
@@ -91,9 +91,7 @@ void SettingsScreen::buildChoices(std::size_t entryRow) {
   openEntryRow_ = entryRow;
   const SettingsEntry& entry = *listPage_.rows[entryRow].entry;
   choicesPage_.title->setText(entry.name.in(lang_));
-  const auto& values = app_.settingsModule->settingsArray();
-  const auto stored = values.find(entry.key);
-  const SettingValue current = stored != values.end() ? stored->second : app_.settings().get(entry.key);
+  const SettingValue current = app_.settingsModule->shownValue(entry.key);
   RowBuilder builder = rowBuilder();
   eng::Group& content = choicesPage_.list->content();
   for (std::size_t i = 0; i < entry.values.size(); ++i) {

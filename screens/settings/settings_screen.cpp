@@ -31,7 +31,7 @@ void SettingsScreen::show(eng::Group& group, const std::string& font) {
   const SettingValue lang = app_.settings().get("lang");
   lang_ = isText(lang) ? asText(lang) : "en";
   inset_ = app_.rt.safeAreaContent();
-  app_.cur_app_state = t::kStateList;
+  app_.cur_app_state = AppState::SettingsList;
   built_ = true;
   leaving_ = false;
   page_ = Page::List;
@@ -72,12 +72,12 @@ void SettingsScreen::fitScreen() {
   build(*layer);
   listPage_.list->scrollTo(listOffset);
   pages_->x = 0;
-  app_.cur_app_state = t::kStateList;
+  app_.cur_app_state = AppState::SettingsList;
   if (page_ == Page::Choices) {
     buildChoices(openEntryRow_);
     choicesPage_.list->scrollTo(choicesOffset);
     pages_->x = -app_.screen.W;
-    app_.cur_app_state = t::kStateChoices;
+    app_.cur_app_state = AppState::SettingsChoices;
   }
 }
 
@@ -94,7 +94,7 @@ void SettingsScreen::takeDown() {
   pages_.reset();
   cover_.reset();
   built_ = leaving_ = sliding_ = false;
-  if (app_.cur_app_state == t::kStateList || app_.cur_app_state == t::kStateChoices) app_.cur_app_state = t::kStateMenu;
+  if (showsSettings(app_.cur_app_state)) app_.cur_app_state = AppState::Menu;
   app_.screenDumps.erase(kDumpMember);
 }
 

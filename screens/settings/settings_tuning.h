@@ -51,9 +51,4 @@ inline constexpr double kBackAfterChoiceMs = 200;  // the tick shows on its new 
 inline constexpr double kListFriction = 0.2;    // a flick barely coasts: rows stay readable
 inline constexpr double kHandOverDistance = 5;  // a touch moving further scrolls instead
 
-// ---- cur_app_state while the screen shows
-inline constexpr int kStateMenu = 1;
-inline constexpr int kStateList = 3;
-inline constexpr int kStateChoices = 4;
-
 }  // namespace plenwick::settings_tuning

@@ -55,14 +55,14 @@ std::vector<const Titles*> allTitles(const std::vector<SettingsGroup>& groups) {
 TEST_F(StorageStandardCatalogue, EveryCatalogueKeyOfTheVocabularyIsAnEntryWithItsDefault) {
   for (const SettingKey& key : settingKeys()) {
     if (!key.catalogue) continue;
-    const SettingsEntry* e = findEntry(groups, key.key);
-    ASSERT_NE(e, nullptr) << key.key;
-    EXPECT_EQ(e->var, key.type) << key.key;
-    EXPECT_EQ(isText(e->defaultValue), key.type == ValueColumn::Text) << key.key;
+    const SettingsEntry* e = findEntry(groups, key.key.text());
+    ASSERT_NE(e, nullptr) << key.key.text();
+    EXPECT_EQ(e->var, key.type) << key.key.text();
+    EXPECT_EQ(isText(e->defaultValue), key.type == ValueColumn::Text) << key.key.text();
     if (key.defaultKind == KeyDefault::Fixed) {
-      EXPECT_EQ(e->defaultValue, key.defaultValue) << key.key;
+      EXPECT_EQ(e->defaultValue, key.defaultValue) << key.key.text();
     }
-    EXPECT_NE(e->type, EntryType::Support) << key.key;
+    EXPECT_NE(e->type, EntryType::Support) << key.key.text();
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(StorageStandardCatalogue, EntriesOutsideTheVocabularyAreOnlySupportRows) 
 
 TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
   std::set<std::string_view> keys;
-  for (const auto& k : settingKeys()) EXPECT_TRUE(keys.insert(k.key).second) << k.key;
+  for (const auto& k : settingKeys()) EXPECT_TRUE(keys.insert(k.key.text()).second) << k.key.text();
   for (const char* key : {"sound", "lang", "backlight", "lefthanded", "columns", "scores", "undo", "animspeed",
                           "unlimited_move", "compact_stack", "fullwidth", "bg", "back", "decktype", "deck_type",
                           "overlay_type", "oldness", "nogoogle", "lastGame", "restartGame", "last_logo", "gcid",
@@ -96,6 +96,17 @@ TEST(StorageSettingKeys, VocabularyIsCompleteAndUnique) {
   EXPECT_EQ(findSettingKey("decktype")->defaultOutsideRussian, 3);
   EXPECT_EQ(findSettingKey("lastGame")->type, ValueColumn::Text);
   EXPECT_EQ(findSettingKey("nowhere"), nullptr);
+}
+
+// The names every caller reads and writes by are the table's keys, one row each: a name without
+// a row would read 0 with no type or default, and a row without a name could not be read.
+TEST(StorageSettingKeys, EveryNameCallersUseHasItsRow) {
+  for (std::string_view name : kSettingNames) EXPECT_NE(findSettingKey(name), nullptr) << name;
+  EXPECT_EQ(settingKeys().size(), std::size(kSettingNames));
+  static_assert(SettingName::isSettingName("lastGame") && !SettingName::isSettingName("lastGme"));
+  EXPECT_EQ(findSettingName("decktype"), SettingName("decktype"));
+  EXPECT_EQ(findSettingName("decktyp"), std::nullopt);
+  EXPECT_EQ(findSettingName(""), std::nullopt);
 }
 
 TEST_F(StorageStandardCatalogue, TheFirstGroupIsCommonAndBeginsWithSound) {

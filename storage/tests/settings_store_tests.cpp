@@ -18,6 +18,7 @@ using eng::DbValue;
 using testing::catalogueOf;
 using testing::countRows;
 using testing::intEntry;
+using testing::settingNamed;
 using testing::TempDir;
 using testing::textEntry;
 
@@ -89,7 +90,13 @@ TEST_F(StorageSettingsStore, FirstStartWritesEveryStandardCatalogueDefaultOnce) 
     for (const auto& entry : group.settings) {
       keys.insert(entry.key);
       const SettingValue expected = entry.key == "lang" ? txt("ru") : entry.defaultValue;
-      EXPECT_EQ(store.get(entry.key), isText(expected) && asText(expected).empty() ? kZero : expected) << entry.key;
+      if (const std::optional<SettingName> name = findSettingName(entry.key)) {
+        EXPECT_EQ(store.get(*name), isText(expected) && asText(expected).empty() ? kZero : expected) << entry.key;
+      } else {  // a support row, outside the store's names: its row holds the default all the same
+        EXPECT_EQ(raw().query(R"(SELECT "int" FROM settings WHERE "key" = ?)", entry.key).valueOr({}),
+                  (DbRows{{DbValue{asInt(expected)}}}))
+            << entry.key;
+      }
       EXPECT_EQ(store.settingsArray().at(entry.key), expected) << entry.key;
       EXPECT_EQ(rowsFor(entry.key), 1) << entry.key;
     }
@@ -137,17 +144,17 @@ TEST_F(StorageSettingsStore, AGrownCatalogueAddsOnlyItsNewEntries) {
     first.set("wins", num(3));
   }
   SettingsStore second(dir.path(), "English",
-                       catalogueOf({intEntry("sound", 1), intEntry("columns", 8), intEntry("fresh", 7),
-                                    textEntry("motto", "hi")}));
-  EXPECT_EQ(second.get("fresh"), num(7));
-  EXPECT_EQ(second.get("motto"), txt("hi"));
+                       catalogueOf({intEntry("sound", 1), intEntry("columns", 8), intEntry("deals", 7),
+                                    textEntry("gcid", "hi")}));
+  EXPECT_EQ(second.get("deals"), num(7));
+  EXPECT_EQ(second.get("gcid"), txt("hi"));
   EXPECT_EQ(second.get("columns"), num(6));
   EXPECT_EQ(second.get("sound"), num(1));
   EXPECT_EQ(second.get("wins"), num(3));
   EXPECT_EQ(allRows(), 5);
   // A text default goes to the text column.
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'motto')").valueOr({}),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'gcid')").valueOr({}),
             (DbRows{{DbValue{"hi"}, DbValue{}}}));
 }
 
@@ -163,8 +170,8 @@ struct KeptRowCase {
 
 const KeptRowCase kKeptRows[] = {
     {"intColumnNull", intEntry("sound", 1), DbValue{"odd"}, DbValue{}, std::nullopt, txt("odd")},
-    {"textColumnEmpty", textEntry("motto", "hi"), DbValue{""}, DbValue{}, txt(""), kZero},
-    {"textColumnNull", textEntry("motto", "hi"), DbValue{}, DbValue{std::int64_t{4}}, std::nullopt, num(4)},
+    {"textColumnEmpty", textEntry("gcid", "hi"), DbValue{""}, DbValue{}, txt(""), kZero},
+    {"textColumnNull", textEntry("gcid", "hi"), DbValue{}, DbValue{std::int64_t{4}}, std::nullopt, num(4)},
     {"intColumnZero", intEntry("sound", 1), DbValue{}, DbValue{std::int64_t{0}}, num(0), num(0)},
 };
 
@@ -175,10 +182,9 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   {
     auto db = raw();
     ASSERT_TRUE(db.exec(R"(CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT,)"
-                        R"( "int" INTEGER, "hash" TEXT))")
-                    .ok());
-    ASSERT_TRUE(
-        db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text, c.number).ok());
+                        R"( "int" INTEGER, "hash" TEXT))").ok());
+    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text,
+                        c.number).ok());
   }
   SettingsStore store(dir.path(), "English", catalogueOf({c.entry}));
   const auto& shown = store.settingsArray();
@@ -188,7 +194,7 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   } else {
     EXPECT_EQ(shown.count(c.entry.key), 0u);
   }
-  EXPECT_EQ(store.get(c.entry.key), c.read);
+  EXPECT_EQ(store.get(settingNamed(c.entry.key)), c.read);
   EXPECT_EQ(rowsFor(c.entry.key), 1);
 }
 
@@ -196,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsKeptRow, ::testing::ValuesIn(kKept
                          [](const auto& info) { return std::string(info.param.name); });
 
 // get and set as callers use them.
-TEST_F(StorageSettingsStore, GetOfAnUnknownKeyIsTheIntegerZero) {
+TEST_F(StorageSettingsStore, GetOfAKeyWithoutARowIsTheIntegerZero) {
   SettingsStore store(dir.path(), "English");
-  EXPECT_EQ(store.get("never_stored"), kZero);
-  EXPECT_EQ(rowsFor("never_stored"), 0) << "reading creates no row";
+  EXPECT_EQ(store.get("rated"), kZero);
+  EXPECT_EQ(rowsFor("rated"), 0) << "reading creates no row";
 }
 
 TEST_F(StorageSettingsStore, AnEmptyTextReadsAsZero) {
@@ -247,9 +253,9 @@ class StorageSettingsRoundTrip : public StorageSettingsStore, public ::testing::
 
 TEST_P(StorageSettingsRoundTrip, KeepsTheKindOfTheValue) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
-  store.set("k", GetParam().value);
-  EXPECT_EQ(store.get("k"), GetParam().read);
-  EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("k"), GetParam().read);
+  store.set("gcid", GetParam().value);
+  EXPECT_EQ(store.get("gcid"), GetParam().read);
+  EXPECT_EQ(SettingsStore(dir.path(), "English", catalogueOf({})).get("gcid"), GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StorageSettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
@@ -271,22 +277,26 @@ TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
       << "the hash is left as it was";
 }
 
+// A catalogue's key is a text from outside the store's names: the defaults pass and the settings
+// screen's read take it as it is.
 TEST_F(StorageSettingsStore, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
-  SettingsStore store(dir.path(), "English", catalogueOf({}));
   const std::string key = R"(it's"; DROP TABLE settings; --)";
-  store.set(key, txt("x'); DELETE FROM settings; --"));
-  EXPECT_EQ(store.get(key), txt("x'); DELETE FROM settings; --"));
-  store.set("other", num(1));
-  EXPECT_EQ(allRows(), 2);
+  SettingsStore store(dir.path(), "English", catalogueOf({textEntry(key, "x'); DELETE FROM settings; --")}));
+  EXPECT_EQ(raw().query(R"(SELECT "text" FROM settings WHERE "key" = ?)", key).valueOr({}),
+            (DbRows{{DbValue{"x'); DELETE FROM settings; --"}}}));
+  store.set("gcid", txt("y'); DROP TABLE settings; --"));
+  EXPECT_EQ(store.get("gcid"), txt("y'); DROP TABLE settings; --"));
+  store.set("wins", num(1));
+  EXPECT_EQ(allRows(), 3);
 }
 
 TEST_F(StorageSettingsStore, EveryGetReadsTheFile) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
-  store.set("k", num(1));
+  store.set("games", num(1));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'k')").ok());
-  EXPECT_EQ(store.get("k"), num(2));
-  EXPECT_EQ(store.settingsArray().at("k"), num(1)) << "only set and the defaults pass fill it";
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'games')").ok());
+  EXPECT_EQ(store.get("games"), num(2));
+  EXPECT_EQ(store.settingsArray().at("games"), num(1)) << "only set and the defaults pass fill it";
 }
 
 // Rows another version or program left behind, and what get makes of them.
@@ -315,9 +325,9 @@ TEST_P(StorageSettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
   for (const auto& [text, number] : GetParam().rows) {
-    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('k', ?, ?))", text, number).ok());
+    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('wins', ?, ?))", text, number).ok());
   }
-  EXPECT_EQ(store.get("k"), GetParam().read);
+  EXPECT_EQ(store.get("wins"), GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kRows),
@@ -326,15 +336,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kR
 TEST_F(StorageSettingsStore, SetWritesEveryRowOfADuplicatedKey) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('k', 1), ('k', 2))").ok());
-  store.set("k", num(9));
-  EXPECT_EQ(store.get("k"), num(9));
-  EXPECT_EQ(rowsFor("k"), 2) << "no third row";
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('wins', 1), ('wins', 2))").ok());
+  store.set("wins", num(9));
+  EXPECT_EQ(store.get("wins"), num(9));
+  EXPECT_EQ(rowsFor("wins"), 2) << "no third row";
 }
 
 TEST_F(StorageSettingsStore, TableHasExactlyTheStoredColumns) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
-  store.set("k", num(1));
+  store.set("wins", num(1));
   auto db = raw();
   // cid, name, type, notnull, default, pk
   const DbRows columns = db.query("PRAGMA table_info(settings)").valueOr({});

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for tests that look into a store's file next to the store itself.
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/data/database.h"
@@ -10,6 +12,13 @@
 namespace plenwick::testing {
 
 using eng::testing::TempDir;
+
+// The store's name for a key a test has as a text; a key the store does not have stops the test.
+inline SettingName settingNamed(const std::string& key) {
+  const std::optional<SettingName> name = findSettingName(key);
+  if (!name) throw std::invalid_argument("not a key of the settings store: " + key);
+  return *name;
+}
 
 inline std::int64_t countRows(eng::Database& db, const std::string& sql) {
   const auto rows = db.query(sql).valueOr({});

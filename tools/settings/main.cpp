@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
       }
       // as stored: the empty text prints an empty line (the game reads it as 0)
       const std::optional<plenwick::SettingValue> v = store.storedValue(a.key);
-      if (!v) std::cerr << "plenwick-settings: " << a.key << " has no value\n";
+      if (!v) std::cerr << "plenwick-settings: " << a.key.text() << " has no value\n";
       else if (plenwick::isInt(*v)) std::cout << plenwick::asInt(*v) << "\n";
       else std::cout << plenwick::asText(*v) << "\n";
     }

@@ -23,16 +23,18 @@ Result<std::vector<Argument>> parseArguments(const std::vector<std::string>& arg
   std::vector<Argument> arguments;
   for (const std::string& arg : args) {
     const std::size_t eq = arg.find('=');
-    Argument a;
-    a.key = arg.substr(0, eq);
-    if (a.key.empty()) return Parsed::failure("\"" + arg + "\" names no key");
+    const std::string key = arg.substr(0, eq);
+    if (key.empty()) return Parsed::failure("\"" + arg + "\" names no key");
+    const std::optional<SettingName> name = findSettingName(key);
+    if (!name) return Parsed::failure("\"" + key + "\" is not a key of the settings store");
+    Argument a{*name, std::nullopt};
     if (eq != std::string::npos) {
       const std::string value = arg.substr(eq + 1);
       if (looksInteger(value)) {
         std::int64_t number = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (ec != std::errc() || end != value.data() + value.size())
-          return Parsed::failure(a.key + ": " + value + " does not fit a 64-bit integer");
+          return Parsed::failure(key + ": " + value + " does not fit a 64-bit integer");
         a.value = SettingValue(number);
       } else {
         a.value = SettingValue(value);

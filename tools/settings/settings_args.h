@@ -1,6 +1,7 @@
 #pragma once
 // The tool's arguments: KEY reads a value, KEY=VALUE stores one (digits, with an optional
-// minus sign, store an integer; anything else a text). All are checked before any is acted on.
+// minus sign, store an integer; anything else a text). All are checked before any is acted on,
+// each key against the store's names.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace plenwick::settings_tool {
 
 struct Argument {
-  std::string key;
+  SettingName key;
   std::optional<SettingValue> value;  // none: print the stored value
 };
 

@@ -28,14 +28,14 @@ TEST(DeckTable, SeventeenBlocksInDisplayOrderNamedOnceAtBuild) {
   struct Row {
     const char* prefix;
     std::int64_t type;
-    std::optional<std::string> locker;
+    std::optional<SettingName> locker;
     bool unlocked;
     const char* name;
-  } rows[] = {{"style", 3, "collected_style", false, "<deck_names_russian>"},
-              {"maya", 1, "collected", false, "<deck_names_maya>"},
+  } rows[] = {{"style", 3, SettingName("collected_style"), false, "<deck_names_russian>"},
+              {"maya", 1, SettingName("collected"), false, "<deck_names_maya>"},
               {"usa", 4, std::nullopt, true, "<deck_names_usa>"},
               {"huge", 5, std::nullopt, true, "<deck_names_big>"},
-              {"china", 6, "collected_chinese", false, "<deck_names_china>"},
+              {"china", 6, SettingName("collected_chinese"), false, "<deck_names_china>"},
               {"rare", 2, std::nullopt, false, "<deck_names_rare>"},
               {"", 7, std::nullopt, true, "<deck_names_classic>"}};
   const CollectionSettings d = decks();

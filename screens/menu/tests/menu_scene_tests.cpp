@@ -56,7 +56,7 @@ struct MenuSceneTest : ::testing::Test {
 TEST_F(MenuSceneTest, TheBackKeyHandsStatesThreeAndFourToTheSettingsScreen) {
   openSettings();
   ASSERT_EQ(calls, (std::vector<std::string>{"show PTSans"}));
-  for (int state : {4, 3}) {
+  for (AppState state : {AppState::SettingsChoices, AppState::SettingsList}) {
     f.app.cur_app_state = state;  // as the settings screen sets it
     f.engine.rt.key("back");
     f.engine.run(100);
@@ -67,11 +67,11 @@ TEST_F(MenuSceneTest, TheBackKeyHandsStatesThreeAndFourToTheSettingsScreen) {
 
 TEST_F(MenuSceneTest, ALanguageChangeRemovesAnOpenSettingsScreen) {
   openSettings();
-  f.app.cur_app_state = 3;
+  f.app.cur_app_state = AppState::SettingsList;
   f.app.settingsModule->set("lang", std::string("ko"));
   f.engine.run(2000);
   EXPECT_EQ(calls, (std::vector<std::string>{"show PTSans", "remove"}));
-  EXPECT_EQ(f.app.cur_app_state, 1);
+  EXPECT_EQ(f.app.cur_app_state, AppState::Menu);
   EXPECT_EQ(f.app.translation->lang(), "ko");
 }
 

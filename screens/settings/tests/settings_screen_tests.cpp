@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/failure_log.h"
 #include "screens/game/tests/app_fixture.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/settings_tuning.h"
@@ -47,7 +48,7 @@ TEST_F(SettingsScreenParts, SlidesInFromTheRightOverADimmingCover) {
   const auto& pages = layer->child(1);
   EXPECT_EQ(pages->x, fx.app.screen.W);
   EXPECT_EQ(cover->alpha, 0);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateList);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsList);
   EXPECT_FALSE(screen.view().idle);
   fx.engine.run(t::kSlideMs + 20);
   EXPECT_EQ(pages->x, 0);
@@ -78,7 +79,7 @@ TEST_F(SettingsScreenParts, ChoicesShowCardsOnTheirSideAndLockedOnesFaint) {
   open();
   tap(row("decktype"));
   fx.engine.run(t::kSlideMs + 50);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateChoices);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsChoices);
   const SettingsRow& maya = row("Maya");
   ASSERT_TRUE(maya.picture);
   EXPECT_EQ(maya.picture->kind(), eng::Kind::Sprite);
@@ -106,7 +107,7 @@ TEST_F(SettingsScreenParts, AValueNoChoiceHasShowsNothingUntilAChoiceIsTaken) {
   EXPECT_TRUE(row("Design 1").ticked);
   EXPECT_EQ(fx.app.settingsModule->get("back"), SettingValue{std::int64_t{1}});
   fx.engine.run(t::kBackAfterChoiceMs + t::kSlideMs + 50);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateList);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::SettingsList);
   EXPECT_EQ(row("back").value->text(), "Design 1");
 }
 
@@ -115,19 +116,20 @@ TEST_F(SettingsScreenParts, RemoveTakesItDownAtOnce) {
   tap(row("columns"));
   screen.remove();
   EXPECT_EQ(layer->numChildren(), 0u);
-  EXPECT_EQ(fx.app.cur_app_state, t::kStateMenu);
+  EXPECT_EQ(fx.app.cur_app_state, AppState::Menu);
   EXPECT_FALSE(screen.open());
   EXPECT_TRUE(fx.app.screenDump("settings").is_null());
   fx.engine.run(1000);  // nothing left over fires
   EXPECT_TRUE(fx.engine.rt.errors().empty());
 }
 
-// A catalogue with a locked entry and a support row, as a later catalogue may have.
+// A catalogue with a locked entry and a support row, as a later catalogue may have. The entry
+// borrows a key the standard catalogue does not show, so that a write would be kept.
 SettingsCatalogue lockedCatalogue() {
   SettingsCatalogue c = standardCatalogue();
   SettingsEntry locked;
   locked.name = {"Chinese table", "", "", "", "", ""};
-  locked.key = "chinese_table";
+  locked.key = "nogoogle";
   locked.type = EntryType::Switch;
   locked.defaultValue = std::int64_t{0};
   locked.locked = "collected_chinese";
@@ -138,7 +140,7 @@ SettingsCatalogue lockedCatalogue() {
 TEST_F(SettingsScreenParts, ALockedEntryShowsHalfFaintAndItsFlagNamesTheAlert) {
   fx.app.settingsModule = std::make_unique<SettingsStore>(fx.tmp.path, "English", lockedCatalogue());
   open();
-  const SettingsRow& locked = row("chinese_table");
+  const SettingsRow& locked = row("nogoogle");
   EXPECT_TRUE(locked.locked);
   EXPECT_FALSE(locked.knob) << "a locked switch shows its lock instead";
   EXPECT_EQ(locked.title->alpha, t::kLockedEntryAlpha);
@@ -146,7 +148,30 @@ TEST_F(SettingsScreenParts, ALockedEntryShowsHalfFaintAndItsFlagNamesTheAlert) {
   const eng::Alert* alert = fx.engine.native.openAlert();
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->message, fx.app.text("collection_chinese_need"));
-  EXPECT_EQ(fx.app.settingsModule->get("chinese_table"), SettingValue{std::int64_t{0}});
+  EXPECT_EQ(fx.app.settingsModule->get("nogoogle"), SettingValue{std::int64_t{0}});
+}
+
+// A switch whose key the store does not name (a catalogue that outgrew the store's names) says
+// so in the failure log and writes no row; the screen goes on.
+TEST_F(SettingsScreenParts, ASwitchOutsideTheStoresNamesIsLoggedAndNotWritten) {
+  SettingsCatalogue c = standardCatalogue();
+  SettingsEntry stray;
+  stray.name = {"Stray", "", "", "", "", ""};
+  stray.key = "stray_switch";
+  stray.type = EntryType::Switch;
+  stray.defaultValue = std::int64_t{0};
+  c.groups.front().settings.push_back(stray);
+  fx.app.settingsModule = std::make_unique<SettingsStore>(fx.tmp.path, "English", c);
+  fx.app.sounds.load(fx.engine.rt.audio(), *fx.app.settingsModule);  // the switch clicks as it reads "sound"
+  clearFailureLog();
+  open();
+  tap(row("stray_switch"));
+  fx.engine.run(t::kKnobSlideMs + 20);
+  const auto failures = loggedFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].where, "settings stray_switch");
+  EXPECT_EQ(fx.app.settingsModule->shownValue("stray_switch"), SettingValue{std::int64_t{0}}) << "nothing set";
+  EXPECT_TRUE(screen.view().idle);
 }
 
 struct ActionCase {

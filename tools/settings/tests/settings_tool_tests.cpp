@@ -25,9 +25,9 @@ struct ParseCase {
 
 TEST(SettingsToolArguments, DigitsStoreIntegersAndAnythingElseAText) {
   for (const ParseCase& c : {ParseCase{"columns=5", SettingValue{std::int64_t{5}}},
-                             ParseCase{"score=-12", SettingValue{std::int64_t{-12}}},
+                             ParseCase{"vegas_score=-12", SettingValue{std::int64_t{-12}}},
                              ParseCase{"lang=ru", SettingValue{std::string("ru")}},
-                             ParseCase{"code=12a", SettingValue{std::string("12a")}},
+                             ParseCase{"gcid=12a", SettingValue{std::string("12a")}},
                              ParseCase{"lastGame=", SettingValue{std::string()}}, ParseCase{"columns", std::nullopt}}) {
     const auto p = parseArguments({c.arg});
     ASSERT_EQ(p.error(), "") << c.arg;
@@ -41,6 +41,8 @@ TEST(SettingsToolArguments, AWrongArgumentIsNamedAndNothingIsKept) {
   EXPECT_NE(big.error().find("deals"), std::string::npos) << big.error();
   const auto nameless = parseArguments({"=3"});
   EXPECT_NE(nameless.error().find("=3"), std::string::npos) << nameless.error();
+  const auto mistyped = parseArguments({"columns=5", "decktyp=3"});
+  EXPECT_NE(mistyped.error().find("\"decktyp\" is not a key"), std::string::npos) << mistyped.error();
 }
 
 class SettingsToolRun : public ::testing::Test {
@@ -87,16 +89,16 @@ TEST_F(SettingsToolRun, OnAFreshFolderItWritesOnlyWhatItIsTold) {
 
 // A key alone prints what is stored, the empty text as an empty line (the game reads it as 0).
 TEST_F(SettingsToolRun, AKeyAlonePrintsWhatIsStored) {
-  ASSERT_EQ(run("lastGame= columns=5 lang=ru code=0"), 0) << err();
+  ASSERT_EQ(run("lastGame= columns=5 lang=ru rated=0"), 0) << err();
   struct Case {
     const char* key;
     const char* printed;
-  } cases[] = {{"lastGame", "\n"}, {"columns", "5\n"}, {"lang", "ru\n"}, {"code", "0\n"}, {"never_set", ""}};
+  } cases[] = {{"lastGame", "\n"}, {"columns", "5\n"}, {"lang", "ru\n"}, {"rated", "0\n"}, {"nogoogle", ""}};
   for (const Case& c : cases) {
     ASSERT_EQ(run(c.key), 0) << err();
     EXPECT_EQ(out(), c.printed) << c.key;
   }
-  EXPECT_NE(err().find("never_set"), std::string::npos) << "a key with no value says so: " << err();
+  EXPECT_NE(err().find("nogoogle"), std::string::npos) << "a key with no value says so: " << err();
 }
 
 TEST_F(SettingsToolRun, AnIntegerTooLargeStopsItBeforeAnythingIsStored) {
