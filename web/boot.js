@@ -122,12 +122,64 @@ function noteFirstFrame() {
   });
 }
 
-function start() {
+// The asset packages after the first (packages.js): the ones the player's language needs before
+// the first frame come with the first, the others one after another once the game has said which
+// resolution its screen draws (a package of the other one is never fetched). Until a package is
+// here, the game waits for the pictures and typefaces under its paths.
+function uiLanguage() {
+  return (query.get("ui-language") || navigator.language || "").slice(0, 2).toLowerCase();
+}
+
+function arrivalOf() {
+  let arrived;
+  const promise = new Promise((resolve) => { arrived = resolve; });
+  return {promise, arrived};
+}
+
+// The packager's loader says a package is in the file system by letting go of its run dependency
+// ("datafile_" and the package's path).
+function watchArrivals(later) {
+  const release = Module.removeRunDependency;
+  Module.removeRunDependency = (id) => {
+    release(id);
+    for (const p of later)
+      if (!p.done && String(id).startsWith("datafile_") && String(id).endsWith("/" + p.name + ".data")) {
+        p.done = true;
+        Module.plenwickTimes[p.name] = performance.now();
+        Module.plenwickAwaited = Module.plenwickAwaited.filter((path) => !p.paths.includes(path));
+        for (const path of p.paths) Module.ccall("plenwick_assets_arrived", null, ["string"], [path]);
+        p.arrival.arrived();
+      }
+  };
+}
+
+async function fetchLater(later) {
+  for (const p of later) {
+    await loadScript(p.name + ".js");
+    await p.arrival.promise;
+  }
+}
+
+function start(packages) {
+  const language = uiLanguage();
+  const first = packages.filter((p) => p.beforeFirstFrameFor.includes(language));
+  const later = packages.filter((p) => !first.includes(p)).map((p) => ({...p, done: false, arrival: arrivalOf()}));
   window.Module = {
     canvas: document.getElementById("canvas"),
     arguments: gameArguments(),
     preRun: [mountDocuments],
     plenwickPersist: null,
+    // The game's window backend asks, as it starts, with the pictures' suffix ("" or "@2x"): the
+    // packages for that screen are fetched from then on, and their paths are what it waits for.
+    plenwickFetchFor: (suffix) => {
+      const wanted = later.filter((p) => p.resolution === null || p.resolution === suffix);
+      Module.plenwickAwaited = wanted.flatMap((p) => p.paths);
+      fetchLater(wanted)
+        .then(() => { Module.plenwickTimes.allAssets = performance.now(); })
+        .catch((e) => console.error("plenwick:", e.message));
+      return Module.plenwickAwaited;
+    },
+    plenwickAwaited: [],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onRuntimeInitialized: () => {
@@ -136,16 +188,20 @@ function start() {
       const command = (line) => Module.ccall("plenwick_command", "string", ["string"], [line]);
       window.plenwick = {command, dump: () => JSON.parse(command("dump")).dump, times: Module.plenwickTimes};
       Module.plenwickTimes.runtime = performance.now();
-      loadScript("assets-later.js")
-        .then(() => { Module.plenwickTimes.laterScript = performance.now(); })
-        .catch((e) => console.error("plenwick:", e.message));
+      watchArrivals(later);
     },
     plenwickTimes: {start: performance.now()},
   };
   startSoundAtFirstTouch();
   noteFirstFrame();
-  loadScript("assets-first.js")
+  Promise.all(["assets-first", ...first.map((p) => p.name)].map((name) => loadScript(name + ".js")))
     .then(() => loadScript("plenwick.js"))
+    .catch((e) => notice("Plenwick Solitaire could not start: " + e.message));
+}
+
+function boot() {
+  loadScript("packages.js")
+    .then(() => start(window.plenwickPackages))
     .catch((e) => notice("Plenwick Solitaire could not start: " + e.message));
 }
 
@@ -156,11 +212,11 @@ if (navigator.locks) {
   const waited = new AbortController();
   setTimeout(() => waited.abort(), kLockWaitMs);
   navigator.locks.request("plenwick-game", {signal: waited.signal}, (lock) => {
-    start();
+    boot();
     return new Promise(() => {});  // held while the page lives
   }).catch(() => {
     notice("Plenwick Solitaire is already open in another tab. Close this one, or close the other and reload.");
   });
 } else {
-  start();
+  boot();
 }

@@ -28,14 +28,19 @@ async function visit(wanted) {
   while (Date.now() < end && !figures) {
     figures = await page.evaluate((wanted) => {
       const t = window.Module && window.Module.plenwickTimes;
-      if (!t || !t.firstFrame || !t.laterScript || !window.plenwick) return null;
+      if (!t || !t.firstFrame || !window.plenwick) return null;
       const d = window.plenwick.dump();
-      const cardsShown = d.table && d.table.stack.some((p) => p.length > 0);
-      if (wanted === "cards" && !cardsShown) return null;
-      if (wanted === "menu" && d.currentScene !== "menu") return null;
+      // the table's cards count as visible once their pictures are here too
+      const awaited = window.Module.plenwickAwaited || [];
+      const shown = wanted === "menu" ? d.currentScene === "menu"
+                                      : d.table && d.table.stack.some((p) => p.length > 0) &&
+                                        !awaited.some((path) => path.startsWith("images/cards"));
+      if (shown && !t.shownAt) t.shownAt = performance.now();
+      // every package here, so that the bytes in all count them (laterScript: a page of two packages)
+      if (!t.shownAt || !(t.allAssets || t.laterScript)) return null;
       const entries = performance.getEntriesByType("resource");
       const bytes = (list) => list.reduce((n, r) => n + (r.encodedBodySize || 0), 0);
-      return {firstFrameMs: t.firstFrame, shownMs: performance.now(),
+      return {firstFrameMs: t.firstFrame, shownMs: t.shownAt,
               bytesBeforeFirstFrame: bytes(entries.filter((r) => r.responseEnd <= t.firstFrame)) +
                                      (performance.getEntriesByType("navigation")[0].encodedBodySize || 0),
               bytesInAll: bytes(entries) + (performance.getEntriesByType("navigation")[0].encodedBodySize || 0)};

@@ -3,11 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
+
+#include "engine/net/http_request_record.h"
 
 namespace eng {
 
@@ -108,21 +108,9 @@ HttpResult outcomeOf(HttpClient::Transfer& t, CURLcode code) {
   return HttpResult::success(std::move(answer));
 }
 
-std::string headerValue(const HttpRequest& r, std::string_view name) {
-  for (const auto& [n, v] : r.headers) {
-    if (n.size() == name.size() &&
-        std::equal(n.begin(), n.end(), name.begin(),
-                   [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
-      return v;
-    }
-  }
-  return "";
-}
-
-RequestRecord recordOf(const HttpRequest& r) {
-  RequestRecord rec{.method = r.method, .userAgent = headerValue(r, "User-Agent"),
-                    .bodyBytes = r.body.size()};
-  rec.fields = splitFormFields(r.body);
+// The record with the host, port and path as libcurl reads them from the URL.
+RequestRecord recordOf(const HttpRequest& r, bool rawBody) {
+  RequestRecord rec = requestRecord(r, rawBody);
   if (CURLU* u = curl_url()) {
     if (curl_url_set(u, CURLUPART_URL, r.url.c_str(), 0) == CURLUE_OK) {
       char* part = nullptr;
@@ -171,11 +159,6 @@ void configure(HttpClient::Transfer& t) {
   curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 }
 
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 }  // namespace
 
 HttpClient::HttpClient() {
@@ -189,55 +172,25 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(asMulti(multi_));
 }
 
-RequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
+RequestId HttpClient::start(Prepared p) {
   auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  return start(std::move(t));
-}
-
-RequestId HttpClient::download(HttpRequest request, const std::filesystem::path& folder,
-                               const std::string& fileName, HttpCallback callback) {
-  auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  if (!isPlainName(fileName)) {
-    t->startFailure = HttpFailure::request;
-    t->startError = "not a plain file name: " + fileName;
-  } else {
-    t->target = folder / fileName;
-    t->partFile = folder / (fileName + ".part");
+  t->id = nextId_++;
+  log_.push_back(recordOf(p.request, p.rawBody));
+  t->request = std::move(p.request);
+  t->callback = std::move(p.callback);
+  t->rawBody = p.rawBody;
+  t->startFailure = p.failure;
+  t->startError = std::move(p.error);
+  if (t->startFailure == HttpFailure::none && !p.target.empty()) {
+    t->target = p.target;
+    t->partFile = p.target.string() + ".part";
     t->out.open(t->partFile, std::ios::binary | std::ios::trunc);
     if (!t->out) {
       t->partFile.clear();
       t->startFailure = HttpFailure::file;
-      t->startError = "cannot write in " + folder.string();
+      t->startError = "cannot write in " + p.target.parent_path().string();
     }
   }
-  return start(std::move(t));
-}
-
-RequestId HttpClient::upload(HttpRequest request, const std::filesystem::path& file,
-                             HttpCallback callback) {
-  auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  t->rawBody = true;
-  std::ifstream in(file, std::ios::binary);
-  if (in) {
-    t->request.body.assign(std::istreambuf_iterator<char>(in), {});
-  } else {
-    t->startFailure = HttpFailure::file;
-    t->startError = "cannot read " + file.string();
-  }
-  return start(std::move(t));
-}
-
-RequestId HttpClient::start(std::unique_ptr<Transfer> t) {
-  t->id = nextId_++;
-  RequestRecord record = recordOf(t->request);
-  if (t->request.method == "GET" || t->rawBody) record.fields.clear();
-  log_.push_back(std::move(record));
   if (t->startFailure == HttpFailure::none) {
     t->easy = curl_easy_init();
     configure(*t);
@@ -284,18 +237,10 @@ void HttpClient::poll() {
   while (!ready_.empty()) deliverOne();
 }
 
-void HttpClient::deliverOne() {
-  Ready next = std::move(ready_.front());
-  ready_.erase(ready_.begin());
-  if (next.callback) next.callback(next.response);
-}
-
 void HttpClient::waitForActivity(int maxMs) {
   if (!ready_.empty()) return;
   curl_multi_poll(asMulti(multi_), nullptr, 0, maxMs, nullptr);
 }
-
-int HttpClient::inFlight() const { return static_cast<int>(active_.size() + ready_.size()); }
 
 void HttpClient::cancel(RequestId id) {
   auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t->id == id; });

@@ -96,7 +96,18 @@ class HttpClient {
     HttpCallback callback;
     HttpResult response;
   };
-  RequestId start(std::unique_ptr<Transfer> transfer);
+  // A request as the caller gave it, before its transport takes it. A failure found already (an
+  // unreadable upload, a bad file name) is answered in the next poll without a transfer.
+  struct Prepared {
+    HttpRequest request;
+    HttpCallback callback;
+    std::filesystem::path target;  // a download's file; empty otherwise
+    bool rawBody = false;          // an uploaded file: no form fields to log
+    HttpFailure failure = HttpFailure::none;
+    std::string error;
+  };
+  // Numbers and logs the request and hands it to the transport (each transport's own).
+  RequestId start(Prepared prepared);
   void finish(Transfer& transfer, int curlCode);
   void deliverOne();
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/net/http_client.h"
+#include "engine/net/http_request_record.h"
 
 namespace eng {
 
@@ -18,9 +18,6 @@ struct HttpClient::Transfer {
   HttpRequest request;
   HttpCallback callback;
   std::filesystem::path target;  // a download's file; empty otherwise
-  bool rawBody = false;          // an uploaded file: no form fields to log
-  HttpFailure startFailure = HttpFailure::none;
-  std::string startError;
 };
 
 namespace {
@@ -109,19 +106,9 @@ std::string headersJson(const HttpRequest& r) {
   return out + "}";
 }
 
-std::string headerValue(const HttpRequest& r, std::string_view name) {
-  for (const auto& [n, v] : r.headers)
-    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-          return std::tolower(a) == std::tolower(b);
-        }))
-      return v;
-  return "";
-}
-
 // scheme://host[:port]/path?query: the parts the request log keeps.
-RequestRecord recordOf(const HttpRequest& r) {
-  RequestRecord rec{.method = r.method, .userAgent = headerValue(r, "User-Agent"), .bodyBytes = r.body.size()};
-  rec.fields = splitFormFields(r.body);
+RequestRecord recordOf(const HttpRequest& r, bool rawBody) {
+  RequestRecord rec = requestRecord(r, rawBody);
   const std::size_t scheme = r.url.find("://");
   if (scheme == std::string::npos) return rec;
   const std::size_t hostAt = scheme + 3;
@@ -138,11 +125,6 @@ RequestRecord recordOf(const HttpRequest& r) {
   return rec;
 }
 
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 }  // namespace
 
 HttpClient::HttpClient() {
@@ -156,52 +138,18 @@ HttpClient::~HttpClient() {
   liveClients().erase(static_cast<int>(reinterpret_cast<std::intptr_t>(multi_)));
 }
 
-RequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
+RequestId HttpClient::start(Prepared p) {
   auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  return start(std::move(t));
-}
-
-RequestId HttpClient::download(HttpRequest request, const std::filesystem::path& folder, const std::string& fileName,
-                               HttpCallback callback) {
-  auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  if (!isPlainName(fileName)) {
-    t->startFailure = HttpFailure::request;
-    t->startError = "not a plain file name: " + fileName;
-  } else {
-    t->target = folder / fileName;
-  }
-  return start(std::move(t));
-}
-
-RequestId HttpClient::upload(HttpRequest request, const std::filesystem::path& file, HttpCallback callback) {
-  auto t = std::make_unique<Transfer>();
-  t->request = std::move(request);
-  t->callback = std::move(callback);
-  t->rawBody = true;
-  std::ifstream in(file, std::ios::binary);
-  if (in) {
-    t->request.body.assign(std::istreambuf_iterator<char>(in), {});
-  } else {
-    t->startFailure = HttpFailure::file;
-    t->startError = "cannot read " + file.string();
-  }
-  return start(std::move(t));
-}
-
-RequestId HttpClient::start(std::unique_ptr<Transfer> t) {
   t->id = nextId_++;
-  RequestRecord record = recordOf(t->request);
-  if (t->request.method == "GET" || t->rawBody) record.fields.clear();
-  log_.push_back(std::move(record));
+  log_.push_back(recordOf(p.request, p.rawBody));
   const RequestId id = t->id;
-  if (t->startFailure != HttpFailure::none) {
-    ready_.push_back({id, std::move(t->callback), HttpResult::failure({t->startFailure, t->startError})});
+  if (p.failure != HttpFailure::none) {
+    ready_.push_back({id, std::move(p.callback), HttpResult::failure({p.failure, std::move(p.error)})});
     return id;
   }
+  t->request = std::move(p.request);
+  t->callback = std::move(p.callback);
+  t->target = std::move(p.target);
   const HttpRequest& r = t->request;
   plenwick_fetch_start(static_cast<int>(reinterpret_cast<std::intptr_t>(multi_)), static_cast<double>(id),
                        r.method.c_str(), r.url.c_str(), headersJson(r).c_str(), r.body.data(),
@@ -237,15 +185,7 @@ void HttpClient::poll() {
   polling_ = false;
 }
 
-void HttpClient::deliverOne() {
-  Ready next = std::move(ready_.front());
-  ready_.erase(ready_.begin());
-  if (next.callback) next.callback(next.response);
-}
-
 void HttpClient::waitForActivity(int) {}
-
-int HttpClient::inFlight() const { return static_cast<int>(active_.size() + ready_.size()); }
 
 void HttpClient::cancel(RequestId id) {
   auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& t) { return t->id == id; });

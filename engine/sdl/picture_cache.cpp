@@ -93,6 +93,7 @@ const PictureCache::Texture* PictureCache::texture(const std::string& file, doub
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     SurfacePtr s = decoder_->take(file);
+    if (!s && decoder_->arriving(file)) return nullptr;  // not kept: drawn once it is here
     if (s && hue) rotateHueOf(s.get(), hue);
     it = textures_.emplace(key, upload(s.get())).first;
     s.reset();
@@ -128,6 +129,7 @@ const MaskRows* PictureCache::maskRows(const std::string& file) {
     SDL_UnlockSurface(s);
   }
   if (s) SDL_FreeSurface(s);
+  if (!rows && decoder_->arriving(file)) return nullptr;
   auto& slot = maskRows_[file] = std::move(rows);
   return slot ? &*slot : nullptr;
 }

@@ -68,8 +68,8 @@ plenwick::Result<SurfacePtr> decodePicture(const std::string& path) {
   return converted(std::move(argb));
 }
 
-PictureDecoder::PictureDecoder(std::string assetRoot, std::function<void()> onReady)
-    : assetRoot_(std::move(assetRoot)), onReady_(std::move(onReady)) {}
+PictureDecoder::PictureDecoder(std::string assetRoot, std::function<void()> onReady, const AwaitedAssets* awaited)
+    : assetRoot_(std::move(assetRoot)), onReady_(std::move(onReady)), awaited_(awaited) {}
 
 PictureDecoder::~PictureDecoder() {
   {
@@ -86,6 +86,9 @@ std::string PictureDecoder::resolve(const std::string& file) const {
     auto dot = file.find_last_of('.');
     std::string hi = dot == std::string::npos ? file + suffix_ : file.substr(0, dot) + suffix_ + file.substr(dot);
     if (std::filesystem::exists(assetRoot_ + "/" + hi)) return hi;
+    // on its way (a page fetches only its screen's resolution): neither read nor taken as
+    // missing in the plain one's place
+    if (awaited_ && awaited_->awaits(hi)) return hi;
   }
   return file;
 }
@@ -162,7 +165,16 @@ std::vector<std::pair<std::string, SurfacePtr>> PictureDecoder::takeReady() {
   return ready;
 }
 
+bool PictureDecoder::arriving(const std::string& file) const { return notHereYet(resolve(file)); }
+
+bool PictureDecoder::notHereYet(const std::string& path) const {
+  if (!awaited_ || path.empty() || path[0] == '/' || !awaited_->awaits(path)) return false;
+  std::error_code ec;
+  return !std::filesystem::exists(assetRoot_ + "/" + path, ec);
+}
+
 SurfacePtr PictureDecoder::decodeHere(const std::string& path) {
+  if (notHereYet(path)) return {};
   plenwick::Result<SurfacePtr> decoded = decodePicture(eng::assetFile(assetRoot_, path));
   if (!decoded.ok()) plenwick::logFailureOnce(path, decoded.error());
   return std::move(decoded).valueOr(nullptr);
@@ -182,9 +194,17 @@ void PictureDecoder::work() {
     const std::string path = queue_.front();
     queue_.pop_front();
     entries_.at(path).state = State::Decoding;
+    // unlocked: in a web page this thread's file access waits for the page's thread, which may
+    // be waiting for this lock
     lock.unlock();
-    SurfacePtr surface = decodeHere(path);
+    const bool here = !notHereYet(path);
+    SurfacePtr surface = here ? decodeHere(path) : nullptr;
     lock.lock();
+    if (!here) {
+      entries_.erase(path);  // asked for again when it is drawn after it arrived
+      changed_.notify_all();
+      continue;
+    }
     Entry& entry = entries_.at(path);
     entry.surface = std::move(surface);
     entry.state = State::Ready;

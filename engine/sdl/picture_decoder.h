@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "engine/core/awaited_assets.h"
 
 namespace eng {
 
@@ -36,8 +37,10 @@ plenwick::Result<SurfacePtr> decodePicture(const std::string& path);
 class PictureDecoder {
  public:
   // `onReady` runs on the worker each time a picture read ahead is ready (a sleeping event
-  // loop is woken with it, so the picture can be uploaded before it is needed).
-  explicit PictureDecoder(std::string assetRoot, std::function<void()> onReady = {});
+  // loop is woken with it, so the picture can be uploaded before it is needed). A picture that
+  // `awaited` still waits for is not read (nor said to be missing) until it is here.
+  explicit PictureDecoder(std::string assetRoot, std::function<void()> onReady = {},
+                          const AwaitedAssets* awaited = nullptr);
   ~PictureDecoder();
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -59,6 +62,9 @@ class PictureDecoder {
   SurfacePtr take(const std::string& file);
   // Every picture the worker finished that nobody took yet, with the file it was asked for.
   std::vector<std::pair<std::string, SurfacePtr>> takeReady();
+  // Whether the picture of `file` is on its way: awaited and not here yet. A null `take` of it
+  // says nothing lasting, so it is asked for again.
+  bool arriving(const std::string& file) const;
 
  private:
   enum class State { Queued, Decoding, Ready };
@@ -69,12 +75,14 @@ class PictureDecoder {
   };
 
   SurfacePtr decodeHere(const std::string& path);
+  bool notHereYet(const std::string& path) const;
   void work();
   bool readyWaiting() const;
 
   std::string assetRoot_;
   std::string suffix_;
   std::function<void()> onReady_;
+  const AwaitedAssets* awaited_;
   std::map<int, std::function<bool(const std::string&)>> holders_;
   int nextHolder_ = 1;
 

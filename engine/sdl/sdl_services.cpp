@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/failure_log.h"
 #include "engine/core/asset_path.h"
@@ -140,15 +141,27 @@ void SdlAudio::decode(Effect& effect) {
 
 // ---- picture sizes
 
+namespace {
+
+std::optional<std::pair<int, int>> pixelSize(const std::string& file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) return std::nullopt;
+  std::pair<int, int> wh{s->w, s->h};
+  SDL_FreeSurface(s);
+  return wh;
+}
+
+}  // namespace
+
 bool SdlImageInfo::size(const std::string& path, double* w, double* h) const {
   auto it = cache_.find(path);
   if (it == cache_.end()) {
-    std::pair<int, int> wh{0, 0};
-    if (SDL_Surface* s = IMG_Load(eng::assetFile(assetRoot_, path).c_str())) {
-      wh = {s->w, s->h};
-      SDL_FreeSurface(s);
-    }
-    it = cache_.emplace(path, wh).first;
+    std::optional<std::pair<int, int>> wh = pixelSize(eng::assetFile(assetRoot_, path));
+    // a web page fetches only the resolution its screen draws: the "@2x" picture may be all there is
+    if (const std::string hi = decoder_.resolve(path); !wh && hi != path)
+      if (const auto doubled = pixelSize(eng::assetFile(assetRoot_, hi))) wh = {doubled->first / 2, doubled->second / 2};
+    if (!wh && decoder_.arriving(path)) return false;  // no size yet, and none kept: asked again once it is here
+    it = cache_.emplace(path, wh.value_or(std::pair<int, int>{0, 0})).first;
   }
   if (it->second.first <= 0) return false;
   *w = it->second.first;

@@ -54,7 +54,7 @@ plenwick::Result<void> SdlSession::begin(const std::string& assetRoot, const Fon
   if ((IMG_Init(formats) & formats) != formats)
     return Started::failure(std::string("cannot read PNG and JPEG pictures: ") + IMG_GetError());
   if (TTF_Init() != 0) return Started::failure(std::string("cannot draw text: ") + TTF_GetError());
-  text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts);
+  text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts, &awaited_);
   std::function<void()> wake;
   if (!headless) {
     // a window's loop sleeps until an event: a picture read ahead wakes it to be uploaded
@@ -66,7 +66,7 @@ plenwick::Result<void> SdlSession::begin(const std::string& assetRoot, const Fon
         SDL_PushEvent(&e);
       };
   }
-  pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake));
+  pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake), &awaited_);
   images_ = std::make_unique<SdlImageInfo>(assetRoot, *pictures_);
   audio_ = std::make_unique<SdlAudio>(assetRoot, false);
   native_ = std::make_unique<SdlNative>(headless);

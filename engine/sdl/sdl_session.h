@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/result.h"
+#include "engine/core/awaited_assets.h"
 #include "engine/core/font_table.h"
 #include "engine/core/runtime.h"
 #include "engine/sdl/picture_decoder.h"
@@ -29,12 +30,16 @@ class SdlSession {
   SdlNative& native() { return *native_; }
   // Reads ahead the pictures the screen announced, for the renderers that draw them.
   PictureDecoder* pictures() { return pictures_.get(); }
+  // The assets still on their way (a web page's later packages), which the pictures, their
+  // sizes and the typefaces wait for rather than take as missing.
+  AwaitedAssets& awaited() { return awaited_; }
 
  private:
   SdlSession() = default;
   plenwick::Result<void> begin(const std::string& assetRoot, const FontTable& fonts, bool headless);
 
   bool started_ = false;
+  AwaitedAssets awaited_;  // before the services that read it
   std::unique_ptr<SdlTextEngine> text_;
   std::unique_ptr<PictureDecoder> pictures_;
   std::unique_ptr<SdlImageInfo> images_;

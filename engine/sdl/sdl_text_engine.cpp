@@ -6,8 +6,8 @@
 namespace eng {
 
 
-SdlTextEngine::SdlTextEngine(std::string assetRoot, FontTable table)
-    : assetRoot_(std::move(assetRoot)), table_(std::move(table)) {
+SdlTextEngine::SdlTextEngine(std::string assetRoot, FontTable table, const AwaitedAssets* awaited)
+    : assetRoot_(std::move(assetRoot)), table_(std::move(table)), awaited_(awaited) {
   if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -29,6 +29,7 @@ TTF_Font* SdlTextEngine::font(const std::string& faceName, int pixelSize) const 
   if (face != table_.faces.end()) {
     std::string path = assetRoot_ + "/" + face->second.file;
     f = TTF_OpenFontIndex(path.c_str(), pixelSize, face->second.index);
+    if (!f && awaited_ && awaited_->awaits(face->second.file)) return nullptr;  // opened once it is here
   }
   fonts_[key] = f;
   return f;

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/services.h"
+#include "engine/core/awaited_assets.h"
 #include "engine/core/font_table.h"
+#include "engine/core/services.h"
 #include "engine/core/text_wrap.h"
 
 namespace eng {
@@ -22,7 +23,8 @@ struct TextLayout {
 
 class SdlTextEngine : public TextEngine {
  public:
-  SdlTextEngine(std::string assetRoot, FontTable table);
+  // A typeface that `awaited` still waits for draws nothing until it is here (then it is opened).
+  SdlTextEngine(std::string assetRoot, FontTable table, const AwaitedAssets* awaited = nullptr);
   ~SdlTextEngine() override;
 
   TextSize measure(const std::string& text, const TextStyle& style) const override;
@@ -45,6 +47,7 @@ class SdlTextEngine : public TextEngine {
 
   std::string assetRoot_;
   FontTable table_;
+  const AwaitedAssets* awaited_;
   std::string language_;
   mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };

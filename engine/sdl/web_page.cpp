@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace eng::web {
@@ -39,6 +40,12 @@ EM_JS(void, plenwick_watch_page, (), {
   });
 });
 
+// one path a line
+EM_JS(char*, plenwick_fetch_assets_for, (const char* suffix), {
+  const awaited = Module.plenwickFetchFor ? Module.plenwickFetchFor(UTF8ToString(suffix)) : [];
+  return stringToNewUTF8(awaited.join("\n"));
+});
+
 EM_JS(void, plenwick_persist_documents, (), {
   if (Module.plenwickPersist) Module.plenwickPersist();
 });
@@ -61,6 +68,18 @@ void watchPage(PageHooks h) {
   plenwick_watch_page();
 }
 
+std::vector<std::string> fetchAssetsFor(const std::string& suffix) {
+  char* lines = plenwick_fetch_assets_for(suffix.c_str());
+  std::vector<std::string> paths;
+  std::string path;
+  for (const char* c = lines; c && *c; ++c) {
+    if (*c != '\n') path += *c;
+    if (*c == '\n' || c[1] == '\0') paths.push_back(std::exchange(path, {}));
+  }
+  std::free(lines);
+  return paths;
+}
+
 void persistDocuments() { plenwick_persist_documents(); }
 
 void toggleFullScreen() { plenwick_toggle_full_screen(); }
@@ -73,6 +92,10 @@ void acceptCommands(std::function<std::string(const std::string& line)> answer) 
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_hidden() {
   if (eng::web::hooks().hidden) eng::web::hooks().hidden();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_assets_arrived(const char* path) {
+  if (eng::web::hooks().arrived) eng::web::hooks().arrived(path);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_back() {

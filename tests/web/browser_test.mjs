@@ -1,8 +1,8 @@
 // The web build played in Debian's Chromium, headless, over the DevTools protocol, with a phone's
 // viewport and touch: the intro and the menu, a deal, a drag and a double tap by touch, the
 // table after a reload and after turning the phone, a page closed right after a move, a second
-// tab, a dead service and a bad command. The table is compared with the desktop binary's for
-// the same deal and moves.
+// tab, a dead service and a bad command, the card pictures arriving after the table, and a game
+// won. The table is compared with the desktop binary's for the same deal and moves.
 //   node browser_test.mjs SOURCE_DIR SITE_DIR DESKTOP_BINARY OUT_DIR   (tests/web/run runs it)
 import assert from "node:assert/strict";
 import {spawn, spawnSync} from "node:child_process";
@@ -77,11 +77,16 @@ async function until(page, what, ok) {
     }
     await sleep(100);
   }
-  throw new Error("waited in vain for " + what + "; last dump: " + JSON.stringify(last).slice(0, 400));
+  const table = last && last.table ? {stash: last.table.stash.map((p) => p.length), handsFree: last.table.handsFree, idle: last.table.animationsIdle, moving: last.table.movingTarget, warn: last.table.warnActive, scene: last.currentScene, alert: last.alert} : last;
+  throw new Error("waited in vain for " + what + "; last dump: " + JSON.stringify(table).slice(0, 600));
 }
 
 const tableIdle = (d) => d.table && d.table.animationsIdle && d.table.deck.length === 0 &&
                          d.table.stack.reduce((n, p) => n + p.length, 0) + d.table.stash.reduce((n, p) => n + p.length, 0) === 52;
+// The table at rest once the cards on the columns' tops take a finger again (a moment after
+// each move, as the game's timing has it).
+const untilPickable = (page) => until(page, "a column's top card to take", (d) => tableIdle(d) &&
+                                      d.table.stack.find((p) => p.length > 1).at(-1).pickable);
 const codes = (table) => ({stack: table.stack.map((p) => p.map((c) => c.code)), stash: table.stash.map((p) => p.map((c) => c.code))});
 
 // Content units to the page's CSS pixels (the canvas fills the viewport).
@@ -136,6 +141,62 @@ function startService(origin) {
     child.once("exit", (code) => reject(new Error("plenwick-service ended with " + code)));
   });
 }
+
+// A documents folder of the desktop's settings tool (a saved table, say), stored in a new
+// browser context's IndexedDB as the page keeps it, before the game's page opens there.
+async function seededContext(settings) {
+  const docs = fs.mkdtempSync(path.join(os.tmpdir(), "plenwick-web-seed-"));
+  const tool = path.join(path.dirname(desktopBinary), "../tools/settings/plenwick-settings");
+  const made = spawnSync(tool, [docs, ...settings], {encoding: "utf8"});
+  assert.equal(made.status, 0, "the settings tool: " + made.stderr);
+  const files = fs.readdirSync(docs).map((name) => ["/plenwick/documents/" + name, [...fs.readFileSync(path.join(docs, name))]]);
+  fs.rmSync(docs, {recursive: true, force: true});
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(new URL("manifest.webmanifest", server.url).href);  // the site's origin, without the game
+  await page.evaluate((files) => new Promise((resolve, reject) => {
+    const request = indexedDB.open("plenwick", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("files");
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const tx = request.result.transaction("files", "readwrite");
+      for (const [file, bytes] of files) tx.objectStore("files").put(new Uint8Array(bytes), file);
+      tx.oncomplete = () => { request.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), files);
+  await page.close();
+  return context;
+}
+
+// A page whose request for the package `held` waits until release() is called.
+async function pageHolding(context, held) {
+  const page = await context.newPage();
+  await page.emulate({viewport: {...kPortrait, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                      userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel) Mobile"});
+  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  const waiting = [];
+  let released = false;
+  await page.setRequestInterception(true);
+  page.on("request", (r) => {
+    if (!released && r.url().endsWith("/" + held)) waiting.push(r);
+    else r.continue();
+  });
+  const release = () => {
+    released = true;
+    for (const r of waiting.splice(0)) r.continue();
+  };
+  return {page, release, heldBack: () => waiting.length > 0};
+}
+
+// Whether the page still waits for card pictures (their package's files).
+const cardsAwaited = (page) => page.evaluate(() => window.Module.plenwickAwaited.some((p) => p.startsWith("images/cards/")));
+// The screen's pixels over one card (a PNG); equal pixels give equal bytes.
+const cardPixels = (page, d, card) => {
+  const [x0, y0, x1, y1] = card.bounds;
+  const a = toPage(d, kPortrait, x0, y0), b = toPage(d, kPortrait, x1, y1);
+  return page.screenshot({clip: {x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y}});
+};
 
 // ---- the run
 
@@ -231,7 +292,7 @@ try {
   await step("a dead service and a bad command leave the game playable", async () => {
     const answer = JSON.parse(await page.evaluate(() => window.plenwick.command("tap nowhere")));
     assert.equal(answer.ok, false);
-    const d = await dump(page);
+    const d = await untilPickable(page);
     assert.ok(d.requests.length > 0, "the game asked the service");
     const top = d.table.stack.find((p) => p.length > 1).at(-1);
     const free = d.table.stash.findIndex((p, i) => i >= 4 && p.length === 0);
@@ -241,7 +302,7 @@ try {
   });
 
   await step("a page closed right after a move keeps the move", async () => {
-    const d = await dump(page);
+    const d = await untilPickable(page);
     const top = d.table.stack.find((p) => p.length > 1).at(-1);
     const free = d.table.stash.findIndex((p, i) => i >= 4 && p.length === 0);
     const cell = d.table.slotMarks[free];
@@ -283,6 +344,51 @@ try {
       fs.rmSync(service.dir, {recursive: true, force: true});
     }
   });
+
+  // A table one move from the win, its card pictures held back: the table comes first, its
+  // cards once their package is here; then the last card, sent home by a double tap, wins.
+  const oneCardShort = fs.readFileSync(path.join(source, "scripts/tables/one-card-short.json"), "utf8").trim();
+  const lastGame = await seededContext(["lastGame=" + oneCardShort, "last_logo=" + (kNow - 60)]);
+  let short, king;
+  await step("a resumed table shows before its card pictures arrive, and draws them once they do", async () => {
+    const held = await pageHolding(lastGame, "assets-cards-2x.data");
+    short = held.page;
+    await short.goto(url);
+    const resumed = await until(short, "the resumed table", (d) => d.table && d.table.animationsIdle && d.table.stack[0].length === 1);
+    king = resumed.table.stack[0][0];
+    assert.ok(held.heldBack(), "the card pictures were asked for and are held back");
+    assert.ok(await cardsAwaited(short), "the game waits for the card pictures");
+    await sleep(300);
+    const before = await cardPixels(short, resumed, king);
+    await sleep(300);
+    assert.ok(before.equals(await cardPixels(short, resumed, king)), "a card without its picture stays as it is");
+    await short.screenshot({path: path.join(outDir, "table-before-cards.png")});
+    held.release();
+    const here = Date.now() + kStepMs;
+    while ((await cardsAwaited(short)) && Date.now() < here) await sleep(100);
+    assert.ok(!(await cardsAwaited(short)), "the card pictures arrived");
+    let drawn = false;
+    while (!drawn && Date.now() < here) drawn = !before.equals(await cardPixels(short, resumed, king));
+    assert.ok(drawn, "the card is drawn once its picture is here");
+    await short.screenshot({path: path.join(outDir, "table-with-cards.png")});
+    const d = await dump(short);
+    assert.deepEqual(d.failures.filter((f) => f.where.includes("images/")), [], "no picture was taken as missing");
+  });
+
+  await step("the last card sent home by a double tap wins the game", async () => {
+    const d = await dump(short);
+    const at = toPage(d, kPortrait, king.x, king.y);
+    for (let attempt = 0; attempt < 3 && !(await dump(short)).table.victory.started; ++attempt) {
+      await touchTap(short, at);
+      await sleep(60);
+      await touchTap(short, at);
+      await sleep(1000);
+    }
+    const won = await until(short, "the victory's window", (e) => e.table && e.table.victory.windowShown);
+    assert.equal(won.table.stash.slice(0, 4).reduce((n, p) => n + p.length, 0), 52, "every card on a foundation");
+    await short.screenshot({path: path.join(outDir, "victory.png")});
+  });
+  await lastGame.close();
 } finally {
   await browser.close().catch(() => {});
   server.child.kill();
