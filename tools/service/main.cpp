@@ -1,4 +1,5 @@
 // plenwick-service: the game's own online service (see --help).
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "tools/service/sqlite_store.h"
 
 namespace {
+
+constexpr int maxPgConnections = 40;
 
 std::unique_ptr<service::ServiceStore> openStore(const service::StoreChoice& choice, int connections) {
   if (!choice.sqliteFile.empty()) return std::make_unique<service::SqliteStore>(choice.sqliteFile);
@@ -42,8 +45,9 @@ int serve(const service::ServeOptions& o) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
   }
-  // two listeners, each with its own event loops, any of which may be in the store at once
-  auto store = openStore(o.store, 2 * o.limits.threads);
+  // Two listeners, each with its own event loops, any of which may be in the store at once; but
+  // PostgreSQL gives each connection a process: past 40 a request waits for one to come free.
+  auto store = openStore(o.store, std::min(2 * o.limits.threads, maxPgConnections));
   auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);
   service::ExtrasService extras(*extrasStore, o.keys);

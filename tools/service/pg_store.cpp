@@ -2,8 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <ctime>
-#include <memory>
+#include <map>
+#include <tuple>
 
 namespace service {
 namespace {
@@ -25,6 +27,39 @@ const char* const schema =
 // Any fixed number: instances that start together create the tables one after another.
 constexpr const char* schemaLock = "7401";
 
+#define PLAYER_COLUMNS "SELECT id, name, device_id, app, country, system, push_token, replaced_by FROM players"
+constexpr PgStatement playerById{"player_by_id", PLAYER_COLUMNS " WHERE id = $1"};
+constexpr PgStatement everyPlayer{"every_player", PLAYER_COLUMNS " ORDER BY id"};
+#undef PLAYER_COLUMNS
+constexpr PgStatement planOf{"plan_of", "SELECT kind, delay_s FROM notifications WHERE player_id = $1 ORDER BY position"};
+constexpr PgStatement replacementsById{"replacements_by_id",
+                                       "SELECT id, replaced_by FROM players WHERE id = ANY($1::bigint[])"};
+constexpr PgStatement newPlayers{
+    "new_players",
+    "INSERT INTO players (name, device_id, app, created_at) SELECT u.name, u.device, u.app, $4"
+    " FROM unnest($1::text[], $2::text[], $3::text[]) AS u(name, device, app) RETURNING id, name, device_id, app"};
+constexpr PgStatement playerInfo{"player_info", "UPDATE players SET country = $1, system = $2 WHERE id = $3"};
+constexpr PgStatement pushToken{"push_token", "UPDATE players SET push_token = $1 WHERE id = $2"};
+constexpr PgStatement cardsOf{"cards_of", "SELECT gcid, card, count FROM cards WHERE gcid = ANY($1::text[])"};
+// One statement, so one round trip and atomic on its own. Its snapshot does not show its own
+// writes: the rows it raised or added come from RETURNING, the others from the table. The rows
+// go in (gcid, card) order, so two merges that share rows lock them in the same order.
+constexpr PgStatement mergeCards{
+    "merge_cards",
+    "WITH up AS (INSERT INTO cards (gcid, card, count) SELECT u.gcid, u.card, u.count"
+    " FROM unnest($1::text[], $2::bigint[], $3::bigint[]) AS u(gcid, card, count)"
+    " ON CONFLICT (gcid, card) DO UPDATE SET count = GREATEST(cards.count, EXCLUDED.count)"
+    " RETURNING gcid, card, count)"
+    " SELECT gcid, card, count FROM up UNION ALL"
+    " SELECT gcid, card, count FROM cards WHERE gcid = ANY($4::text[]) AND (gcid, card) NOT IN (SELECT gcid, card FROM up)"};
+
+// Lanes a kind: calls beyond that many in flight wait and go together into the next batch, one
+// round trip and one commit for many. Fewer lanes make larger batches and less work for the
+// database, but each waiting call waits longer; on a loaded machine 16 gave reads a fifth more
+// than 4 did, and writes, which wait for their commit's WAL flush, twice as much.
+constexpr int readLanes = 16, writeLanes = 16;
+constexpr std::size_t readBatch = 256, writeBatch = 64;
+
 std::string now() { return std::to_string(std::time(nullptr)); }
 std::string num(std::int64_t v) { return std::to_string(v); }
 
@@ -39,155 +74,79 @@ std::string intArray(const Range& range, Pick pick) {
   return text + "}";
 }
 
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-// libpq's message, first line only: the rest points into the statement, for one log line.
-std::string errorOf(pg_conn* conn) {
-  std::string message = PQerrorMessage(conn);
-  return "postgresql: " + message.substr(0, message.find('\n'));
+// A PostgreSQL array literal of texts: each element quoted, its quotes and backslashes escaped.
+template <class Range, class Pick>
+std::string textArray(const Range& range, Pick pick) {
+  std::string text = "{";
+  for (const auto& item : range) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    for (char c : pick(item)) {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  return text + "}";
 }
 
-}  // namespace
-
-class PgStore::Lease {
- public:
-  explicit Lease(PgStore& store) : store_(store), conn_(store.acquire()) {}
-  ~Lease() { store_.release(conn_); }
-  Lease(const Lease&) = delete;
-  Lease& operator=(const Lease&) = delete;
-
-  // Runs one statement with its values bound as text parameters; throws on failure.
-  Result run(const char* sql, const std::vector<std::string>& params = {}) {
-    std::vector<const char*> values;
-    for (const std::string& p : params) values.push_back(p.c_str());
-    Result r(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                          nullptr, 0),
-             &PQclear);
-    ExecStatusType status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      throw StoreError(errorOf(conn_));
-    }
-    return r;
-  }
-  // Runs several statements without parameters (the schema).
-  void script(const char* sql) {
-    Result r(PQexec(conn_, sql), &PQclear);
-    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
-      throw StoreError(errorOf(conn_));
-    }
-  }
-  // Runs body between BEGIN and COMMIT, rolling back when it throws.
-  template <class Body>
-  auto transaction(Body body) {
-    run("BEGIN");
-    try {
-      auto result = body();
-      run("COMMIT");
-      return result;
-    } catch (...) {
-      PQclear(PQexec(conn_, "ROLLBACK"));
-      throw;
-    }
-  }
-
- private:
-  PgStore& store_;
-  pg_conn* conn_;
-};
-
-namespace {
-std::string text(const Result& r, int row, int col) { return PQgetvalue(r.get(), row, col); }
-std::int64_t integer(const Result& r, int row, int col) {
-  return std::stoll(PQgetvalue(r.get(), row, col));
+std::map<std::string, CardCounts> cardsByOwner(const PgResult& r) {
+  std::map<std::string, CardCounts> owners;
+  for (int i = 0; i < PQntuples(r.get()); ++i) owners[pgText(r, i, 0)][pgInteger(r, i, 1)] = pgInteger(r, i, 2);
+  return owners;
 }
+
 }  // namespace
 
 PgStore::PgStore(std::string conninfo, int maxConnections)
-    : conninfo_(std::move(conninfo)), maxConnections_(maxConnections < 1 ? 1 : maxConnections) {
-  release(connect());
-  ++open_;
+    : pool_(std::move(conninfo), maxConnections),
+      replacementCalls_(readLanes, readBatch, [this](const auto& ids) { return replacementsOf(ids); }),
+      newPlayerCalls_(writeLanes, writeBatch, [this](const auto& players) { return addPlayers(players); }),
+      collectionCalls_(readLanes, readBatch, [this](const auto& gcids) { return collections(gcids); }),
+      mergeCalls_(writeLanes, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
+  PgPool::Lease lease(pool_);
+  lease.run("SELECT pg_advisory_lock($1)", {schemaLock});
   try {
-    Lease lease(*this);
-    lease.run("SELECT pg_advisory_lock($1)", {schemaLock});
-    try {
-      lease.script(schema);
-    } catch (...) {
-      lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
-      throw;
-    }
+    lease.script(schema);
+  } catch (...) {
     lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
-  } catch (...) {
-    for (pg_conn* c : idle_) PQfinish(c);  // no destructor runs for a store never made
     throw;
   }
+  lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
 }
 
-PgStore::~PgStore() {
-  for (pg_conn* c : idle_) PQfinish(c);
-}
+std::int64_t PgStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call(p); }
 
-pg_conn* PgStore::connect() {
-  pg_conn* c = PQconnectdb(conninfo_.c_str());
-  if (PQstatus(c) != CONNECTION_OK) {
-    std::string why = PQerrorMessage(c);
-    PQfinish(c);
-    throw StoreError("cannot connect to PostgreSQL: " + why);
+std::vector<std::int64_t> PgStore::addPlayers(const std::vector<const NewPlayer*>& players) {
+  auto r = PgPool::Lease(pool_).run(
+      newPlayers, {textArray(players, [](auto* p) { return p->name; }),
+                   textArray(players, [](auto* p) { return p->deviceId; }),
+                   textArray(players, [](auto* p) { return p->app; }), now()});
+  // players alike in every field are alike in the table: any of their ids serves each
+  std::multimap<std::tuple<std::string, std::string, std::string>, std::int64_t> ids;
+  for (int i = 0; i < PQntuples(r.get()); ++i) {
+    ids.emplace(std::tuple{pgText(r, i, 1), pgText(r, i, 2), pgText(r, i, 3)}, pgInteger(r, i, 0));
   }
-  PQclear(PQexec(c, "SET client_min_messages = warning"));
-  return c;
-}
-
-pg_conn* PgStore::acquire() {
-  std::unique_lock lock(mutex_);
-  freed_.wait(lock, [this] { return !idle_.empty() || open_ < maxConnections_; });
-  if (!idle_.empty()) {
-    pg_conn* c = idle_.back();
-    idle_.pop_back();
-    if (PQstatus(c) == CONNECTION_BAD) PQreset(c);  // the server restarted: try once more
-    return c;
+  std::vector<std::int64_t> answer;
+  for (const NewPlayer* p : players) {
+    auto it = ids.find(std::tuple{p->name, p->deviceId, p->app});
+    if (it == ids.end()) throw StoreError("postgresql: a new player's row did not come back");
+    answer.push_back(it->second);
+    ids.erase(it);
   }
-  ++open_;
-  lock.unlock();
-  try {
-    return connect();
-  } catch (...) {
-    std::lock_guard again(mutex_);
-    --open_;
-    freed_.notify_one();
-    throw;
-  }
+  return answer;
 }
 
-void PgStore::release(pg_conn* conn) {
-  {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(conn);
-  }
-  freed_.notify_one();
-}
-
-std::int64_t PgStore::addPlayer(const NewPlayer& p) {
-  Lease lease(*this);
-  Result r = lease.run("INSERT INTO players (name, device_id, app, created_at) VALUES ($1, $2, $3, $4)"
-                       " RETURNING id",
-                       {p.name, p.deviceId, p.app, now()});
-  return integer(r, 0, 0);
-}
-
-std::vector<PlayerRecord> PgStore::readPlayers(Lease& lease, const std::string& where,
-                                               const std::vector<std::string>& params) {
-  std::string sql =
-      "SELECT id, name, device_id, app, country, system, push_token, replaced_by FROM players " + where;
-  Result r = lease.run(sql.c_str(), params);
+std::vector<PlayerRecord> PgStore::readPlayers(PgPool::Lease& lease, const PgResult& r) {
   std::vector<PlayerRecord> list;
   for (int i = 0; i < PQntuples(r.get()); ++i) {
-    PlayerRecord p{.id = integer(r, i, 0), .name = text(r, i, 1), .deviceId = text(r, i, 2),
-                   .app = text(r, i, 3), .country = text(r, i, 4), .system = static_cast<int>(integer(r, i, 5)),
-                   .pushToken = text(r, i, 6), .replacedBy = integer(r, i, 7)};
-    Result n = lease.run("SELECT kind, delay_s FROM notifications WHERE player_id = $1 ORDER BY position",
-                         {num(p.id)});
+    PlayerRecord p{.id = pgInteger(r, i, 0), .name = pgText(r, i, 1), .deviceId = pgText(r, i, 2),
+                   .app = pgText(r, i, 3), .country = pgText(r, i, 4),
+                   .system = static_cast<int>(pgInteger(r, i, 5)), .pushToken = pgText(r, i, 6),
+                   .replacedBy = pgInteger(r, i, 7)};
+    PgResult n = lease.run(planOf, {num(p.id)});
     for (int k = 0; k < PQntuples(n.get()); ++k) {
-      p.plan.push_back({static_cast<int>(integer(n, k, 0)), integer(n, k, 1)});
+      p.plan.push_back({static_cast<int>(pgInteger(n, k, 0)), pgInteger(n, k, 1)});
     }
     list.push_back(std::move(p));
   }
@@ -195,34 +154,41 @@ std::vector<PlayerRecord> PgStore::readPlayers(Lease& lease, const std::string& 
 }
 
 std::optional<PlayerRecord> PgStore::player(std::int64_t id) {
-  Lease lease(*this);
-  auto found = readPlayers(lease, "WHERE id = $1", {num(id)});
+  PgPool::Lease lease(pool_);
+  auto found = readPlayers(lease, lease.run(playerById, {num(id)}));
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
-std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) {
-  Result r = Lease(*this).run("SELECT replaced_by FROM players WHERE id = $1", {num(id)});
-  if (PQntuples(r.get()) == 0) return std::nullopt;
-  return integer(r, 0, 0);
+std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) { return replacementCalls_.call(id); }
+
+std::vector<std::optional<std::int64_t>> PgStore::replacementsOf(const std::vector<const std::int64_t*>& ids) {
+  PgResult r = PgPool::Lease(pool_).run(replacementsById, {intArray(ids, [](auto* id) { return *id; })});
+  std::map<std::int64_t, std::int64_t> found;
+  for (int i = 0; i < PQntuples(r.get()); ++i) found[pgInteger(r, i, 0)] = pgInteger(r, i, 1);
+  std::vector<std::optional<std::int64_t>> answer;
+  for (const std::int64_t* id : ids) {
+    auto it = found.find(*id);
+    answer.push_back(it == found.end() ? std::nullopt : std::optional(it->second));
+  }
+  return answer;
 }
 
 std::vector<PlayerRecord> PgStore::players() {
-  Lease lease(*this);
-  return readPlayers(lease, "ORDER BY id", {});
+  PgPool::Lease lease(pool_);
+  return readPlayers(lease, lease.run(everyPlayer, {}));
 }
 
 void PgStore::setPlayerInfo(std::int64_t id, const std::string& country, int system) {
-  Lease(*this).run("UPDATE players SET country = $1, system = $2 WHERE id = $3",
-                   {country, num(system), num(id)});
+  PgPool::Lease(pool_).run(playerInfo, {country, num(system), num(id)});
 }
 
 void PgStore::setPushToken(std::int64_t id, const std::string& token) {
-  Lease(*this).run("UPDATE players SET push_token = $1 WHERE id = $2", {token, num(id)});
+  PgPool::Lease(pool_).run(pushToken, {token, num(id)});
 }
 
 void PgStore::setNotificationPlan(std::int64_t id, const std::vector<PlannedNotification>& plan) {
-  Lease lease(*this);
+  PgPool::Lease lease(pool_);
   lease.transaction([&] {
     // the player's row lock orders two instances replacing one plan
     lease.run("SELECT id FROM players WHERE id = $1 FOR UPDATE", {num(id)});
@@ -237,75 +203,79 @@ void PgStore::setNotificationPlan(std::int64_t id, const std::vector<PlannedNoti
 }
 
 void PgStore::setReplacement(std::int64_t id, std::int64_t replacedBy) {
-  Lease(*this).run("UPDATE players SET replaced_by = $1 WHERE id = $2", {num(replacedBy), num(id)});
+  PgPool::Lease(pool_).run("UPDATE players SET replaced_by = $1 WHERE id = $2", {num(replacedBy), num(id)});
 }
 
 std::int64_t PgStore::addInstall(const NewInstall& i) {
-  Lease lease(*this);
-  Result r = lease.run("INSERT INTO installs (game, platform, did, adid, name, country, created_at)"
-                       " VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
-                       {i.game, num(i.platform), i.did, i.adid, i.name, i.country, now()});
-  return integer(r, 0, 0);
+  PgResult r = PgPool::Lease(pool_).run(
+      "INSERT INTO installs (game, platform, did, adid, name, country, created_at)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+      {i.game, num(i.platform), i.did, i.adid, i.name, i.country, now()});
+  return pgInteger(r, 0, 0);
 }
 
 std::vector<InstallRecord> PgStore::installs() {
-  Lease lease(*this);
-  Result r = lease.run("SELECT id, game, platform, did, adid, name, country, referrer FROM installs ORDER BY id");
+  PgResult r = PgPool::Lease(pool_).run(
+      "SELECT id, game, platform, did, adid, name, country, referrer FROM installs ORDER BY id");
   std::vector<InstallRecord> list;
   for (int i = 0; i < PQntuples(r.get()); ++i) {
-    list.push_back({integer(r, i, 0),
-                    {text(r, i, 1), static_cast<int>(integer(r, i, 2)), text(r, i, 3), text(r, i, 4),
-                     text(r, i, 5), text(r, i, 6)},
-                    text(r, i, 7)});
+    list.push_back({pgInteger(r, i, 0),
+                    {pgText(r, i, 1), static_cast<int>(pgInteger(r, i, 2)), pgText(r, i, 3), pgText(r, i, 4),
+                     pgText(r, i, 5), pgText(r, i, 6)},
+                    pgText(r, i, 7)});
   }
   return list;
 }
 
 ReferrerOutcome PgStore::setReferrer(std::int64_t installId, const std::string& referrer) {
-  Lease lease(*this);
-  Result r = lease.run("UPDATE installs SET referrer = $1 WHERE id = $2 AND referrer = '' RETURNING id",
-                       {referrer, num(installId)});
+  PgPool::Lease lease(pool_);
+  PgResult r = lease.run("UPDATE installs SET referrer = $1 WHERE id = $2 AND referrer = '' RETURNING id",
+                         {referrer, num(installId)});
   if (PQntuples(r.get()) > 0) return ReferrerOutcome::stored;
-  Result known = lease.run("SELECT id FROM installs WHERE id = $1", {num(installId)});
+  PgResult known = lease.run("SELECT id FROM installs WHERE id = $1", {num(installId)});
   return PQntuples(known.get()) > 0 ? ReferrerOutcome::alreadyStored : ReferrerOutcome::noSuchInstall;
 }
 
-namespace {
-CardCounts readCards(PgStore::Lease& lease, const std::string& gcid) {
-  Result r = lease.run("SELECT card, count FROM cards WHERE gcid = $1", {gcid});
-  CardCounts cards;
-  for (int i = 0; i < PQntuples(r.get()); ++i) cards[integer(r, i, 0)] = integer(r, i, 1);
-  return cards;
-}
-}  // namespace
-
 CardCounts PgStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  // One statement, so one round trip and atomic on its own. Its snapshot does not show its own
-  // writes: the rows it raised or added come from RETURNING, the others from the table. The
-  // rows go in key order, so two merges of one collection lock them in the same order.
-  Result r = Lease(*this).run(
-      "WITH up AS (INSERT INTO cards (gcid, card, count) SELECT $1, u.card, u.count"
-      " FROM unnest($2::bigint[], $3::bigint[]) AS u(card, count)"
-      " ON CONFLICT (gcid, card) DO UPDATE SET count = GREATEST(cards.count, EXCLUDED.count)"
-      " RETURNING card, count)"
-      " SELECT card, count FROM up UNION ALL"
-      " SELECT card, count FROM cards WHERE gcid = $1 AND card NOT IN (SELECT card FROM up)",
-      {gcid, intArray(sent, [](const auto& kv) { return kv.first; }),
-       intArray(sent, [](const auto& kv) { return kv.second; })});
-  CardCounts cards;
-  for (int i = 0; i < PQntuples(r.get()); ++i) cards[integer(r, i, 0)] = integer(r, i, 1);
-  return cards;
+  return mergeCalls_.call({gcid, sent});
 }
 
-CardCounts PgStore::collection(const std::string& gcid) {
-  Lease lease(*this);
-  return readCards(lease, gcid);
+std::vector<CardCounts> PgStore::mergeCollections(const std::vector<const CollectionMerge*>& merges) {
+  // two merges of one collection in a batch are one merge of both: the larger count of each card
+  std::map<std::string, CardCounts> sent;
+  for (const CollectionMerge* m : merges) {
+    CardCounts& cards = sent[m->gcid];
+    for (const auto& [card, count] : m->sent) cards[card] = std::max(cards[card], count);
+  }
+  std::vector<std::pair<const std::string*, std::pair<std::int64_t, std::int64_t>>> rows;
+  for (const auto& [gcid, cards] : sent) {
+    for (const auto& row : cards) rows.push_back({&gcid, row});
+  }
+  PgResult r = PgPool::Lease(pool_).run(
+      mergeCards, {textArray(rows, [](const auto& row) { return *row.first; }),
+                   intArray(rows, [](const auto& row) { return row.second.first; }),
+                   intArray(rows, [](const auto& row) { return row.second.second; }),
+                   textArray(sent, [](const auto& owner) { return owner.first; })});
+  std::map<std::string, CardCounts> merged = cardsByOwner(r);
+  std::vector<CardCounts> answer;
+  for (const CollectionMerge* m : merges) answer.push_back(merged[m->gcid]);
+  return answer;
+}
+
+CardCounts PgStore::collection(const std::string& gcid) { return collectionCalls_.call(gcid); }
+
+std::vector<CardCounts> PgStore::collections(const std::vector<const std::string*>& gcids) {
+  PgResult r = PgPool::Lease(pool_).run(cardsOf, {textArray(gcids, [](auto* gcid) { return *gcid; })});
+  std::map<std::string, CardCounts> owners = cardsByOwner(r);
+  std::vector<CardCounts> answer;
+  for (const std::string* gcid : gcids) answer.push_back(owners[*gcid]);
+  return answer;
 }
 
 std::vector<std::string> PgStore::collectionOwners() {
-  Result r = Lease(*this).run("SELECT DISTINCT gcid FROM cards ORDER BY gcid");
+  PgResult r = PgPool::Lease(pool_).run("SELECT DISTINCT gcid FROM cards ORDER BY gcid");
   std::vector<std::string> owners;
-  for (int i = 0; i < PQntuples(r.get()); ++i) owners.push_back(text(r, i, 0));
+  for (int i = 0; i < PQntuples(r.get()); ++i) owners.push_back(pgText(r, i, 0));
   return owners;
 }
 

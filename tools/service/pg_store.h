@@ -1,14 +1,13 @@
 #pragma once
 // The service's storage in PostgreSQL, for several service instances behind a load balancer:
 // every instance keeps nothing of its own, so they share one database.
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/service/batcher.h"
+#include "tools/service/pg_pool.h"
 #include "tools/service/service_store.h"
-
-struct pg_conn;
 
 namespace service {
 
@@ -17,7 +16,6 @@ class PgStore : public ServiceStore {
   // Connects once (so an unreachable database fails here, with libpq's reason) and creates the
   // tables when absent; then keeps up to maxConnections open for concurrent requests.
   PgStore(std::string conninfo, int maxConnections);
-  ~PgStore() override;
 
   std::int64_t addPlayer(const NewPlayer& player) override;
   std::optional<PlayerRecord> player(std::int64_t id) override;
@@ -34,21 +32,20 @@ class PgStore : public ServiceStore {
   CardCounts collection(const std::string& gcid) override;
   std::vector<std::string> collectionOwners() override;
 
-  class Lease;  // one pooled connection, returned when the lease ends
-
  private:
-  pg_conn* connect();
-  pg_conn* acquire();
-  void release(pg_conn* conn);
-  std::vector<PlayerRecord> readPlayers(Lease& lease, const std::string& where,
-                                        const std::vector<std::string>& params);
+  std::vector<PlayerRecord> readPlayers(PgPool::Lease& lease, const PgResult& found);
+  // Each runs its batch in one statement.
+  std::vector<std::optional<std::int64_t>> replacementsOf(const std::vector<const std::int64_t*>& ids);
+  std::vector<std::int64_t> addPlayers(const std::vector<const NewPlayer*>& players);
+  std::vector<CardCounts> collections(const std::vector<const std::string*>& gcids);
+  std::vector<CardCounts> mergeCollections(const std::vector<const CollectionMerge*>& merges);
 
-  std::string conninfo_;
-  int maxConnections_;
-  int open_ = 0;
-  std::mutex mutex_;
-  std::condition_variable freed_;
-  std::vector<pg_conn*> idle_;
+  PgPool pool_;
+  // The requests every player sends, each kind batched when more wait than it has lanes.
+  Batcher<std::int64_t, std::optional<std::int64_t>> replacementCalls_;
+  Batcher<NewPlayer, std::int64_t> newPlayerCalls_;
+  Batcher<std::string, CardCounts> collectionCalls_;
+  Batcher<CollectionMerge, CardCounts> mergeCalls_;
 };
 
 }  // namespace service

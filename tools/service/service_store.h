@@ -50,6 +50,12 @@ enum class ReferrerOutcome { stored, alreadyStored, noSuchInstall };
 // Cards by sync key (deck type x 1000 + card number) with their counts.
 using CardCounts = std::map<std::int64_t, std::int64_t>;
 
+// One call of mergeCollection, as the stores batch them.
+struct CollectionMerge {
+  std::string gcid;
+  CardCounts sent;
+};
+
 class ServiceStore {
  public:
   virtual ~ServiceStore() = default;

@@ -1,5 +1,6 @@
 #include "tools/service/sqlite_store.h"
 
+#include <chrono>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@ namespace {
 const char* const schema[] = {
     "PRAGMA journal_mode=WAL",
     "PRAGMA synchronous=NORMAL",
+    "PRAGMA wal_autocheckpoint=0",  // the checkpoint thread does it
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
     " device_id TEXT NOT NULL, app TEXT NOT NULL, country TEXT NOT NULL DEFAULT '',"
     " system INTEGER NOT NULL DEFAULT 0, push_token TEXT NOT NULL DEFAULT '',"
@@ -20,8 +22,9 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS installs (id INTEGER PRIMARY KEY AUTOINCREMENT, game TEXT NOT NULL,"
     " platform INTEGER NOT NULL, did TEXT NOT NULL, adid TEXT NOT NULL, name TEXT NOT NULL,"
     " country TEXT NOT NULL, referrer TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL)",
+    // rows kept in their key's tree alone (a file made before keeps its rowid table; both read alike)
     "CREATE TABLE IF NOT EXISTS cards (gcid TEXT NOT NULL, card INTEGER NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY (gcid, card))",
+    " count INTEGER NOT NULL, PRIMARY KEY (gcid, card)) WITHOUT ROWID",
 };
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -86,14 +89,61 @@ auto SqliteStore::withReader(Read read) {
   return read(*db);
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& file)
-    : file_(file), db_(openSqliteStore(file, {std::begin(schema), std::end(schema)})) {}
+// One writer: each batch takes the calls that came while the one before it ran (up to 64).
+constexpr std::size_t writeBatch = 64;
 
-std::int64_t SqliteStore::addPlayer(const NewPlayer& p) {
+SqliteStore::SqliteStore(const std::filesystem::path& file)
+    : file_(file),
+      db_(openSqliteStore(file, {std::begin(schema), std::end(schema)})),
+      newPlayerCalls_(1, writeBatch, [this](const auto& players) { return addPlayers(players); }),
+      mergeCalls_(1, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
+  checkpointer_ = std::thread([this] { checkpointEvery(); });
+}
+
+SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    stopping_ = true;
+  }
+  checkpointWake_.notify_all();
+  if (checkpointer_.joinable()) checkpointer_.join();
+}
+
+void SqliteStore::checkpointEvery() {
+  eng::Database db = eng::Database::open(file_).valueOr(eng::Database());  // none: nothing is checkpointed
+  std::unique_lock lock(checkpointMutex_);
+  while (!checkpointWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
+    lock.unlock();
+    // passive: it never waits for a reader or the writer; what it cannot copy now waits for the next
+    if (db.isOpen()) (void)db.query("PRAGMA wal_checkpoint(PASSIVE)");
+    lock.lock();
+  }
+}
+
+template <class Write>
+void SqliteStore::inOneTransaction(std::size_t calls, Write write) {
   std::lock_guard lock(mutex_);
-  must("INSERT INTO players (name, device_id, app, created_at) VALUES (?1, ?2, ?3, ?4)", p.name,
-       p.deviceId, p.app, now());
-  return db_.lastInsertId();
+  must("BEGIN IMMEDIATE");
+  try {
+    for (std::size_t i = 0; i < calls; ++i) write(i);
+    must("COMMIT");
+  } catch (...) {
+    (void)db_.exec("ROLLBACK");
+    throw;
+  }
+}
+
+std::int64_t SqliteStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call(p); }
+
+std::vector<std::int64_t> SqliteStore::addPlayers(const std::vector<const NewPlayer*>& players) {
+  std::vector<std::int64_t> ids;
+  inOneTransaction(players.size(), [&](std::size_t i) {
+    const NewPlayer& p = *players[i];
+    must("INSERT INTO players (name, device_id, app, created_at) VALUES (?1, ?2, ?3, ?4)", p.name,
+         p.deviceId, p.app, now());
+    ids.push_back(db_.lastInsertId());
+  });
+  return ids;
 }
 
 std::vector<PlayerRecord> SqliteStore::readPlayers(eng::Database& db, const eng::DbRows& found) {
@@ -206,25 +256,25 @@ CardCounts SqliteStore::readCards(eng::Database& db, const std::string& gcid) {
 }
 
 CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  std::lock_guard lock(mutex_);
-  must("BEGIN IMMEDIATE");
-  try {
-    if (!sent.empty()) {
+  return mergeCalls_.call({gcid, sent});
+}
+
+std::vector<CardCounts> SqliteStore::mergeCollections(const std::vector<const CollectionMerge*>& merges) {
+  std::vector<CardCounts> merged;
+  inOneTransaction(merges.size(), [&](std::size_t i) {
+    const CollectionMerge& m = *merges[i];
+    if (!m.sent.empty()) {
       // one statement for the whole collection, the counts bound as one JSON object
       nlohmann::json counts = nlohmann::json::object();
-      for (const auto& [card, count] : sent) counts[std::to_string(card)] = count;
+      for (const auto& [card, count] : m.sent) counts[std::to_string(card)] = count;
       must("INSERT INTO cards (gcid, card, count) SELECT ?1, CAST(key AS INTEGER), value"
            " FROM json_each(?2) WHERE true"
            " ON CONFLICT (gcid, card) DO UPDATE SET count = max(count, excluded.count)",
-           gcid, counts.dump());
+           m.gcid, counts.dump());
     }
-    CardCounts merged = readCards(db_, gcid);
-    must("COMMIT");
-    return merged;
-  } catch (...) {
-    (void)db_.exec("ROLLBACK");
-    throw;
-  }
+    merged.push_back(readCards(db_, m.gcid));
+  });
+  return merged;
 }
 
 CardCounts SqliteStore::collection(const std::string& gcid) {

@@ -1,12 +1,15 @@
 #pragma once
 // The service's storage in one SQLite file: for one service instance (several instances
 // share a PostgreSQL database instead).
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/data/database.h"
+#include "tools/service/batcher.h"
 #include "tools/service/service_store.h"
 
 namespace service {
@@ -19,6 +22,7 @@ class SqliteStore : public ServiceStore {
  public:
   // Opens or creates the file and its tables; throws StoreError when it cannot.
   explicit SqliteStore(const std::filesystem::path& file);
+  ~SqliteStore() override;
 
   std::int64_t addPlayer(const NewPlayer& player) override;
   std::optional<PlayerRecord> player(std::int64_t id) override;
@@ -51,12 +55,27 @@ class SqliteStore : public ServiceStore {
   auto withReader(Read read);
   static std::vector<PlayerRecord> readPlayers(eng::Database& db, const eng::DbRows& found);
   static CardCounts readCards(eng::Database& db, const std::string& gcid);
+  // Copies the log's pages into the file a few times a second on a connection of its own, so
+  // no write waits for a checkpoint's disk flush.
+  void checkpointEvery();
+  // Runs writes(i) for each call of a batch in one transaction of the writer: one commit for all.
+  template <class Write>
+  void inOneTransaction(std::size_t calls, Write write);
+  std::vector<std::int64_t> addPlayers(const std::vector<const NewPlayer*>& players);
+  std::vector<CardCounts> mergeCollections(const std::vector<const CollectionMerge*>& merges);
 
   std::filesystem::path file_;
   std::mutex mutex_;  // the writing connection, one request at a time
   eng::Database db_;
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<eng::Database>> idleReaders_;
+  // The writes every player sends, batched while the writer is busy.
+  Batcher<NewPlayer, std::int64_t> newPlayerCalls_;
+  Batcher<CollectionMerge, CardCounts> mergeCalls_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopping_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace service

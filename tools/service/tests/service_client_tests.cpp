@@ -144,6 +144,30 @@ TEST_F(ServiceClientTest, TwoDifferentLengthsAreRefused) {
   EXPECT_EQ(store.players().size(), 2u);
 }
 
+// A request reaches the store only once it is whole: clients that send their bodies slowly hold
+// none of PostgreSQL's connections, so a pool of one still serves everyone else at once.
+TEST(ServiceSlowBodies, ASlowBodyHoldsNoStoreConnection) {
+  PgCluster* cluster = PgCluster::shared();
+  if (!cluster) GTEST_SKIP() << "PostgreSQL cases skipped: " << PgCluster::whyNot();
+  PgStore store(cluster->freshDatabase(), 1);
+  RunningService s(store, nullptr, {.threads = 2});
+  const std::string body = "gcid=G:slow&collection={\"1011\":1}";
+  const std::string request = post(syncPath, body, "Connection: close\r\n");
+  const std::string half = request.substr(0, request.size() - body.size() / 2);
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 8; ++i) {
+    slow.push_back(std::make_unique<RawClient>(s.server.syncPort()));
+    slow.back()->send(half);
+  }
+  EXPECT_EQ(exchange(s.syncUrl(), "gcid=G:other&collection={\"1012\":1}").body, "ok");
+  EXPECT_EQ(checkUser(s).body, "0");
+  for (auto& c : slow) {
+    c->send(request.substr(half.size()));
+    EXPECT_NE(c->read(2000).find("HTTP/1.1 200"), std::string::npos);  // then closed, as asked
+  }
+  EXPECT_EQ(store.collection("G:slow").at(1011), 1);
+}
+
 TEST_F(ServiceClientTest, APortInUseIsRefusedUnlessSharingIsAsked) {
   GameService game(store, testKeys);
   ServiceServer first(mainRoutes(game), syncRoutes(game), {}, nullptr);

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/data/tests/open_database.h"
 #include "tools/service/tests/service_fixture.h"
@@ -110,6 +113,37 @@ TEST_P(ServiceStoreRules, AFaultOrRefusalIsLoggedWithItsReason) {
   std::string storeReason = GetParam() == "sqlite" ? "reason=sqlite: no such table: players"
                                                    : "reason=postgresql: ERROR:  relation \"players\" does not exist";
   EXPECT_NE(text.find("action=checkUser status=503 bytes=34 " + storeReason), std::string::npos) << text;
+}
+
+// Many calls at once are batched (one statement or one transaction for many): each still gets
+// its own row, texts with quotes and backslashes included, and merges of one collection add up.
+TEST_P(ServiceStoreRules, CallsAtOnceEachGetTheirOwnRowsAndMergesAddUp) {
+  constexpr int threads = 24, perThread = 6;
+  const std::string gcid = "G:\"shared\\{1,2}";
+  const std::int64_t shared = deckCardKey(363);
+  std::mutex mutex;
+  std::map<std::int64_t, std::string> devices;
+  std::vector<std::thread> callers;
+  for (int t = 0; t < threads; ++t) {
+    callers.emplace_back([&, t] {
+      for (int i = 0; i < perThread; ++i) {
+        std::string device = "d\"" + std::to_string(t) + "\\" + std::to_string(i);
+        std::int64_t id = store->addPlayer({"P", device, "free"});
+        std::int64_t card = deckCardKey(t * perThread + i);
+        CardCounts merged = store->mergeCollection(gcid, {{card, 1}, {shared, i + 1}});
+        std::lock_guard lock(mutex);
+        devices[id] = device;
+        EXPECT_EQ(merged[card], 1);
+        EXPECT_GE(merged[shared], i + 1);
+      }
+    });
+  }
+  for (auto& c : callers) c.join();
+  ASSERT_EQ(devices.size(), static_cast<std::size_t>(threads * perThread));
+  for (const auto& [id, device] : devices) EXPECT_EQ(store->player(id)->deviceId, device) << id;
+  CardCounts cards = store->collection(gcid);
+  EXPECT_EQ(cards.size(), static_cast<std::size_t>(threads * perThread + 1));
+  EXPECT_EQ(cards[shared], perThread);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServiceStoreRules, ::testing::Values("sqlite", "postgresql"), backendName);

@@ -302,3 +302,24 @@ TEST(PostgresqlStore, AnUnreachableDatabaseIsAClearError) {
 
 }  // namespace
 }  // namespace service::testing
+
+namespace service::testing {
+namespace {
+
+// The writer never checkpoints itself (a checkpoint waits for the disk): a thread of the store
+// copies the log into the file while it is open, so the log does not grow without end.
+TEST(SqliteStoreLog, TheLogIsCopiedIntoTheFileWhileTheStoreIsOpen) {
+  eng::testing::TempDir dir;
+  const std::filesystem::path file = dir.path() / "service.db";
+  SqliteStore store(file);
+  const auto before = std::filesystem::file_size(file);
+  for (int i = 0; i < 50; ++i) store.mergeCollection("G:" + std::to_string(i), {{deckCardKey(i), 1}});
+  // bounded: the thread runs a few times a second
+  for (int i = 0; i < 200 && std::filesystem::file_size(file) <= before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_GT(std::filesystem::file_size(file), before);
+}
+
+}  // namespace
+}  // namespace service::testing
