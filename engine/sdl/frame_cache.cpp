@@ -21,10 +21,6 @@ unsigned long long contentSeed(const ContentArea& c, int w, int h) {
   return seed;
 }
 
-}  // namespace
-
-namespace {
-
 // Opaque black is filled this many pixels at a time: the first clear of a fresh 16384² target
 // touches a GiB, and a stop signal is noticed between the bands.
 constexpr int kClearBandPixels = 1 << 22;

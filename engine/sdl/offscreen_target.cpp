@@ -31,6 +31,7 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
     // pages the system zeroes as they are first drawn on: a huge target costs nothing until its
     // first clear, which a stop signal can cut short
     pixels_ = std::calloc(std::size_t(w) * std::size_t(h), 4);
+    if (!pixels_) return false;
     surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) return false;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
