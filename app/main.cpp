@@ -106,11 +106,10 @@ std::unique_ptr<eng::Platform> startPlatform(const plenwick::Options& opt, const
   popt.placeFile = (fs::path(folders.documents) / "window.json").string();
   popt.renderer = opt.renderer.empty() ? envOr("PLENWICK_RENDERER", "") : opt.renderer;
   popt.iconFile = "icons/plenwick-64.png";
-  std::string error;
-  std::unique_ptr<eng::Platform> platform = eng::makePlatform(popt, &error);
-  if (!platform)
-    std::cerr << "plenwick: " << error << (opt.headless ? "" : " (without a display, try --headless)") << "\n";
-  return platform;
+  plenwick::Result<std::unique_ptr<eng::Platform>> made = eng::makePlatform(popt);
+  if (!made.ok())
+    std::cerr << "plenwick: " << made.error() << (opt.headless ? "" : " (without a display, try --headless)") << "\n";
+  return std::move(made).valueOr(nullptr);
 }
 
 void addDumpProviders(eng::Automation& automation, plenwick::App& app, const eng::HttpClient& http) {
@@ -174,7 +173,7 @@ std::string deviceIdentifier(const plenwick::Options& opt, eng::Preferences& pre
   if (auto stored = preferences.get("device_identifier"); stored && std::holds_alternative<std::string>(*stored))
     return std::get<std::string>(*stored);
   const std::string made = randomHex(32);
-  preferences.set("device_identifier", made);
+  (void)preferences.set("device_identifier", made);  // unwritten: a new one next run; logged
   return made;
 }
 
@@ -183,7 +182,7 @@ void addSolveCommand(eng::Automation& automation, eng::Runtime& runtime) {
   automation.addCommand({"solve", "solve", [&runtime](const eng::CommandLine& c) {
                            if (c.argCount() != 0) return eng::Command::badUsage();
                            runtime.key(eng::Key::plain('d'));
-                           return eng::CommandResult{};
+                           return eng::Command::done();
                          }});
 }
 
@@ -281,7 +280,7 @@ int main(int argc, char** argv) {
   double epoch = opt.now.value_or(static_cast<double>(std::time(nullptr)));
   eng::Runtime runtime(opt.device, folders, platform->services(), epoch);
   platform->attach(runtime);
-  runtime.setScreenCapture([p = platform.get()](const std::string& path) { return p->screenshot(path, nullptr); });
+  runtime.setScreenCapture([p = platform.get()](const std::string& path) { return p->screenshot(path).ok(); });
   eng::AlertView alerts(runtime);  // its keys come before the app's: Escape and Enter answer an open alert
   // a run driven by commands dumps the sounds it played; a game played by hand keeps none
   if (!opt.script.empty() || opt.control) runtime.audio().setRecording(true);

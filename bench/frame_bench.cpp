@@ -56,7 +56,7 @@ struct Table {
     o.fonts = plenwick::appFontTable();
     o.pixelWidth = 1366;
     o.pixelHeight = 768;
-    platform = eng::makePlatform(o, nullptr);
+    platform = eng::makePlatform(o).valueOr(nullptr);
     eng::DeviceFacts facts;
     facts.pixelWidth = 1366;
     facts.pixelHeight = 768;

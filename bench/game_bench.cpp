@@ -81,7 +81,7 @@ struct Game {
     o.fonts = plenwick::appFontTable();
     o.pixelWidth = 1920;
     o.pixelHeight = 1080;
-    platform = eng::makePlatform(o, nullptr);
+    platform = eng::makePlatform(o).valueOr(nullptr);
     eng::DeviceFacts facts;
     facts.pixelWidth = 1920;
     facts.pixelHeight = 1080;
@@ -108,7 +108,7 @@ struct Game {
   }
   void run(const std::string& command) {
     eng::CommandResult r = automation->execute(command);
-    if (!r.ok) throw std::runtime_error(command + ": " + r.error);
+    if (!r.ok()) throw std::runtime_error(command + ": " + r.error());
   }
   nlohmann::json table() { return app->context().screenDump("table"); }
   nlohmann::json topOfColumn(int column) { return table()["stack"][column - 1].back(); }

@@ -13,15 +13,15 @@ std::vector<std::string> CardArt::load(const std::string& assetRoot) {
   sheets.clear();
   sheetsByFile.clear();
   for (const auto& info : art::imageSheets()) {
-    std::string error;
-    auto sheet = eng::ImageSheet::load(assetRoot, info.file, &error);
-    if (!sheet) {
+    eng::ImageSheet::Loaded loaded = eng::ImageSheet::load(assetRoot, info.file);
+    std::shared_ptr<eng::ImageSheet> sheet = loaded.valueOr(nullptr);
+    if (!loaded.ok()) {
       // an unreadable description still gets a sheet with the catalogue's frame names, so
       // sequences resolve; the picture simply does not draw
       std::vector<eng::SheetFrame> frames;
       for (const auto& f : info.frames) frames.push_back({f, 0, 0, double(info.frameWidth), double(info.frameHeight)});
       sheet = std::make_shared<eng::ImageSheet>(info.file, std::move(frames), info.frameWidth, info.frameHeight);
-      missing.push_back(error);
+      missing.push_back(loaded.error());
     }
     sheets.push_back(sheet);
     sheetsByFile[info.file] = sheet;

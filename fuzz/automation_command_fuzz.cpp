@@ -17,7 +17,7 @@ struct VirtualHost : eng::AutomationHost {
     // The clock is not what is fuzzed here: a long wait costs one frame.
     if (ms > 0) rt.step();
   }
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return false; }
   eng::Runtime& rt;
 };
@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first == "dump" && !second.empty()) continue;
     const eng::CommandResult r = automation.execute(line);
     // As the control loop answers: one JSON text a line.
-    const std::string answer = eng::jsonText(r.toJson());
+    const std::string answer = eng::jsonText(eng::answerJson(r));
     if (answer.find('\n') != std::string::npos || nlohmann::json::parse(answer, nullptr, false).is_discarded())
       std::abort();
-    if (r.quit) break;
+    if (r.ok() && r.value().quit) break;
   }
   return 0;
 }

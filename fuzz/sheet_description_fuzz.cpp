@@ -8,12 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  const auto sheet = eng::ImageSheet::parse("images/fuzz", text, &error);
-  if (!sheet) {
-    if (error.empty()) std::abort();
+  const eng::ImageSheet::Loaded parsed = eng::ImageSheet::parse("images/fuzz", text);
+  if (!parsed.ok()) {
+    if (parsed.error().empty()) std::abort();
     return 0;
   }
+  const std::shared_ptr<eng::ImageSheet>& sheet = parsed.value();
+  if (!sheet) std::abort();
   for (int n = -1; n <= sheet->frameCount() + 1; ++n) {
     const eng::SheetFrame* frame = sheet->frame(n);
     if ((frame != nullptr) != (n >= 1 && n <= sheet->frameCount())) std::abort();

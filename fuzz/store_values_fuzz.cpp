@@ -53,23 +53,24 @@ std::string anyKey(plenwick::fuzz::FuzzInput& in) {
 
 // Adds the rows the bytes describe, each through its own bound statement.
 void addRows(const fs::path& docs, plenwick::fuzz::FuzzInput& in) {
-  eng::Database settings(docs / "settings.db");
-  eng::Database data(docs / "data.db");
+  // a file that cannot be opened takes no rows: the game then starts from nothing
+  eng::Database settings = eng::Database::open(docs / "settings.db").valueOr(eng::Database());
+  eng::Database data = eng::Database::open(docs / "data.db").valueOr(eng::Database());
   for (int row = 0; row < 32; ++row) {
     const std::uint8_t table = in.byte();
     if (table == 0 && row > 0) break;
     switch (table % 3) {
       case 0:
-        settings.exec(R"(INSERT INTO settings ("key", "text", "int", "hash") VALUES (?, ?, ?, ?))", anyKey(in),
-                      anyValue(in), anyValue(in), anyValue(in));
+        (void)settings.exec(R"(INSERT INTO settings ("key", "text", "int", "hash") VALUES (?, ?, ?, ?))", anyKey(in),
+                            anyValue(in), anyValue(in), anyValue(in));
         break;
       case 1:
-        data.exec(R"(INSERT INTO settings ("var", "text", "int") VALUES (?, ?, ?))", anyKey(in), anyValue(in),
-                  anyValue(in));
+        (void)data.exec(R"(INSERT INTO settings ("var", "text", "int") VALUES (?, ?, ?))", anyKey(in), anyValue(in),
+                        anyValue(in));
         break;
       default:
-        data.exec(R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES (?, ?, ?, ?))", anyValue(in),
-                  anyValue(in), anyValue(in), anyValue(in));
+        (void)data.exec(R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES (?, ?, ?, ?))", anyValue(in),
+                        anyValue(in), anyValue(in), anyValue(in));
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "model/table.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace plenwick::model {
 
@@ -14,7 +13,7 @@ Table::Table() {
 
 template <typename Self>
 auto& Table::pileOf(Self& self, const PileRef& ref) {
-  if (!isValidPile(ref)) throw std::out_of_range("no such pile");
+  PLENWICK_ASSERT(isValidPile(ref), "no such pile");
   switch (ref.kind) {
     case PileKind::stack: return self.stacks_[static_cast<std::size_t>(ref.index - 1)];
     case PileKind::stash: return self.stashes_[static_cast<std::size_t>(ref.index - 1)];

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/contract.h"
 #include "model/card.h"
 #include "model/pile.h"
 
@@ -17,7 +18,8 @@ class Table {
   Table();
 
   static bool isCardIndex(int cardIndex) { return cardIndex >= 1 && cardIndex <= kCardCount; }
-  const Card& card(int cardIndex) const { return cards_.at(static_cast<std::size_t>(cardIndex - 1)); }
+  // A card index outside 1..52, or a pile that does not exist, is a broken contract.
+  const Card& card(int cardIndex) const { return cards_[slotOf(cardIndex)]; }
   const std::vector<int>& pile(const PileRef& ref) const;
   // The top card of a pile, or nullptr when the pile is empty.
   const Card* top(const PileRef& ref) const;
@@ -42,7 +44,11 @@ class Table {
   std::vector<int>& deckOrder() { return deck_; }
 
  private:
-  Card& mutableCard(int cardIndex) { return cards_.at(static_cast<std::size_t>(cardIndex - 1)); }
+  static std::size_t slotOf(int cardIndex) {
+    PLENWICK_ASSERT(isCardIndex(cardIndex), "no such card");
+    return static_cast<std::size_t>(cardIndex - 1);
+  }
+  Card& mutableCard(int cardIndex) { return cards_[slotOf(cardIndex)]; }
   std::vector<int>& mutablePile(const PileRef& ref);
   template <typename Self>
   static auto& pileOf(Self& self, const PileRef& ref);

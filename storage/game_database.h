@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "base/setting_value.h"
 #include "engine/data/database.h"
+#include "storage/collection_replacement.h"
 #include "storage/store_file.h"
 
 namespace plenwick {
+
+namespace testing {
+struct GameDatabaseConnection;
+}
 
 // A collection row's card and hash.
 struct CollectionCard {
@@ -48,12 +54,15 @@ class GameDatabase {
   std::vector<CollectionKey> distinctCards();
   std::vector<CollectionKey> allCards();
   void clearCollection();
+  // The id of the newest collection row (0 for none): the rows up to it are the ones a sync sends.
+  std::int64_t lastCollectionRow();
+  // In one transaction, the rows up to lastRowSent give way to `rows` (hash "sync", `date`);
+  // the newer ones stay. Nothing changes when it fails. For a store in memory: a file's table
+  // is replaced off the event thread (replaceCollectionIn).
+  Result<void> replaceCollection(const std::vector<ReplacementRow>& rows, std::int64_t date, std::int64_t lastRowSent);
 
   // The statement that creates an empty table of the collection's shape under another name.
   static std::string createCollectionSql(const std::string& table);
-
-  // The open connection, for statements of the collection's own.
-  eng::Database& database() { return file_.db(); }
 
   // A short text for the player while changes are not being saved ("" while all is well), and
   // the file's state behind it.
@@ -61,6 +70,11 @@ class GameDatabase {
   const StoreFile& file() const { return file_; }
 
  private:
+  // The stock of winnable deals keeps its table in this file; tests look at the rows.
+  friend class WinnableDealStore;
+  friend struct testing::GameDatabaseConnection;
+  eng::Database& connection() { return file_.db(); }
+
   StoreFile file_;
 };
 

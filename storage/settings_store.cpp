@@ -67,7 +67,7 @@ void SettingsStore::fillDefaults() {
 void SettingsStore::fillMissingDefaults() {
   for (const auto& group : catalogue_.groups) {
     for (const auto& entry : group.settings) {
-      const eng::DbRows rows = file_.db().query(selectColumn(entry.var), entry.key);
+      const eng::DbRows rows = file_.db().query(selectColumn(entry.var), entry.key).valueOr({});
       if (!rows.empty()) {
         // The last row is the one get reads. An empty column leaves the key without a value.
         if (const auto value = columnValue(rows.back().at(0))) {
@@ -93,7 +93,8 @@ SettingValue SettingsStore::shownValue(const std::string& key) {
 
 SettingValue SettingsStore::read(const std::string& key) {
   SettingValue result = std::int64_t{0};
-  for (const auto& row : file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key)) {
+  for (const auto& row :
+       file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id)", key).valueOr({})) {
     if (const auto text = nonEmptyValue(row.at(0))) result = *text;
     if (const auto number = nonEmptyValue(row.at(1))) result = *number;
   }
@@ -102,7 +103,9 @@ SettingValue SettingsStore::read(const std::string& key) {
 
 std::optional<SettingValue> SettingsStore::storedValue(SettingName name) {
   const std::string key(name.text());
-  const auto rows = file_.db().query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key);
+  const auto rows = file_.db()
+                        .query(R"(SELECT "text", "int" FROM settings WHERE "key" = ? ORDER BY id DESC LIMIT 1)", key)
+                        .valueOr({});
   if (rows.empty()) return std::nullopt;
   if (std::optional<SettingValue> number = columnValue(rows.front().at(1))) return number;
   return columnValue(rows.front().at(0));
@@ -111,7 +114,7 @@ std::optional<SettingValue> SettingsStore::storedValue(SettingName name) {
 void SettingsStore::set(SettingName name, const SettingValue& value) {
   const std::string key(name.text());
   const ValueColumn column = columnOf(value);
-  const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).empty();
+  const bool exists = !file_.db().query(R"(SELECT 1 FROM settings WHERE "key" = ? LIMIT 1)", key).valueOr({}).empty();
   settingsArray_[key] = value;
   // A write that fails is logged by the store, and kept for the file when it is only locked.
   if (exists) {

@@ -61,7 +61,7 @@ bool onlyReadable(const std::filesystem::path& file) {
 
 // Whether a connection takes writes; only for one in memory, where the probe costs nothing.
 bool writable(eng::Database& memory) {
-  return memory.exec("CREATE TABLE store_write_probe (x)") && memory.exec("DROP TABLE store_write_probe");
+  return memory.exec("CREATE TABLE store_write_probe (x)").ok() && memory.exec("DROP TABLE store_write_probe").ok();
 }
 
 // A commit in write-ahead-log mode appends to the "-wal" file and needs no sync of its own: what
@@ -69,9 +69,9 @@ bool writable(eng::Database& memory) {
 // last commits), and a save no longer waits for the disk. Where the log cannot be used (a
 // filesystem without shared memory) the store keeps SQLite's rollback journal and its full syncs.
 void useWriteAheadLog(eng::Database& db) {
-  const eng::DbRows mode = db.query("PRAGMA journal_mode = WAL");
+  const eng::DbRows mode = db.query("PRAGMA journal_mode = WAL").valueOr({});
   if (!mode.empty() && !mode.front().empty() && mode.front().front() == eng::DbValue{"wal"})
-    db.exec("PRAGMA synchronous = NORMAL");
+    (void)db.exec("PRAGMA synchronous = NORMAL");
 }
 
 }  // namespace
@@ -115,11 +115,12 @@ bool StoreFile::openFile() {
   // Read before SQLite opens the file: closing another handle of it would drop the locks SQLite
   // holds on it, and another process could then take the write-ahead log from under this one.
   const bool newerFormat = onlyReadable(file_);
-  db_ = eng::Database(file_);
-  if (!db_.isOpen()) {
-    failure_ = db_.lastError();
+  eng::DbResult<eng::Database> opened = eng::Database::open(file_);
+  if (!opened.ok()) {
+    failure_ = opened.error().text;
     return false;
   }
+  db_ = std::move(opened).value();
   // A lock another program holds fails a write at once: the change is kept and written later,
   // and the game never waits on it.
   db_.setBusyTimeout(0);
@@ -130,8 +131,8 @@ bool StoreFile::openFile() {
   }
   useWriteAheadLog(db_);
   for (const std::string& sql : layout_.createStatements) {
-    if (!db_.exec(sql)) {
-      (db_.lastFailureIsAccess() ? failure_ : damage_) = db_.lastError();
+    if (const eng::DbResult<void> made = db_.exec(sql); !made.ok()) {
+      (made.error().isAccess() ? failure_ : damage_) = made.error().text;
       return false;
     }
   }
@@ -143,22 +144,24 @@ bool StoreFile::openFile() {
 bool StoreFile::usable(eng::Database& db) {
   // Any failure to read the file other than one of reaching it ("unsupported file format", a
   // schema SQLite cannot parse) means SQLite cannot use it as a database.
-  const eng::DbRows check = db.query("PRAGMA quick_check");
-  if (!db.ok()) {
-    (db.lastFailureIsAccess() ? failure_ : damage_) = db.lastError();
+  const eng::DbResult<eng::DbRows> checked = db.query("PRAGMA quick_check");
+  if (!checked.ok()) {
+    (checked.error().isAccess() ? failure_ : damage_) = checked.error().text;
     return false;
   }
+  const eng::DbRows& check = checked.value();
   if (check.empty() || check.front().empty() || check.front().front() != eng::DbValue{"ok"}) {
     damage_ = "the file is damaged";
     return false;
   }
   for (const TableShape& table : layout_.tables) {
     // The table's name is the store's own constant, never a value from outside.
-    const eng::DbRows info = db.query("PRAGMA table_info(\"" + table.name + "\")");
-    if (!db.ok()) {
-      (db.lastFailureIsAccess() ? failure_ : damage_) = db.lastError();
+    const eng::DbResult<eng::DbRows> described = db.query("PRAGMA table_info(\"" + table.name + "\")");
+    if (!described.ok()) {
+      (described.error().isAccess() ? failure_ : damage_) = described.error().text;
       return false;
     }
+    const eng::DbRows& info = described.value();
     if (info.empty()) continue;  // absent: made below
     for (const ColumnShape& column : table.columns) {
       if (!hasColumn(info, column)) {
@@ -184,11 +187,11 @@ bool StoreFile::moveAside() {
   return true;
 }
 
-void StoreFile::moveIntoMemory(std::string why) {
-  eng::Database memory(":memory:");
+void StoreFile::moveIntoMemory(const std::string& why) {
+  eng::Database memory = eng::Database::inMemory();
   // Carry on from what the file held when it can still be read; a copy that failed half way
   // leaves nothing of it.
-  bool copied = damage_.empty() && db_.isOpen() && db_.copyInto(memory) && writable(memory);
+  bool copied = damage_.empty() && db_.isOpen() && db_.copyInto(memory).ok() && writable(memory);
   // A file that cannot be written can still be read, with its log, where SQLite itself cannot
   // open a log-mode database at all (it must make the log's shared-memory index first).
   if (!copied && damage_.empty() && pathKind(file_).regular) {
@@ -199,9 +202,9 @@ void StoreFile::moveIntoMemory(std::string why) {
     }
     damage_.clear(), failure_ = failure;  // the copy's view says nothing new of the file
   }
-  db_ = copied ? std::move(memory) : eng::Database(":memory:");
+  db_ = copied ? std::move(memory) : eng::Database::inMemory();
   if (!copied) {
-    for (const std::string& sql : layout_.createStatements) db_.exec(sql);
+    for (const std::string& sql : layout_.createStatements) (void)db_.exec(sql);
   }
   notSaving(why);
 }
@@ -211,10 +214,10 @@ void StoreFile::readWithoutSaving() {
   eng::Database memory;
   if (pathKind(file_).regular)
     if (const auto image = eng::walSnapshot(file_, kLargestStoreBytes)) memory = eng::Database::fromImage(*image);
-  if (!memory.isOpen() || !usable(memory) || !writable(memory)) memory = eng::Database(":memory:");
+  if (!memory.isOpen() || !usable(memory) || !writable(memory)) memory = eng::Database::inMemory();
   damage_.clear(), failure_.clear();
   db_ = std::move(memory);
-  for (const std::string& sql : layout_.createStatements) db_.exec(sql);
+  for (const std::string& sql : layout_.createStatements) (void)db_.exec(sql);
   inMemory_ = true;
   notice_ = "Another copy of the game is open on these files: this one saves nothing.";
   logFailure(file_.string(), "is in use by another copy of the game; this one reads it and saves nothing");
@@ -228,41 +231,44 @@ void StoreFile::notSaving(const std::string& why) {
 
 bool StoreFile::writeValues(std::string_view sql, const std::vector<eng::DbValue>& params) {
   if (waiting_ && !flush()) return keep(sql, params);
-  if (db_.execValues(sql, params)) {
+  const eng::DbResult<void> done = db_.execValues(sql, params);
+  if (done.ok()) {
     if (inTransaction_) transaction_.push_back({std::string(sql), params});
     return !inMemory_;
   }
-  if (!inMemory_ && db_.lastFailureIsLock()) {
-    startWaiting();
+  const eng::DbError& why = done.error();
+  if (!inMemory_ && why.isLock()) {
+    startWaiting(why.text);
     return keep(sql, params);
   }
-  if (inMemory_ || !db_.lastFailureIsTheFile()) return false;
-  if (db_.lastFailureIsDamage()) damage_ = db_.lastError();
+  if (inMemory_ || !why.isTheFile()) return false;
+  if (why.isDamage()) damage_ = why.text;
   inTransaction_ = false;
-  moveIntoMemory(db_.lastError());
+  moveIntoMemory(why.text);
   (void)db_.execValues(sql, params);
   return false;
 }
 
 void StoreFile::begin() {
   if (waiting_ || inMemory_ || inTransaction_) return;
-  inTransaction_ = db_.exec("BEGIN");
+  inTransaction_ = db_.exec("BEGIN").ok();
   transaction_.clear();
 }
 
 bool StoreFile::commit() {
   if (!inTransaction_) return !waiting_ && !inMemory_;
-  if (db_.exec("COMMIT")) {
+  const eng::DbResult<void> committed = db_.exec("COMMIT");
+  if (committed.ok()) {
     inTransaction_ = false;
     transaction_.clear();
     return true;
   }
-  if (db_.lastFailureIsLock()) {
-    startWaiting();
+  if (committed.error().isLock()) {
+    startWaiting(committed.error().text);
   } else {
     inTransaction_ = false;
-    db_.exec("ROLLBACK");
-    moveIntoMemory(db_.lastError());
+    (void)db_.exec("ROLLBACK");
+    moveIntoMemory(committed.error().text);
     for (const Change& c : transaction_) (void)db_.execValues(c.sql, c.params);
   }
   return false;
@@ -270,18 +276,18 @@ bool StoreFile::commit() {
 
 // The lock is held elsewhere: go on from a copy in memory, so that reads see every change, and
 // keep the changes for the file. The open transaction's changes move to the kept ones.
-void StoreFile::startWaiting() {
-  logFailureOnce(file_.string(), "is locked by another program (" + db_.lastError() +
-                                     "); changes are kept and written once it lets go");
+void StoreFile::startWaiting(const std::string& why) {
+  logFailureOnce(file_.string(),
+                 "is locked by another program (" + why + "); changes are kept and written once it lets go");
   notice_ = "Another program (a second copy of the game?) is using " + layout_.fileName +
             "; changes are kept until it lets go.";
-  if (db_.inTransaction()) db_.exec("ROLLBACK");
+  if (db_.inTransaction()) (void)db_.exec("ROLLBACK");
   inTransaction_ = false;
   pending_ = std::move(transaction_);
   transaction_.clear();
   waiting_ = true;
-  eng::Database memory(":memory:");
-  if (!db_.copyInto(memory) || !writable(memory)) return;  // no copy: reads see the file as it was
+  eng::Database memory = eng::Database::inMemory();
+  if (!db_.copyInto(memory).ok() || !writable(memory)) return;  // no copy: reads see the file as it was
   heldFile_ = std::move(db_);
   db_ = std::move(memory);
   for (const Change& c : pending_) (void)db_.execValues(c.sql, c.params);
@@ -297,11 +303,12 @@ bool StoreFile::flush(int waitMs) {
   if (!waiting_) return true;
   eng::Database& file = heldFile_.isOpen() ? heldFile_ : db_;
   file.setBusyTimeout(waitMs);
-  bool written = file.exec("BEGIN IMMEDIATE");
-  for (std::size_t i = 0; written && i < pending_.size(); ++i) written = file.execValues(pending_[i].sql, pending_[i].params);
-  written = written && file.exec("COMMIT");
+  eng::DbResult<void> written = file.exec("BEGIN IMMEDIATE");
+  for (std::size_t i = 0; written.ok() && i < pending_.size(); ++i)
+    written = file.execValues(pending_[i].sql, pending_[i].params);
+  if (written.ok()) written = file.exec("COMMIT");
   file.setBusyTimeout(0);
-  if (written) {
+  if (written.ok()) {
     if (heldFile_.isOpen()) db_ = std::move(heldFile_);
     heldFile_ = eng::Database();
     pending_.clear();
@@ -309,9 +316,9 @@ bool StoreFile::flush(int waitMs) {
     notice_ = asideNotice_;
     return true;
   }
-  const bool locked = file.lastFailureIsLock();
-  const std::string why = file.lastError();
-  if (file.inTransaction()) file.exec("ROLLBACK");
+  const bool locked = written.error().isLock();
+  const std::string why = written.error().text;
+  if (file.inTransaction()) (void)file.exec("ROLLBACK");
   if (locked) return false;
   // The file refuses the changes for another reason now (a full disk): the store goes on in
   // memory, from the copy that holds them when there is one.

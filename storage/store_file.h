@@ -86,10 +86,10 @@ class StoreFile {
   bool openFile();
   bool usable(eng::Database& db);
   bool moveAside();
-  void moveIntoMemory(std::string why);  // by value: why may be the old connection's error
+  void moveIntoMemory(const std::string& why);
   void notSaving(const std::string& why);
   void readWithoutSaving();
-  void startWaiting();
+  void startWaiting(const std::string& why);  // why: the lock's failure
   bool keep(std::string_view sql, const std::vector<eng::DbValue>& params);
 
   std::unique_ptr<FolderLock> lock_;  // first: let go last, once the file is closed

@@ -42,33 +42,35 @@ std::optional<std::vector<int>> deckOf(const std::string& text) {
 }  // namespace
 
 WinnableDealStore::WinnableDealStore(GameDatabase& database) : database_(database) {
-  database_.database().exec(kCreateStock);
+  (void)database_.connection().exec(kCreateStock);  // without it every read finds none
 }
 
 void WinnableDealStore::add(int columns, bool unlimitedMove, const std::vector<int>& deck) {
-  database_.database().exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (?, ?, ?))",
-                            std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0}, deckText(deck));
+  (void)database_.connection().exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (?, ?, ?))",
+                                    std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0}, deckText(deck));
 }
 
 std::optional<std::vector<int>> WinnableDealStore::take(int columns, bool unlimitedMove) {
-  eng::Database& db = database_.database();
+  eng::Database& db = database_.connection();
   for (;;) {
-    const auto rows = db.query(
-        R"(SELECT id, "deck" FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ? ORDER BY id LIMIT 1)",
-        std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0});
+    const auto rows =
+        db.query(R"(SELECT id, "deck" FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ? ORDER BY id LIMIT 1)",
+                 std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0})
+            .valueOr({});
     if (rows.empty()) return std::nullopt;
     const auto id = columnValue(rows.front().at(0));
     const auto deck = columnValue(rows.front().at(1));
-    if (!id || !db.exec("DELETE FROM winnable_deals WHERE id = ?", asInt(*id))) return std::nullopt;
+    if (!id || !db.exec("DELETE FROM winnable_deals WHERE id = ?", asInt(*id)).ok()) return std::nullopt;
     if (deck && isText(*deck))
       if (std::optional<std::vector<int>> cards = deckOf(asText(*deck))) return cards;
   }
 }
 
 int WinnableDealStore::count(int columns, bool unlimitedMove) {
-  const auto rows = database_.database().query(
-      R"(SELECT count(*) FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ?)", std::int64_t{columns},
-      std::int64_t{unlimitedMove ? 1 : 0});
+  const auto rows = database_.connection()
+                        .query(R"(SELECT count(*) FROM winnable_deals WHERE "columns" = ? AND "unlimited" = ?)",
+                               std::int64_t{columns}, std::int64_t{unlimitedMove ? 1 : 0})
+                        .valueOr({});
   if (rows.empty()) return 0;
   const auto value = columnValue(rows.front().at(0));
   return value ? static_cast<int>(asInt(*value)) : 0;

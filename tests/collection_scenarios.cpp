@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 
+#include "engine/data/tests/open_database.h"
 #include "tests/collection_fixture.h"
 
 namespace plenwick::scenario {
@@ -468,8 +469,9 @@ TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {
 TEST_F(CollectionScreen, RowsThatDoNotParseOrNameNoCardAreSkippedWithAMessage) {
   addRows(1, {11, 999});  // Maya has no card 999
   addRows(99, {5});       // no deck block has type 99: it still counts in the total
-  GameDatabase(dirs->documents()).database().exec(
-      R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES ('abc', 1, 0, ''))");
+  ASSERT_TRUE(eng::testing::openDatabase(dirs->documents() / GameDatabase::kFileName)
+                  .exec(R"(INSERT INTO collection ("card", "type", "date", "hash") VALUES ('abc', 1, 0, ''))")
+                  .ok());
   settings({{"lastGame", oneCardShort().record()}, {"last_logo", std::int64_t{kNoon - 60}}});
   const int rc = dirs->run({"wait 2400", "tap 708 268 2", "wait 4000", "tap 384 597", "wait 3500",
                             dirs->dumpTo("dump.json")},

@@ -5,6 +5,8 @@
 #include <memory>
 #include <variant>
 
+#include "base/tests/broken_contract.h"
+
 namespace plenwick {
 namespace {
 
@@ -22,7 +24,10 @@ TEST(Result, HoldsTheValueOrTheReason) {
   const Result<int> odd = half(7);
   EXPECT_FALSE(odd.ok());
   EXPECT_EQ(odd.error(), "7 is odd");
-  EXPECT_THROW(static_cast<void>(odd.value()), std::bad_variant_access);
+  testing::BrokenContractThrows throws;
+  EXPECT_THROW(static_cast<void>(odd.value()), testing::BrokenContract);
+  EXPECT_EQ(odd.valueOr(-1), -1);
+  EXPECT_EQ(even.valueOr(-1), 4);
 }
 
 // A text value and a text reason share a type; which one was made must still decide ok().
@@ -64,6 +69,22 @@ TEST(Result, WorkWithoutAValueSaysWhetherItFailed) {
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(refused.error(), "the folder is read-only");
   EXPECT_FALSE(Result<void>::failure("").ok());
+}
+
+// A layer whose callers tell failures apart gives the reason a type of its own.
+TEST(Result, AReasonMayBeATypeOfItsOwn) {
+  struct Why {
+    int code = 0;
+    std::string text;
+  };
+  using Count = Result<int, Why>;
+  using Done = Result<void, Why>;
+  const Count refused = Count::failure({5, "locked"});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().code, 5);
+  EXPECT_EQ(Count::success(1).error().code, 0);
+  EXPECT_EQ(Done::failure({7, "full"}).error().text, "full");
+  EXPECT_TRUE(Done::success().ok());
 }
 
 }  // namespace

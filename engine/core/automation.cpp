@@ -9,10 +9,11 @@ std::string jsonText(const nlohmann::json& j, int indent) {
   return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json CommandResult::toJson() const {
+nlohmann::json answerJson(const CommandResult& result) {
+  if (!result.ok()) return {{"ok", false}, {"error", result.error()}};
+  const nlohmann::json& data = result.value().data;
   nlohmann::json j = data.is_object() ? data : nlohmann::json::object();
-  j["ok"] = ok;
-  if (!ok) j["error"] = error;
+  j["ok"] = true;
   return j;
 }
 
@@ -102,19 +103,20 @@ const std::string kNotCommands = "no line break in " + std::to_string(kMaxSkippe
 
 CommandResult Automation::execute(const std::string& rawLine) {
   // A path or a text with a NUL byte would be cut short where it is used.
-  if (rawLine.find('\0') != std::string::npos) return {.ok = false, .error = "the line holds a NUL byte"};
+  if (rawLine.find('\0') != std::string::npos) return Command::failed("the line holds a NUL byte");
   CommandLine line{rawLine, {}};
-  if (auto hash = rawLine.find('#'); hash != std::string::npos && rawLine.find_first_not_of(" \t") == hash) return {};
+  if (auto hash = rawLine.find('#'); hash != std::string::npos && rawLine.find_first_not_of(" \t") == hash)
+    return Command::done();
   std::istringstream in(rawLine);
   for (std::string w; in >> w;) line.words.push_back(w);
-  if (line.words.empty()) return {};
+  if (line.words.empty()) return Command::done();
   for (const auto& c : commands_) {
     if (c.name != line.words[0]) continue;
     CommandResult r = c.run(line);
-    if (!r.ok && r.error.empty()) r.error = "usage: " + c.usage;
+    if (!r.ok() && r.error().empty()) return Command::failed("usage: " + c.usage);
     return r;
   }
-  return {.ok = false, .error = "unknown command '" + shownWord(line.words[0]) + "'"};
+  return Command::failed("unknown command '" + shownWord(line.words[0]) + "'");
 }
 
 int runScript(Automation& automation, std::istream& in, std::ostream& out, std::ostream& log, bool* quit) {
@@ -128,13 +130,13 @@ int runScript(Automation& automation, std::istream& in, std::ostream& out, std::
       if (read == LineRead::NotCommands) break;
       continue;
     }
-    CommandResult r = automation.execute(line);
-    if (!r.ok) {
+    const CommandResult r = automation.execute(line);
+    if (!r.ok()) {
       ++failures;
-      log << "script line " << number << ": " << r.error << "\n";
+      log << "script line " << number << ": " << r.error() << "\n";
     }
-    if (r.ok && r.data.contains("dump")) out << jsonText(r.data["dump"]) << "\n";
-    if (r.quit || automation.runtime().quitRequested()) {
+    if (r.ok() && r.value().data.contains("dump")) out << jsonText(r.value().data["dump"]) << "\n";
+    if ((r.ok() && r.value().quit) || automation.runtime().quitRequested()) {
       if (quit) *quit = true;
       break;
     }
@@ -145,15 +147,14 @@ int runScript(Automation& automation, std::istream& in, std::ostream& out, std::
 bool ControlLoop::answer(const std::string& line) {
   ++number_;
   CommandResult r = automation_.execute(line);
-  if (!r.ok) r.error = "line " + std::to_string(number_) + ": " + r.error;
-  out_ << jsonText(r.toJson()) << std::endl;
-  return !r.quit && !automation_.runtime().quitRequested();
+  if (!r.ok()) r = Command::failed("line " + std::to_string(number_) + ": " + r.error());
+  out_ << jsonText(answerJson(r)) << std::endl;
+  return !(r.ok() && r.value().quit) && !automation_.runtime().quitRequested();
 }
 
 void ControlLoop::refuseTooLong() {
   ++number_;
-  out_ << jsonText(CommandResult{.ok = false, .error = "line " + std::to_string(number_) + ": " + kTooLong}.toJson())
-       << std::endl;
+  out_ << jsonText(answerJson(Command::failed("line " + std::to_string(number_) + ": " + kTooLong))) << std::endl;
 }
 
 void runControl(Automation& automation, std::istream& in, std::ostream& out) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/result.h"
 #include "engine/core/automation_host.h"
 #include "engine/core/runtime.h"
 
@@ -38,13 +39,14 @@ std::string shownWord(const std::string& word);
 // JSON text that is valid whatever the strings hold: bytes that are not UTF-8 become U+FFFD.
 std::string jsonText(const nlohmann::json& j, int indent = -1);
 
-struct CommandResult {
-  bool ok = true;
-  std::string error;
+// What a command that ran hands back: members for its answer, and whether the run ends.
+struct CommandOutput {
   nlohmann::json data = nlohmann::json::object();
   bool quit = false;
-  nlohmann::json toJson() const;
 };
+using CommandResult = plenwick::Result<CommandOutput>;
+// The answer's JSON record: the output's members with "ok", and "error" for a failure.
+nlohmann::json answerJson(const CommandResult& result);
 
 // One command line split into words; words[0] is the command's name.
 struct CommandLine {
@@ -54,12 +56,15 @@ struct CommandLine {
 };
 
 // One command: its name, its usage (the error for arguments it cannot take) and what it does.
-// A handler returns `Command::badUsage()` when the arguments do not fit.
+// A handler returns `Command::done()` when it ran, `Command::failed(why)` when it could not, and
+// `Command::badUsage()` when the arguments do not fit.
 struct Command {
   std::string name;
   std::string usage;
   std::function<CommandResult(const CommandLine&)> run;
-  static CommandResult badUsage() { return {.ok = false}; }
+  static CommandResult done(CommandOutput output = {}) { return CommandResult::success(std::move(output)); }
+  static CommandResult failed(std::string why) { return CommandResult::failure(std::move(why)); }
+  static CommandResult badUsage() { return CommandResult::failure(""); }
 };
 
 class Automation {

@@ -32,8 +32,6 @@ bool coordinates(const CommandLine& c, std::size_t from, std::size_t count, doub
   return true;
 }
 
-CommandResult fail(std::string why) { return {.ok = false, .error = std::move(why)}; }
-
 std::optional<Phase> phaseByName(const std::string& s) {
   if (s == "began") return Phase::Began;
   if (s == "moved") return Phase::Moved;
@@ -59,14 +57,14 @@ std::vector<Command> Automation::inputCommands() {
                        rt_.touch(Phase::Began, v[0], v[1]);
                        rt_.touch(Phase::Ended, v[0], v[1]);
                      }
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"touch", "touch began|moved|ended|cancelled X Y", [this](const CommandLine& c) {
                      double v[2];
                      auto phase = c.argCount() == 3 ? phaseByName(c.words[1]) : std::nullopt;
                      if (!phase || !coordinates(c, 2, 2, v)) return Command::badUsage();
                      rt_.touch(*phase, v[0], v[1]);
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"drag", "drag X1 Y1 X2 Y2 [MS] (MS 0 to " + whole(kMaxDragMs) + ")", [this](const CommandLine& c) {
                      double v[5] = {0, 0, 0, 0, 300};
@@ -81,20 +79,20 @@ std::vector<Command> Automation::inputCommands() {
                        rt_.touch(Phase::Moved, v[0] + (v[2] - v[0]) * k, v[1] + (v[3] - v[1]) * k);
                      }
                      rt_.touch(Phase::Ended, v[2], v[3]);
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"key", "key back|LETTER|ctrl+LETTER|f1..f12", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
                      const std::optional<Key> key = parseKey(c.words[1]);
                      if (!key) return Command::badUsage();
                      rt_.key(*key);
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"type", "type TEXT", [this](const CommandLine& c) {
                      std::string text = c.text.substr(c.text.find("type") + 4);
                      if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-                     if (!rt_.keyboard().typeText(text)) return fail("no text field has the keyboard focus");
-                     return CommandResult{};
+                     if (!rt_.keyboard().typeText(text)) return Command::failed("no text field has the keyboard focus");
+                     return Command::done();
                    }});
   table.push_back({"raise", "raise MESSAGE", [this](const CommandLine& c) {
                      std::string message = c.text.substr(c.text.find("raise") + 5);
@@ -102,15 +100,15 @@ std::vector<Command> Automation::inputCommands() {
                      if (message.empty()) return Command::badUsage();
                      // thrown from a timer of the app, as an error of its own handlers would be
                      rt_.timers().performWithDelay(0, [message](const TimerEvent&) { throw std::runtime_error(message); });
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"erase", "erase [COUNT] (COUNT 1 to 100)", [this](const CommandLine& c) {
                      double count = 1;
                      if (c.argCount() > 1 || (c.argCount() == 1 && !numberIn(c.words[1], 1, 100, &count, true)))
                        return Command::badUsage();
                      for (int i = 0; i < static_cast<int>(count); ++i)
-                       if (!rt_.keyboard().eraseLast()) return fail("no text field has the keyboard focus");
-                     return CommandResult{};
+                       if (!rt_.keyboard().eraseLast()) return Command::failed("no text field has the keyboard focus");
+                     return Command::done();
                    }});
   return table;
 }
@@ -124,15 +122,15 @@ std::vector<Command> Automation::deviceCommands() {
                          !numberIn(c.words[2], 1, kMaxScreenPixels, &v[1], true))
                        return Command::badUsage();
                      if (!leavesContentArea(rt_.device().safeArea, v[0], v[1]))
-                       return fail("the safe-area insets leave no content area on a " + whole(v[0]) + "x" +
-                                   whole(v[1]) + " screen");
+                       return Command::failed("the safe-area insets leave no content area on a " + whole(v[0]) + "x" +
+                                              whole(v[1]) + " screen");
                      rt_.resize(static_cast<int>(v[0]), static_cast<int>(v[1]));
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"background", "background", [this](const CommandLine& c) {
                      if (c.argCount() != 0) return Command::badUsage();
                      rt_.announceBackground();  // as a phone's home key or a hidden browser tab
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"orient", "orient portrait|portraitUpsideDown|landscapeLeft|landscapeRight",
                    [this](const CommandLine& c) {
@@ -141,23 +139,23 @@ std::vector<Command> Automation::deviceCommands() {
                      const DeviceFacts& d = rt_.device();
                      bool swaps = isPortrait(*orientation) != rt_.content().portrait();
                      if (swaps && !leavesContentArea(d.safeArea, d.pixelHeight, d.pixelWidth))
-                       return fail("the safe-area insets leave no content area when the screen turns");
+                       return Command::failed("the safe-area insets leave no content area when the screen turns");
                      rt_.turn(*orientation);
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"alert", "alert BUTTON|none", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
                      const Alert* open = rt_.native().openAlert();
-                     if (!open) return fail("no alert is open");
+                     if (!open) return Command::failed("no alert is open");
                      AlertResult r;
                      double index;
                      if (c.words[1] == "none") r.cancelled = true;
                      else if (numberIn(c.words[1], 1, static_cast<double>(open->buttons.size()), &index, true))
                        r.index = static_cast<int>(index);
                      else
-                       return fail("the alert has no button " + shownWord(c.words[1]));
+                       return Command::failed("the alert has no button " + shownWord(c.words[1]));
                      rt_.guarded([&] { rt_.native().answerAlert(r); });
-                     return CommandResult{};
+                     return Command::done();
                    }});
   return table;
 }
@@ -168,36 +166,36 @@ std::vector<Command> Automation::runCommands() {
                      double ms;
                      if (c.argCount() != 1 || !numberIn(c.words[1], 0, kMaxWaitMs, &ms)) return Command::badUsage();
                      host_.advance(ms);
-                     return CommandResult{};
+                     return Command::done();
                    }});
   table.push_back({"screenshot", "screenshot FILE", [this](const CommandLine& c) {
                      if (c.argCount() != 1) return Command::badUsage();
-                     std::string err;
-                     if (!host_.screenshot(c.words[1], &err)) return fail("screenshot failed: " + err);
-                     return CommandResult{};
+                     if (const plenwick::Result<void> saved = host_.screenshot(c.words[1]); !saved.ok())
+                       return Command::failed("screenshot failed: " + saved.error());
+                     return Command::done();
                    }});
   table.push_back({"dump", "dump [FILE]", [this](const CommandLine& c) {
                      if (c.argCount() > 1) return Command::badUsage();
-                     CommandResult r;
                      nlohmann::json d = dump();
                      if (c.argCount() == 0) {
-                       r.data["dump"] = std::move(d);
-                       return r;
+                       CommandOutput out;
+                       out.data["dump"] = std::move(d);
+                       return Command::done(std::move(out));
                      }
                      if (const auto written = plenwick::writeFileChecked(c.words[1], jsonText(d, 1) + "\n");
                          !written.ok())
-                       return fail("dump failed: " + written.error());
-                     return r;
+                       return Command::failed("dump failed: " + written.error());
+                     return Command::done();
                    }});
   table.push_back({"settle", "settle", [this](const CommandLine& c) {
                      if (c.argCount() != 0) return Command::badUsage();
                      if (!host_.settle(kSettleMs))
-                       return fail("no network client is wired to the automation: nothing to wait for");
-                     return CommandResult{};
+                       return Command::failed("no network client is wired to the automation: nothing to wait for");
+                     return Command::done();
                    }});
   table.push_back({"quit", "quit", [](const CommandLine& c) {
                      if (c.argCount() != 0) return Command::badUsage();
-                     return CommandResult{.quit = true};
+                     return Command::done({.quit = true});
                    }});
   return table;
 }

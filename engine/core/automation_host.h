@@ -3,6 +3,8 @@
 // platforms implement it without JSON's full header.
 #include <string>
 
+#include "base/result.h"
+
 namespace eng {
 
 class Automation;
@@ -13,7 +15,7 @@ class AutomationHost {
   virtual ~AutomationHost() = default;
   // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
   virtual void advance(double ms) = 0;
-  virtual bool screenshot(const std::string& path, std::string* error) = 0;
+  virtual plenwick::Result<void> screenshot(const std::string& path) = 0;
   // Waits in real time, at most maxMs, until no network request is in flight; false when the
   // host knows of no network client, so that nothing could be waited for.
   virtual bool settle(double maxMs) = 0;

@@ -21,11 +21,8 @@ int ImageSheet::getFrameIndex(const std::string& name) const {
   return it == index_.end() ? 0 : it->second;
 }
 
-std::shared_ptr<ImageSheet> ImageSheet::parse(const std::string& path, const std::string& text, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::shared_ptr<ImageSheet> {
-    if (error) *error = "sheet " + path + ": " + why;
-    return nullptr;
-  };
+ImageSheet::Loaded ImageSheet::parse(const std::string& path, const std::string& text) {
+  auto fail = [&](const std::string& why) { return Loaded::failure("sheet " + path + ": " + why); };
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return fail("description is not a JSON object");
   if (!doc.contains("frames") || !doc["frames"].is_array()) return fail("no frames");
@@ -44,19 +41,16 @@ std::shared_ptr<ImageSheet> ImageSheet::parse(const std::string& path, const std
     }
     frames.push_back(std::move(fr));
   }
-  return std::make_shared<ImageSheet>(path, std::move(frames), doc["sheetContentWidth"].get<double>(),
-                                      doc["sheetContentHeight"].get<double>());
+  return Loaded::success(std::make_shared<ImageSheet>(path, std::move(frames), doc["sheetContentWidth"].get<double>(),
+                                                      doc["sheetContentHeight"].get<double>()));
 }
 
-std::shared_ptr<ImageSheet> ImageSheet::load(const std::string& assetRoot, const std::string& path, std::string* error) {
+ImageSheet::Loaded ImageSheet::load(const std::string& assetRoot, const std::string& path) {
   std::ifstream in(assetRoot + "/" + path + ".json", std::ios::binary);
-  if (!in) {
-    if (error) *error = "sheet " + path + ": description not found";
-    return nullptr;
-  }
+  if (!in) return Loaded::failure("sheet " + path + ": description not found");
   std::stringstream ss;
   ss << in.rdbuf();
-  return parse(path, ss.str(), error);
+  return parse(path, ss.str());
 }
 
 }  // namespace eng

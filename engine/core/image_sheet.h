@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace eng {
 
 struct SheetFrame {
@@ -18,10 +20,11 @@ class ImageSheet {
   // path: the sheet's file name without resolution suffix and extension ("images/cards/adv").
   ImageSheet(std::string path, std::vector<SheetFrame> frames, double contentW, double contentH);
 
-  // Reads the description "<path>.json" below assetRoot; nullopt with an error text when it fails.
-  static std::shared_ptr<ImageSheet> load(const std::string& assetRoot, const std::string& path, std::string* error);
+  using Loaded = plenwick::Result<std::shared_ptr<ImageSheet>>;
+  // Reads the description "<path>.json" below assetRoot.
+  static Loaded load(const std::string& assetRoot, const std::string& path);
   // Parses a description text.
-  static std::shared_ptr<ImageSheet> parse(const std::string& path, const std::string& json, std::string* error);
+  static Loaded parse(const std::string& path, const std::string& json);
 
   const std::string& path() const { return path_; }
   // The picture's file name as the app names it: the path with ".png".

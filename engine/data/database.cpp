@@ -60,23 +60,26 @@ bool onlySpaceOrSemicolons(const char* text, const char* end) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+DbResult<Database> Database::open(const std::filesystem::path& file) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  if (sqlite3_open_v2(file.string().c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
-    lastError_ = db_ ? sqlite3_errmsg(db_) : "cannot open database";
-    if (lastError_.empty()) lastError_ = "cannot open database";
-    close();
-    return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    DbError why{db ? sqlite3_errmsg(db) : "", db ? (sqlite3_errcode(db) & 0xff) : SQLITE_CANTOPEN};
+    if (why.text.empty()) why.text = "cannot open database";
+    sqlite3_close_v2(db);
+    return DbResult<Database>::failure(std::move(why));
   }
   // Another connection to the same file (a second store, a test) may briefly hold the lock.
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db, 2000);
+  return DbResult<Database>::success(Database(db));
 }
+
+Database Database::inMemory() { return open(":memory:").valueOr(Database()); }
 
 Database::~Database() { close(); }
 
 Database Database::fromImage(const std::string& bytes) {
-  Database db(":memory:");
+  Database db = inMemory();
   auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!db.db_ || (!buffer && !bytes.empty())) {
     sqlite3_free(buffer);
@@ -97,17 +100,12 @@ void Database::setBusyTimeout(int ms) {
 
 bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
-Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)),
-      lastError_(std::move(other.lastError_)),
-      lastErrorCode_(other.lastErrorCode_) {}
+Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     close();
     db_ = std::exchange(other.db_, nullptr);
-    lastError_ = std::move(other.lastError_);
-    lastErrorCode_ = other.lastErrorCode_;
   }
   return *this;
 }
@@ -117,33 +115,32 @@ void Database::close() {
   db_ = nullptr;
 }
 
-bool Database::execValues(std::string_view sql, const std::vector<DbValue>& params) {
+DbResult<void> Database::execValues(std::string_view sql, const std::vector<DbValue>& params) {
   return run(sql, params, nullptr);
 }
 
-DbRows Database::queryValues(std::string_view sql, const std::vector<DbValue>& params) {
+DbResult<DbRows> Database::queryValues(std::string_view sql, const std::vector<DbValue>& params) {
   DbRows rows;
-  if (!run(sql, params, &rows)) rows.clear();
-  return rows;
+  DbResult<void> done = run(sql, params, &rows);
+  if (!done.ok()) return DbResult<DbRows>::failure(done.error());
+  return DbResult<DbRows>::success(std::move(rows));
 }
 
 std::int64_t Database::lastInsertId() const {
   return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
-bool Database::fail(std::string why) {
-  lastErrorCode_ = db_ ? (sqlite3_errcode(db_) & 0xff) : 0;
-  lastError_ = std::move(why);
-  if (lastError_.empty()) lastError_ = "unknown database error";
-  return false;
+DbError Database::sqliteError(std::string text) const {
+  DbError why{std::move(text), db_ ? (sqlite3_errcode(db_) & 0xff) : 0};
+  if (why.text.empty() && db_) why.text = sqlite3_errmsg(db_);
+  if (why.text.empty()) why.text = "unknown database error";
+  return why;
 }
 
-bool Database::lastFailureIsDamage() const {
-  return lastErrorCode_ == SQLITE_NOTADB || lastErrorCode_ == SQLITE_CORRUPT;
-}
+bool DbError::isDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
 
-bool Database::lastFailureIsAccess() const {
-  switch (lastErrorCode_) {
+bool DbError::isAccess() const {
+  switch (code) {
     case SQLITE_READONLY:
     case SQLITE_FULL:
     case SQLITE_IOERR:
@@ -158,62 +155,48 @@ bool Database::lastFailureIsAccess() const {
   }
 }
 
-bool Database::lastFailureIsLock() const { return lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED; }
+bool DbError::isLock() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 
-bool Database::lastFailureIsTheFile() const {
+bool DbError::isTheFile() const {
   // A lock held elsewhere or a lack of memory passes; the file itself is not at fault.
-  const bool passing = lastErrorCode_ == SQLITE_BUSY || lastErrorCode_ == SQLITE_LOCKED || lastErrorCode_ == SQLITE_NOMEM;
-  return !passing && (lastFailureIsAccess() || lastFailureIsDamage());
+  const bool passing = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM;
+  return !passing && (isAccess() || isDamage());
 }
 
-bool Database::copyInto(Database& target) {
-  if (!db_ || !target.db_) return fail("database is not open");
+DbResult<void> Database::copyInto(Database& target) {
+  if (!db_ || !target.db_) return DbResult<void>::failure({"database is not open"});
   sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
-  if (!backup) return fail(sqlite3_errmsg(target.db_));
+  if (!backup) return DbResult<void>::failure(target.sqliteError());
   const int step = sqlite3_backup_step(backup, -1);
   const int finish = sqlite3_backup_finish(backup);
-  if (step != SQLITE_DONE || finish != SQLITE_OK) return fail(sqlite3_errstr(step != SQLITE_DONE ? step : finish));
-  lastError_.clear();
-  lastErrorCode_ = 0;
-  return true;
+  if (step != SQLITE_DONE || finish != SQLITE_OK)
+    return DbResult<void>::failure(sqliteError(sqlite3_errstr(step != SQLITE_DONE ? step : finish)));
+  return DbResult<void>::success();
 }
 
-bool Database::run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows) {
-  if (!db_) {
-    lastErrorCode_ = 0;
-    lastError_ = "database is not open";
-    return false;
-  }
+DbResult<void> Database::run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows) {
+  using Done = DbResult<void>;
+  if (!db_) return Done::failure({"database is not open"});
   Statement stmt;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), stmt.out(), &tail) != SQLITE_OK) {
-    return fail(sqlite3_errmsg(db_));
+    return Done::failure(sqliteError());
   }
-  if (!stmt.get()) {
-    lastErrorCode_ = 0;
-    lastError_ = "empty statement";
-    return false;
-  }
+  if (!stmt.get()) return Done::failure({"empty statement"});
   // One statement per call: parameters bind to the first only, so a second one is refused
   // rather than run without them.
-  if (!onlySpaceOrSemicolons(tail, sql.data() + sql.size())) {
-    lastErrorCode_ = 0;
-    lastError_ = "more than one statement";
-    return false;
-  }
+  if (!onlySpaceOrSemicolons(tail, sql.data() + sql.size())) return Done::failure({"more than one statement"});
   if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt.get())) {
-    lastErrorCode_ = 0;
-    lastError_ = "statement expects " + std::to_string(sqlite3_bind_parameter_count(stmt.get())) +
-                 " parameters, got " + std::to_string(params.size());
-    return false;
+    return Done::failure({"statement expects " + std::to_string(sqlite3_bind_parameter_count(stmt.get())) +
+                          " parameters, got " + std::to_string(params.size())});
   }
   for (std::size_t i = 0; i < params.size(); ++i) {
-    if (bindValue(stmt.get(), static_cast<int>(i + 1), params[i]) != SQLITE_OK) return fail(sqlite3_errmsg(db_));
+    if (bindValue(stmt.get(), static_cast<int>(i + 1), params[i]) != SQLITE_OK) return Done::failure(sqliteError());
   }
   for (;;) {
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db_));
+    if (rc != SQLITE_ROW) return Done::failure(sqliteError());
     if (rows) {
       const int columns = sqlite3_column_count(stmt.get());
       DbRow row;
@@ -222,9 +205,16 @@ bool Database::run(std::string_view sql, const std::vector<DbValue>& params, DbR
       rows->push_back(std::move(row));
     }
   }
-  lastError_.clear();
-  lastErrorCode_ = 0;
-  return true;
+  return Done::success();
+}
+
+DbResult<Database> openWithSchema(const std::filesystem::path& file, const std::vector<std::string>& schema) {
+  DbResult<Database> opened = Database::open(file);
+  if (!opened.ok()) return opened;
+  for (const std::string& sql : schema) {
+    if (DbResult<DbRows> done = opened.value().query(sql); !done.ok()) return DbResult<Database>::failure(done.error());
+  }
+  return opened;
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // A thin SQLite connection. Every value reaches the statement as a bound parameter, never as
-// part of the SQL text. Failures never throw: a statement reports false (or no rows) and the
-// connection keeps the error text, so callers that ignore outcomes simply carry on.
+// part of the SQL text. Failures never throw: each statement returns a DbResult that holds its
+// rows or why it failed.
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 struct sqlite3;
 
@@ -37,13 +39,35 @@ DbValue toDbValue(T v) { return static_cast<double>(v); }
 template <class T>
 DbValue toDbValue(const std::optional<T>& v) { return v ? toDbValue(*v) : DbValue{}; }
 
+// Why a statement failed: SQLite's text, and its primary result code (SQLITE_NOTADB,
+// SQLITE_FULL, ...; 0 for failures of the connection's own: closed, a parameter count).
+struct DbError {
+  std::string text;
+  int code = 0;
+
+  // Whether the file rather than the statement failed: it cannot be read or written, the disk
+  // is full, or it is damaged or not a database at all.
+  bool isTheFile() const;
+  // Whether the file is damaged or not a database.
+  bool isDamage() const;
+  // Whether reaching the file failed (no permission, no room, an I/O error, a lock, no memory)
+  // rather than what the file holds.
+  bool isAccess() const;
+  // Whether another connection holds a lock (SQLITE_BUSY, SQLITE_LOCKED).
+  bool isLock() const;
+};
+
+template <class T>
+using DbResult = plenwick::Result<T, DbError>;
+
 class Database {
  public:
   // A closed connection: every statement fails.
   Database() = default;
-  // Opens the file for reading and writing, creating it when absent. A file that cannot be
-  // opened leaves the connection closed, with the reason in lastError().
-  explicit Database(const std::filesystem::path& file);
+  // Opens the file for reading and writing, creating it when absent.
+  static DbResult<Database> open(const std::filesystem::path& file);
+  // An empty database in memory; closed only when SQLite has no memory for one.
+  static Database inMemory();
   // A database in memory made from the bytes of a database file (see wal_snapshot.h), to read
   // and change without any file; closed when the bytes are not a database SQLite can load.
   static Database fromImage(const std::string& bytes);
@@ -61,51 +85,37 @@ class Database {
   // Whether a transaction begun with BEGIN is open.
   bool inTransaction() const;
 
-  // Runs one statement with its parameters bound in order (?1, ?2, ...); true on success.
+  // Runs one statement with its parameters bound in order (?1, ?2, ...).
   template <class... Params>
-  bool exec(std::string_view sql, const Params&... params) {
+  DbResult<void> exec(std::string_view sql, const Params&... params) {
     return execValues(sql, {toDbValue(params)...});
   }
-  // Runs one statement and returns its rows; no rows when it fails.
+  // Runs one statement and returns its rows.
   template <class... Params>
-  DbRows query(std::string_view sql, const Params&... params) {
+  DbResult<DbRows> query(std::string_view sql, const Params&... params) {
     return queryValues(sql, {toDbValue(params)...});
   }
-  bool execValues(std::string_view sql, const std::vector<DbValue>& params);
-  DbRows queryValues(std::string_view sql, const std::vector<DbValue>& params);
+  DbResult<void> execValues(std::string_view sql, const std::vector<DbValue>& params);
+  DbResult<DbRows> queryValues(std::string_view sql, const std::vector<DbValue>& params);
 
-  // Whether the last statement succeeded, and why not when it did not ("" after a success).
-  bool ok() const { return lastError_.empty(); }
-  const std::string& lastError() const { return lastError_; }
-  // SQLite's primary result code of the last failure (SQLITE_NOTADB, SQLITE_FULL, ...); 0 after
-  // a success, and for failures of this class's own (a closed connection, a parameter count).
-  int lastErrorCode() const { return lastErrorCode_; }
-  // Whether the last failure came from the file rather than the statement: it cannot be read or
-  // written, the disk is full, or it is damaged or not a database at all.
-  bool lastFailureIsTheFile() const;
-  // Whether the last failure says the file is damaged or not a database.
-  bool lastFailureIsDamage() const;
-  // Whether the last failure was one of reaching the file (no permission, no room, an I/O
-  // error, a lock, no memory) rather than of what the file holds.
-  bool lastFailureIsAccess() const;
-  // Whether the last failure was a lock another connection holds (SQLITE_BUSY, SQLITE_LOCKED).
-  bool lastFailureIsLock() const;
-
-  // Copies every table of this connection into target, replacing what target held; true on
-  // success. Used to carry on in memory when the file can no longer be written.
-  bool copyInto(Database& target);
+  // Copies every table of this connection into target, replacing what target held. Used to
+  // carry on in memory when the file can no longer be written.
+  DbResult<void> copyInto(Database& target);
 
   std::int64_t lastInsertId() const;
 
  private:
-  bool run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows);
+  explicit Database(sqlite3* db) : db_(db) {}
+  DbResult<void> run(std::string_view sql, const std::vector<DbValue>& params, DbRows* rows);
   void close();
-
-  bool fail(std::string why);
+  // The failure SQLite reports for this connection, under `text` (its own message when empty).
+  DbError sqliteError(std::string text = {}) const;
 
   sqlite3* db_ = nullptr;
-  std::string lastError_;
-  int lastErrorCode_ = 0;
 };
+
+// Opens the file and runs `schema` in order (statements that make its tables when absent; a
+// pragma among them may answer rows). Fails with the first failure.
+DbResult<Database> openWithSchema(const std::filesystem::path& file, const std::vector<std::string>& schema);
 
 }  // namespace eng

@@ -24,12 +24,12 @@ class Preferences {
   std::optional<PrefValue> get(const std::string& key) const;
   // Stores the value and writes the file; false when the file could not be written (the value
   // still holds for the life of this object).
-  bool set(const std::string& key, const PrefValue& value);
-  bool remove(const std::string& key);
+  [[nodiscard]] bool set(const std::string& key, const PrefValue& value);
+  [[nodiscard]] bool remove(const std::string& key);
 
  private:
-  bool save();
-  bool saveOrSay();
+  [[nodiscard]] bool save();
+  [[nodiscard]] bool saveOrSay();
 
   std::filesystem::path file_;
   std::map<std::string, PrefValue> values_;

@@ -85,6 +85,29 @@ HttpFailure failureOf(CURLcode code, const HttpClient::Transfer& t) {
   }
 }
 
+// What a finished transfer hands its caller: the answer (a download renamed into place), or why
+// there is none.
+HttpResult outcomeOf(HttpClient::Transfer& t, CURLcode code) {
+  const HttpFailure failure = failureOf(code, t);
+  if (failure == HttpFailure::tooLarge)
+    return HttpResult::failure(
+        {failure, "the answer is longer than " + std::to_string(t.request.maxAnswerBytes) + " bytes"});
+  if (failure != HttpFailure::none)
+    return HttpResult::failure({failure, t.error[0] ? t.error : curl_easy_strerror(code)});
+  HttpAnswer answer;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &answer.status);
+  if (t.partFile.empty()) {
+    answer.body = std::move(t.answer);
+  } else if (answer.status >= 200 && answer.status < 300) {
+    std::error_code ec;
+    std::filesystem::rename(t.partFile, t.target, ec);
+    if (ec) return HttpResult::failure({HttpFailure::file, ec.message()});
+    answer.file = t.target;
+    t.partFile.clear();
+  }
+  return HttpResult::success(std::move(answer));
+}
+
 // The record with the host, port and path as libcurl reads them from the URL.
 RequestRecord recordOf(const HttpRequest& r, bool rawBody) {
   RequestRecord rec = requestRecord(r, rawBody);
@@ -178,8 +201,7 @@ RequestId HttpClient::start(Prepared p) {
   }
   RequestId id = t->id;
   if (t->startFailure != HttpFailure::none) {
-    HttpResponse failed{.failure = t->startFailure, .error = t->startError};
-    ready_.push_back({id, std::move(t->callback), std::move(failed)});
+    ready_.push_back({id, std::move(t->callback), HttpResult::failure({t->startFailure, t->startError})});
     return id;  // the transfer is dropped; its answer waits for the next poll
   }
   active_.push_back(std::move(t));
@@ -187,31 +209,8 @@ RequestId HttpClient::start(Prepared p) {
 }
 
 void HttpClient::finish(Transfer& t, int curlCode) {
-  auto code = static_cast<CURLcode>(curlCode);
-  HttpResponse r{.failure = failureOf(code, t)};
-  if (r.failure == HttpFailure::tooLarge) {
-    r.error = "the answer is longer than " + std::to_string(t.request.maxAnswerBytes) + " bytes";
-  } else if (r.failed()) {
-    r.error = t.error[0] ? t.error : curl_easy_strerror(code);
-  }
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
-  if (!t.partFile.empty()) {
-    t.out.close();
-    if (!r.failed() && r.status >= 200 && r.status < 300) {
-      std::error_code ec;
-      std::filesystem::rename(t.partFile, t.target, ec);
-      if (ec) {
-        r.failure = HttpFailure::file;
-        r.error = ec.message();
-      } else {
-        r.file = t.target;
-        t.partFile.clear();
-      }
-    }
-  } else if (r.failure != HttpFailure::tooLarge) {
-    r.body = std::move(t.answer);
-  }
-  ready_.push_back({t.id, std::move(t.callback), std::move(r)});
+  if (!t.partFile.empty()) t.out.close();
+  ready_.push_back({t.id, std::move(t.callback), outcomeOf(t, static_cast<CURLcode>(curlCode))});
 }
 
 void HttpClient::poll() {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/net/request_log.h"
 
 namespace eng {
@@ -40,16 +41,21 @@ enum class HttpFailure {
   other,
 };
 
-struct HttpResponse {
-  bool failed() const { return failure != HttpFailure::none; }
-  HttpFailure failure = HttpFailure::none;
-  std::string error;   // why it failed, for logs
-  long status = 0;     // the HTTP status of an answer
-  std::string body;    // the answer (empty for a download that was saved)
-  std::filesystem::path file;  // a download's saved file; empty when nothing was saved
+// An answer that came, whatever its status.
+struct HttpAnswer {
+  long status = 0;             // the HTTP status
+  std::string body;            // the answer (empty for a download that was saved)
+  std::filesystem::path file;  // a download's saved file; empty when nothing was saved (not a 2xx)
 };
 
-using HttpCallback = std::function<void(const HttpResponse&)>;
+// Why no answer came; `none` (and no text) in the error() of an answer.
+struct HttpError {
+  HttpFailure failure = HttpFailure::none;
+  std::string text;  // for logs
+};
+
+using HttpResult = plenwick::Result<HttpAnswer, HttpError>;
+using HttpCallback = std::function<void(const HttpResult&)>;
 using RequestId = std::uint64_t;
 
 class HttpClient {
@@ -88,7 +94,7 @@ class HttpClient {
   struct Ready {
     RequestId id;
     HttpCallback callback;
-    HttpResponse response;
+    HttpResult response;
   };
   // A request as the caller gave it, before its transport takes it. A failure found already (an
   // unreadable upload, a bad file name) is answered in the next poll without a transfer.

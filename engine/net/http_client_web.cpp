@@ -144,7 +144,7 @@ RequestId HttpClient::start(Prepared p) {
   log_.push_back(recordOf(p.request, p.rawBody));
   const RequestId id = t->id;
   if (p.failure != HttpFailure::none) {
-    ready_.push_back({id, std::move(p.callback), HttpResponse{.failure = p.failure, .error = std::move(p.error)}});
+    ready_.push_back({id, std::move(p.callback), HttpResult::failure({p.failure, std::move(p.error)})});
     return id;
   }
   t->request = std::move(p.request);
@@ -160,24 +160,22 @@ RequestId HttpClient::start(Prepared p) {
 
 // A download is written beside its name first, then renamed, so a cut write never leaves a
 // partial file under that name.
-static void saveDownload(const std::filesystem::path& target, const std::string& bytes, HttpResponse& r) {
+static HttpResult saveDownload(const std::filesystem::path& target, const std::string& bytes, HttpAnswer answer) {
   const std::filesystem::path part = target.string() + ".part";
+  bool written = false;
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      r.failure = HttpFailure::file;
-      r.error = "cannot write " + part.string();
-    }
+    written = static_cast<bool>(out);
   }
   std::error_code ec;
-  if (!r.failed()) std::filesystem::rename(part, target, ec);
-  if (r.failed() || ec) {
+  if (written) std::filesystem::rename(part, target, ec);
+  if (!written || ec) {
     std::filesystem::remove(part, ec);
-    if (!r.failed()) r.failure = HttpFailure::file, r.error = "cannot write " + target.string();
-    return;
+    return HttpResult::failure({HttpFailure::file, "cannot write " + (written ? target : part).string()});
   }
-  r.file = target;
+  answer.file = target;
+  return HttpResult::success(std::move(answer));
 }
 
 void HttpClient::poll() {
@@ -217,12 +215,13 @@ void HttpClient::answerArrived(RequestId id, int status, std::string body, int k
   if (it == active_.end()) return;
   std::unique_ptr<Transfer> t = std::move(*it);
   active_.erase(it);
-  HttpResponse r{.failure = failureOf(kind), .error = why, .status = status};
-  if (!r.failed() && !t->target.empty()) {
-    if (status >= 200 && status < 300) saveDownload(t->target, body, r);
-  } else if (!r.failed()) {
-    r.body = std::move(body);
-  }
+  const HttpFailure failure = failureOf(kind);
+  const bool saving = !t->target.empty() && status >= 200 && status < 300;
+  HttpAnswer answer{.status = status};
+  if (t->target.empty()) answer.body = std::move(body);
+  HttpResult r = failure != HttpFailure::none ? HttpResult::failure({failure, why})
+                 : saving                     ? saveDownload(t->target, body, std::move(answer))
+                                              : HttpResult::success(std::move(answer));
   ready_.push_back({t->id, std::move(t->callback), std::move(r)});
 }
 

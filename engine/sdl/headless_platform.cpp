@@ -4,8 +4,8 @@
 
 namespace eng {
 
-HeadlessPlatform::HeadlessPlatform(const PlatformOptions& options)
-    : session_(options.assetRoot, options.fonts, true), offscreen_(options.assetRoot, session_.text(), session_.pictures()) {}
+HeadlessPlatform::HeadlessPlatform(std::unique_ptr<SdlSession> session, const PlatformOptions& options)
+    : session_(std::move(session)), offscreen_(options.assetRoot, session_->text(), session_->pictures()) {}
 
 void HeadlessPlatform::advance(double ms) {
   if (!rt_) return;
@@ -19,8 +19,9 @@ bool HeadlessPlatform::drawOffscreen(const std::string& renderer) {
   return rt_ && offscreen_.draw(*rt_, renderer);
 }
 
-bool HeadlessPlatform::screenshot(const std::string& path, std::string* error) {
-  return rt_ && offscreen_.screenshot(*rt_, path, error);
+plenwick::Result<void> HeadlessPlatform::screenshot(const std::string& path) {
+  if (!rt_) return plenwick::Result<void>::failure("nothing is shown yet");
+  return offscreen_.screenshot(*rt_, path);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // The headless backend: no window and no sound card; frames pass only when the automation lets
 // time pass, each a whole frame of the virtual clock; screenshots are drawn offscreen.
+#include <memory>
+
 #include "engine/core/platform.h"
 #include "engine/sdl/offscreen_target.h"
 #include "engine/sdl/platform_factory.h"
@@ -10,18 +12,18 @@ namespace eng {
 
 class HeadlessPlatform : public Platform {
  public:
-  explicit HeadlessPlatform(const PlatformOptions& options);
-  const std::string& error() const { return session_.error(); }
+  // SDL started (the session) for the backend's options.
+  HeadlessPlatform(std::unique_ptr<SdlSession> session, const PlatformOptions& options);
 
-  Services services() override { return session_.services(); }
+  Services services() override { return session_->services(); }
   void attach(Runtime& runtime) override { rt_ = &runtime; }
   void run(const std::function<void()>&) override {}
   bool drawOffscreen(const std::string& renderer) override;
   void advance(double ms) override;
-  bool screenshot(const std::string& path, std::string* error) override;
+  plenwick::Result<void> screenshot(const std::string& path) override;
 
  private:
-  SdlSession session_;
+  std::unique_ptr<SdlSession> session_;
   OffscreenTarget offscreen_;
   Runtime* rt_ = nullptr;
   long long frames_ = 0;  // frames of the virtual clock so far

@@ -64,12 +64,9 @@ bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
   return true;
 }
 
-bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::string* error) {
-  if (!draw(rt, "software")) {
-    if (error) *error = stopSignal() ? "stopped by a signal" : SDL_GetError();
-    return false;
-  }
-  return savePicture(surface_, path, error);
+plenwick::Result<void> OffscreenTarget::screenshot(Runtime& rt, const std::string& path) {
+  if (!draw(rt, "software")) return plenwick::Result<void>::failure(stopSignal() ? "stopped by a signal" : SDL_GetError());
+  return savePicture(surface_, path);
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
 #include "engine/core/runtime.h"
 #include "engine/sdl/frame_cache.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -27,7 +28,7 @@ class OffscreenTarget {
   // false when no such target can be made or a stop signal cut the frame short.
   bool draw(Runtime& rt, const std::string& kind);
   // Draws on software and saves the picture as PNG.
-  bool screenshot(Runtime& rt, const std::string& path, std::string* error);
+  plenwick::Result<void> screenshot(Runtime& rt, const std::string& path);
 
  private:
   bool ensure(Runtime& rt, const std::string& kind);

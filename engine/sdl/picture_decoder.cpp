@@ -51,23 +51,21 @@ void SurfaceFree::operator()(SDL_Surface* s) const {
   if (owner) SDL_FreeSurface(owner);
 }
 
-SurfacePtr decodePicture(const std::string& path, std::string* why) {
+plenwick::Result<SurfacePtr> decodePicture(const std::string& path) {
+  using Decoded = plenwick::Result<SurfacePtr>;
+  const auto converted = [](SurfacePtr argb) {
+    if (!argb) return Decoded::failure(std::string("cannot convert the picture: ") + SDL_GetError());
+    return Decoded::success(std::move(argb));
+  };
   SurfacePtr raw(IMG_Load(path.c_str()));
-  if (!raw) {
-    *why = std::string("cannot read the picture: ") + IMG_GetError();
-    return {};
-  }
-  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-  if (raw->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(raw.get())) {
-    SurfacePtr argb = swappedToArgb(std::move(raw));
-    if (!argb) *why = std::string("cannot convert the picture: ") + SDL_GetError();
-    return argb;
-  }
+  if (!raw) return Decoded::failure(std::string("cannot read the picture: ") + IMG_GetError());
+  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return Decoded::success(std::move(raw));
+  if (raw->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(raw.get()))
+    return converted(swappedToArgb(std::move(raw)));
   SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) *why = std::string("cannot convert the picture: ") + SDL_GetError();
   raw.reset();
   returnFreedPages();  // else the texture made next cannot use the pages the decoding took
-  return argb;
+  return converted(std::move(argb));
 }
 
 PictureDecoder::PictureDecoder(std::string assetRoot, std::function<void()> onReady, const AwaitedAssets* awaited)
@@ -177,10 +175,9 @@ bool PictureDecoder::notHereYet(const std::string& path) const {
 
 SurfacePtr PictureDecoder::decodeHere(const std::string& path) {
   if (notHereYet(path)) return {};
-  std::string why;
-  SurfacePtr surface = decodePicture(eng::assetFile(assetRoot_, path), &why);
-  if (!surface) plenwick::logFailureOnce(path, why);
-  return surface;
+  plenwick::Result<SurfacePtr> decoded = decodePicture(eng::assetFile(assetRoot_, path));
+  if (!decoded.ok()) plenwick::logFailureOnce(path, decoded.error());
+  return std::move(decoded).valueOr(nullptr);
 }
 
 bool PictureDecoder::readyWaiting() const {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/core/awaited_assets.h"
 
 namespace eng {
@@ -29,9 +30,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 // texture, and a texture when its scene is over, and the heap keeps such holes resident.
 void returnFreedPages();
 
-// Reads `path` into an ARGB8888 surface; null, with `why` filled, when it cannot be read. A
-// picture read in RGBA order has its bytes swapped in place: only one copy of it ever exists.
-SurfacePtr decodePicture(const std::string& path, std::string* why);
+// Reads `path` into an ARGB8888 surface. A picture read in RGBA order has its bytes swapped in
+// place: only one copy of it ever exists.
+plenwick::Result<SurfacePtr> decodePicture(const std::string& path);
 
 class PictureDecoder {
  public:

@@ -1,22 +1,18 @@
 #include "engine/sdl/platform_factory.h"
 
 #include "engine/sdl/headless_platform.h"
+#include "engine/sdl/sdl_session.h"
 #include "engine/sdl/window_platform.h"
 
 namespace eng {
 
-namespace {
-template <class Backend>
-std::unique_ptr<Platform> started(std::unique_ptr<Backend> backend, std::string* error) {
-  if (backend->error().empty()) return backend;
-  if (error) *error = backend->error();
-  return nullptr;
-}
-}  // namespace
-
-std::unique_ptr<Platform> makePlatform(const PlatformOptions& options, std::string* error) {
-  if (options.headless) return started(std::make_unique<HeadlessPlatform>(options), error);
-  return started(std::make_unique<WindowPlatform>(options), error);
+plenwick::Result<std::unique_ptr<Platform>> makePlatform(const PlatformOptions& options) {
+  using Made = plenwick::Result<std::unique_ptr<Platform>>;
+  plenwick::Result<std::unique_ptr<SdlSession>> session =
+      SdlSession::start(options.assetRoot, options.fonts, options.headless);
+  if (!session.ok()) return Made::failure(session.error());
+  if (options.headless) return Made::success(std::make_unique<HeadlessPlatform>(std::move(session).value(), options));
+  return WindowPlatform::open(std::move(session).value(), options);
 }
 
 }  // namespace eng

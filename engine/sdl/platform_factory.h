@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
 #include "engine/core/font_table.h"
 #include "engine/core/platform.h"
 
@@ -24,8 +25,8 @@ struct PlatformOptions {
   std::string iconFile;  // a PNG, relative to the asset root; empty for none
 };
 
-// The window backend (real clock) or the headless one (virtual clock, offscreen drawing);
-// null, with `error` saying why, when SDL or the window cannot start.
-std::unique_ptr<Platform> makePlatform(const PlatformOptions& options, std::string* error);
+// The window backend (real clock) or the headless one (virtual clock, offscreen drawing), or why
+// SDL or the window cannot start.
+plenwick::Result<std::unique_ptr<Platform>> makePlatform(const PlatformOptions& options);
 
 }  // namespace eng

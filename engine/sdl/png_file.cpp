@@ -77,21 +77,17 @@ Encoded encodeRows(SDL_Surface* surface, Uint8* row, std::string* bytes) {
   return result;
 }
 
-bool encodePng(SDL_Surface* surface, std::string* bytes, std::string* error) {
-  if (surface->format->palette || SDL_MUSTLOCK(surface)) {
-    if (error) *error = "a screenshot is taken of a surface of plain pixels";
-    return false;
-  }
+plenwick::Result<void> encodePng(SDL_Surface* surface, std::string* bytes) {
+  using Done = plenwick::Result<void>;
+  if (surface->format->palette || SDL_MUSTLOCK(surface))
+    return Done::failure("a screenshot is taken of a surface of plain pixels");
   std::vector<Uint8> row(std::size_t(surface->w) * 4);
   switch (encodeRows(surface, row.data(), bytes)) {
-    case Encoded::Done: return true;
-    case Encoded::Stopped:
-      if (error) *error = "stopped by a signal";
-      return false;
+    case Encoded::Done: return Done::success();
+    case Encoded::Stopped: return Done::failure("stopped by a signal");
     case Encoded::Failed: break;
   }
-  if (error) *error = "the picture could not be encoded as PNG";
-  return false;
+  return Done::failure("the picture could not be encoded as PNG");
 }
 
 #else
@@ -107,7 +103,7 @@ int closeStream(SDL_RWops* stream) {
   return 0;
 }
 
-bool encodePng(SDL_Surface* surface, std::string* bytes, std::string* error) {
+plenwick::Result<void> encodePng(SDL_Surface* surface, std::string* bytes) {
   SDL_RWops* stream = SDL_AllocRW();
   if (stream) {
     stream->write = appendBytes;
@@ -115,21 +111,18 @@ bool encodePng(SDL_Surface* surface, std::string* bytes, std::string* error) {
     stream->close = closeStream;
     stream->hidden.unknown.data1 = bytes;
   }
-  if (stream && IMG_SavePNG_RW(surface, stream, 1) == 0) return true;
-  if (error) *error = SDL_GetError();
-  return false;
+  if (stream && IMG_SavePNG_RW(surface, stream, 1) == 0) return plenwick::Result<void>::success();
+  return plenwick::Result<void>::failure(SDL_GetError());
 }
 
 #endif
 
 }  // namespace
 
-bool savePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+plenwick::Result<void> savePng(SDL_Surface* surface, const std::string& path) {
   std::string bytes;
-  if (!encodePng(surface, &bytes, error)) return false;
-  const plenwick::Result<void> written = plenwick::writeFileChecked(path, bytes);
-  if (!written.ok() && error) *error = written.error();
-  return written.ok();
+  if (plenwick::Result<void> encoded = encodePng(surface, &bytes); !encoded.ok()) return encoded;
+  return plenwick::writeFileChecked(path, bytes);
 }
 
 }  // namespace eng

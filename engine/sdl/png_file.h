@@ -3,11 +3,13 @@
 // written with every write checked, so a full disk is an error rather than an empty file.
 #include <string>
 
+#include "base/result.h"
+
 struct SDL_Surface;
 
 namespace eng {
 
-// Saves the surface as a PNG at path; false with the reason in *error when any step fails.
-bool savePng(SDL_Surface* surface, const std::string& path, std::string* error);
+// Saves the surface as a PNG at path.
+plenwick::Result<void> savePng(SDL_Surface* surface, const std::string& path);
 
 }  // namespace eng

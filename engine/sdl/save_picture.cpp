@@ -21,12 +21,11 @@ bool saveJpeg(SDL_Surface* surface, const std::string& path) {
 }
 }  // namespace
 
-bool savePicture(SDL_Surface* surface, const std::string& path, std::string* error) {
-  if (!surface) return false;
-  if (!path.ends_with(".jpg")) return savePng(surface, path, error);
-  bool saved = saveJpeg(surface, path);
-  if (!saved && error) *error = SDL_GetError();
-  return saved;
+plenwick::Result<void> savePicture(SDL_Surface* surface, const std::string& path) {
+  if (!surface) return plenwick::Result<void>::failure(SDL_GetError());  // the capture's own failure
+  if (!path.ends_with(".jpg")) return savePng(surface, path);
+  if (!saveJpeg(surface, path)) return plenwick::Result<void>::failure(SDL_GetError());
+  return plenwick::Result<void>::success();
 }
 
 }  // namespace eng

@@ -5,9 +5,10 @@
 
 #include <string>
 
+#include "base/result.h"
+
 namespace eng {
 
-// false with the reason in *error when it cannot be written.
-bool savePicture(SDL_Surface* surface, const std::string& path, std::string* error);
+plenwick::Result<void> savePicture(SDL_Surface* surface, const std::string& path);
 
 }  // namespace eng

@@ -29,7 +29,16 @@ void keepPicturesInTheHeap() {
 
 }  // namespace
 
-SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, bool headless) {
+plenwick::Result<std::unique_ptr<SdlSession>> SdlSession::start(const std::string& assetRoot, const FontTable& fonts,
+                                                                bool headless) {
+  std::unique_ptr<SdlSession> session(new SdlSession());
+  if (plenwick::Result<void> begun = session->begin(assetRoot, fonts, headless); !begun.ok())
+    return plenwick::Result<std::unique_ptr<SdlSession>>::failure(begun.error());  // what started is stopped
+  return plenwick::Result<std::unique_ptr<SdlSession>>::success(std::move(session));
+}
+
+plenwick::Result<void> SdlSession::begin(const std::string& assetRoot, const FontTable& fonts, bool headless) {
+  using Started = plenwick::Result<void>;
   if (headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -38,21 +47,13 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
   // quit events that a headless run never reads
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (headless ? 0 : SDL_INIT_VIDEO);
-  if (SDL_Init(flags) != 0) {
-    error_ = std::string("SDL could not start: ") + SDL_GetError();
-    return;
-  }
+  if (SDL_Init(flags) != 0) return Started::failure(std::string("SDL could not start: ") + SDL_GetError());
   started_ = true;
   keepPicturesInTheHeap();
   int formats = IMG_INIT_PNG | IMG_INIT_JPG;
-  if ((IMG_Init(formats) & formats) != formats) {
-    error_ = std::string("cannot read PNG and JPEG pictures: ") + IMG_GetError();
-    return;
-  }
-  if (TTF_Init() != 0) {
-    error_ = std::string("cannot draw text: ") + TTF_GetError();
-    return;
-  }
+  if ((IMG_Init(formats) & formats) != formats)
+    return Started::failure(std::string("cannot read PNG and JPEG pictures: ") + IMG_GetError());
+  if (TTF_Init() != 0) return Started::failure(std::string("cannot draw text: ") + TTF_GetError());
   text_ = std::make_unique<SdlTextEngine>(assetRoot, fonts, &awaited_);
   std::function<void()> wake;
   if (!headless) {
@@ -69,6 +70,7 @@ SdlSession::SdlSession(const std::string& assetRoot, const FontTable& fonts, boo
   images_ = std::make_unique<SdlImageInfo>(assetRoot, *pictures_);
   audio_ = std::make_unique<SdlAudio>(assetRoot, false);
   native_ = std::make_unique<SdlNative>(headless);
+  return Started::success();
 }
 
 SdlSession::~SdlSession() {

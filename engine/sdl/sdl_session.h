@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/result.h"
 #include "engine/core/awaited_assets.h"
 #include "engine/core/font_table.h"
 #include "engine/core/runtime.h"
@@ -16,26 +17,27 @@ namespace eng {
 
 class SdlSession {
  public:
-  // Headless: no window, no sound card (SDL's dummy drivers keep its subsystems usable).
-  SdlSession(const std::string& assetRoot, const FontTable& fonts, bool headless);
+  // Starts SDL and its libraries, or says which could not start. Headless: no window, no sound
+  // card (SDL's dummy drivers keep its subsystems usable).
+  static plenwick::Result<std::unique_ptr<SdlSession>> start(const std::string& assetRoot, const FontTable& fonts,
+                                                             bool headless);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // Empty when SDL started; else what failed.
-  const std::string& error() const { return error_; }
   Services services();
   SdlTextEngine& text() { return *text_; }
   SdlNative& native() { return *native_; }
-  // Reads ahead the pictures the screen announced, for the renderers that draw them; null when
-  // SDL did not start.
+  // Reads ahead the pictures the screen announced, for the renderers that draw them.
   PictureDecoder* pictures() { return pictures_.get(); }
   // The assets still on their way (a web page's later packages), which the pictures, their
   // sizes and the typefaces wait for rather than take as missing.
   AwaitedAssets& awaited() { return awaited_; }
 
  private:
-  std::string error_;
+  SdlSession() = default;
+  plenwick::Result<void> begin(const std::string& assetRoot, const FontTable& fonts, bool headless);
+
   bool started_ = false;
   AwaitedAssets awaited_;  // before the services that read it
   std::unique_ptr<SdlTextEngine> text_;

@@ -94,29 +94,29 @@ std::optional<Key> listenedKey(const SDL_Keysym& key, bool typing) {
 
 }  // namespace
 
-WindowPlatform::WindowPlatform(const PlatformOptions& options)
-    : session_(options.assetRoot, options.fonts, false), placeFile_(options.placeFile) {
-  if (!session_.error().empty()) {
-    error_ = session_.error();
-    return;
-  }
+plenwick::Result<std::unique_ptr<Platform>> WindowPlatform::open(std::unique_ptr<SdlSession> session,
+                                                                 const PlatformOptions& options) {
+  std::unique_ptr<WindowPlatform> platform(new WindowPlatform(std::move(session), options));
+  if (plenwick::Result<void> made = platform->makeWindow(options); !made.ok())
+    return plenwick::Result<std::unique_ptr<Platform>>::failure(made.error());
+  return plenwick::Result<std::unique_ptr<Platform>>::success(std::move(platform));
+}
+
+WindowPlatform::WindowPlatform(std::unique_ptr<SdlSession> session, const PlatformOptions& options)
+    : session_(std::move(session)), placeFile_(options.placeFile) {}
+
+plenwick::Result<void> WindowPlatform::makeWindow(const PlatformOptions& options) {
   Opening how = Opening::asked;
   const WindowRect place = openingPlace(options, &how);
   window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, kWindowFlags);
-  if (!window_) {
-    error_ = std::string("cannot open a window: ") + SDL_GetError();
-    return;
-  }
+  if (!window_) return plenwick::Result<void>::failure(std::string("cannot open a window: ") + SDL_GetError());
   if (how == Opening::fitted)
     frameFit_ = FrameFit{options.pixelWidth, options.pixelHeight, usableArea(), Clock::now() + kFrameWait};
   setWindowIcon(window_, options.assetRoot, options.iconFile);
   renderer_ = createRenderer(window_, options.renderer.empty() ? hostRenderer() : options.renderer);
-  if (!renderer_) {
-    error_ = std::string("cannot draw into the window: ") + SDL_GetError();
-    return;
-  }
-  drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
-  drawer_->setPictureDecoder(session_.pictures());
+  if (!renderer_) return plenwick::Result<void>::failure(std::string("cannot draw into the window: ") + SDL_GetError());
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_->text());
+  drawer_->setPictureDecoder(session_->pictures());
   // the software renderer draws into the window's own pixels, which stay between frames;
   // OpenGL's back buffer keeps them only where it is never swapped
   SDL_RendererInfo info;
@@ -124,6 +124,7 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
   if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
   frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_ || subPresent_,
                                          software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
+  return plenwick::Result<void>::success();
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -407,16 +408,15 @@ void WindowPlatform::advance(double ms) {
   runFrames(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms)), {});
 }
 
-bool WindowPlatform::screenshot(const std::string& path, std::string* error) {
-  if (!rt_) return false;
+plenwick::Result<void> WindowPlatform::screenshot(const std::string& path) {
+  if (!rt_) return plenwick::Result<void>::failure("nothing is shown yet");
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   drawer_->draw(rt_->stage(), rt_->content());
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
   forceRedraw_ = true;
-  bool saved = shot && savePicture(shot, path, error);
-  if (!shot && error) *error = SDL_GetError();
+  plenwick::Result<void> saved = savePicture(shot, path);  // no surface: SDL's reason
   if (shot) SDL_FreeSurface(shot);
   return saved;
 }

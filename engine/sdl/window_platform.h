@@ -20,22 +20,26 @@ namespace eng {
 
 class WindowPlatform : public Platform {
  public:
-  explicit WindowPlatform(const PlatformOptions& options);
+  // Opens the window over a started SDL, or says why it cannot.
+  static plenwick::Result<std::unique_ptr<Platform>> open(std::unique_ptr<SdlSession> session,
+                                                          const PlatformOptions& options);
   ~WindowPlatform() override;
-  const std::string& error() const { return error_; }
 
-  Services services() override { return session_.services(); }
+  Services services() override { return session_->services(); }
   void attach(Runtime& runtime) override;
   void run(const std::function<void()>& beforeFrame) override;
   // Real time passes, frame by frame, with the window live.
   void advance(double ms) override;
-  bool screenshot(const std::string& path, std::string* error) override;
+  plenwick::Result<void> screenshot(const std::string& path) override;
 #ifdef __EMSCRIPTEN__
   void acceptCommands(Automation& automation) override;
 #endif
 
  private:
   using Clock = std::chrono::steady_clock;
+  WindowPlatform(std::unique_ptr<SdlSession> session, const PlatformOptions& options);
+  // The window, its renderer and what draws into it; the destructor lets go of what was made.
+  plenwick::Result<void> makeWindow(const PlatformOptions& options);
   // A still screen still wakes this often (ms), to notice a stop signal (SDL's wait for events
   // goes on through a signal); a wake-up more often would be most of a resting screen's cost.
   static constexpr double kStillWakeMs = 1000;
@@ -54,8 +58,7 @@ class WindowPlatform : public Platform {
   Point toContent(double px, double py) const;
   void touchAt(Phase phase, int px, int py);
 
-  SdlSession session_;
-  std::string error_;
+  std::unique_ptr<SdlSession> session_;
   Runtime* rt_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

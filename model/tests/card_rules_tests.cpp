@@ -1,6 +1,7 @@
 // Card codes, the continuation rule, and what foundations and cells accept.
 #include <gtest/gtest.h>
 
+#include "base/tests/broken_contract.h"
 #include "model/card.h"
 #include "model/move_rules.h"
 #include "model/tests/table_layout.h"
@@ -34,6 +35,21 @@ TEST(ModelCardCode, RejectsTextsThatNameNoCard) {
   for (const char* code : {"", "1", "01", "51", "10", "114", "101", "1x", "4130"}) {
     EXPECT_EQ(cardIndexOfCode(code), std::nullopt) << code;
   }
+}
+
+// Naming a card or a pile that does not exist is the caller's error, caught where it happens.
+TEST(ModelTable, ACardOrPileThatDoesNotExistBreaksAContract) {
+  plenwick::testing::BrokenContractThrows throws;
+  const Table table;
+  for (int cardIndex : {0, -1, kCardCount + 1}) {
+    EXPECT_THROW(table.card(cardIndex), plenwick::testing::BrokenContract) << cardIndex;
+  }
+  for (const PileRef& ref :
+       {column(0), column(kColumnCount + 1), stashSlot(kStashSlotCount + 1), PileRef{PileKind::deck, 2}}) {
+    EXPECT_THROW(table.pile(ref), plenwick::testing::BrokenContract) << ref.index;
+  }
+  EXPECT_EQ(table.card(kCardCount).cardIndex, kCardCount);
+  EXPECT_EQ(table.pile(deckPile()).size(), static_cast<std::size_t>(kCardCount));
 }
 
 TEST(ModelContinuationRule, OneLowerOtherColourAndNeverOnAnAce) {

@@ -45,26 +45,30 @@ std::string systemName(const std::string& platform) {
 
 }  // namespace
 
-Announcement::Announcement(AppContext& app, AnnouncementFacts facts)
-    : app_(app), facts_(std::move(facts)), db_(facts_.documents / "announces.db") {
-  if (!db_.exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT)"))
-    logFailure("announces.db", db_.lastError());
+Announcement::Announcement(AppContext& app, AnnouncementFacts facts) : app_(app), facts_(std::move(facts)) {
+  eng::DbResult<eng::Database> opened = eng::openWithSchema(
+      facts_.documents / "announces.db",
+      {"CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT)"});
+  if (opened.ok())
+    db_ = std::move(opened).value();
+  else
+    logFailure("announces.db", opened.error().text);  // a closed connection: banners are not kept
 }
 
 Announcement::~Announcement() = default;
 
 std::optional<std::string> Announcement::getSettingBanner(const std::string& name) {
-  auto rows = db_.query("SELECT value FROM settings WHERE name = ?1 ORDER BY id LIMIT 1", name);
+  auto rows = db_.query("SELECT value FROM settings WHERE name = ?1 ORDER BY id LIMIT 1", name).valueOr({});
   if (rows.empty()) return std::nullopt;
   const auto* text = std::get_if<std::string>(&rows[0][0]);
   return text ? std::optional(*text) : std::nullopt;
 }
 
 void Announcement::setSettingBanner(const std::string& name, const std::string& value) {
-  bool ok = db_.query("SELECT 1 FROM settings WHERE name = ?1", name).empty()
-                ? db_.exec("INSERT INTO settings (name, value) VALUES (?1, ?2)", name, value)
-                : db_.exec("UPDATE settings SET value = ?2 WHERE name = ?1", name, value);
-  if (!ok) logFailure("announces.db", db_.lastError());
+  const eng::DbResult<void> written = db_.query("SELECT 1 FROM settings WHERE name = ?1", name).valueOr({}).empty()
+                                          ? db_.exec("INSERT INTO settings (name, value) VALUES (?1, ?2)", name, value)
+                                          : db_.exec("UPDATE settings SET value = ?2 WHERE name = ?1", name, value);
+  if (!written.ok()) logFailure("announces.db", written.error().text);
 }
 
 void Announcement::checkAnnouncement() {
@@ -112,7 +116,7 @@ void Announcement::downloadPicture() {
   eng::HttpRequest request{.method = "GET", .url = facts_.mainHost + "/announcements/" + image};
   request.maxAnswerBytes = kPictureBytes;
   const std::string where = request.url;
-  app_.http->download(std::move(request), facts_.caches, image, [where](const eng::HttpResponse& r) {
+  app_.http->download(std::move(request), facts_.caches, image, [where](const eng::HttpResult& r) {
     online::answerText(r, where);  // a failure is only logged
   });
 }

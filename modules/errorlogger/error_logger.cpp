@@ -126,7 +126,7 @@ void ErrorLogger::uploadScreenshot(std::int64_t uploadId) {
                                        {"action", "upload_image"}}};  // and no user agent
   request.maxAnswerBytes = kNumberBytes;
   uploaded_ = screenshot_->filename().string();
-  app_.http->upload(std::move(request), *screenshot_, [](const eng::HttpResponse&) {});  // its outcome is ignored
+  app_.http->upload(std::move(request), *screenshot_, [](const eng::HttpResult&) {});  // its outcome is ignored
 }
 
 eng::DumpValue ErrorLogger::dump() const {

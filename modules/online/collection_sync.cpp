@@ -42,12 +42,6 @@ std::optional<std::vector<ReplacementRow>> replacementRows(const std::string& te
   return rows;
 }
 
-std::int64_t lastRowId(eng::Database& db) {
-  auto rows = db.query("SELECT COALESCE(MAX(id), 0) FROM collection");
-  if (rows.empty() || rows[0].empty() || !std::holds_alternative<std::int64_t>(rows[0][0])) return 0;
-  return std::get<std::int64_t>(rows[0][0]);
-}
-
 }  // namespace
 
 std::string syncVersionText(const std::string& appVersion, const std::string& platform, const std::string& lang) {
@@ -69,7 +63,7 @@ void CollectionSync::syncCollection(const std::string& gcid) {
   if (gcid.empty()) return;
   std::map<std::int64_t, std::int64_t> counts;
   for (const CollectionKey& row : db_.allCards()) ++counts[row.type * kSyncKeyFactor + row.card];
-  std::int64_t lastRowSent = lastRowId(db_.database());
+  std::int64_t lastRowSent = db_.lastCollectionRow();
   std::string body = "gcid=" + gcid + "&collection=" + collectionCountsJson(counts);
   sendServiceRequest(http_,
                      serviceRequest(facts_.syncHost, kSyncPath, "Solitaire Sync Agent/" + facts_.versionText,
@@ -89,23 +83,8 @@ void CollectionSync::ajaxOutput(const std::optional<std::string>& answer, std::i
     worker_.start(db_.file().path(), std::move(*rows), now_(), lastRowSent);
     return;
   }
-  eng::Database& db = db_.database();
-  // one transaction: a failed statement leaves the table as it was
-  if (!db.exec("BEGIN")) return;
-  bool ok = db.exec("DELETE FROM collection WHERE id <= ?", lastRowSent);
-  std::int64_t date = now_();
-  for (const ReplacementRow& r : *rows) {
-    for (std::int64_t i = 0; ok && i < r.count; ++i) {
-      ok = db.exec(R"(INSERT INTO collection ("card", "hash", "date", "type") VALUES (?, 'sync', ?, ?))", r.card,
-                   date, r.type);
-    }
-  }
-  if (ok) {
-    db.exec("COMMIT");
-  } else {
-    logFailure(std::string(GameDatabase::kFileName), "the synced collection could not be written: " + db.lastError());
-    db.exec("ROLLBACK");
-  }
+  if (const Result<void> replaced = db_.replaceCollection(*rows, now_(), lastRowSent); !replaced.ok())
+    logFailure(std::string(GameDatabase::kFileName), "the synced collection " + replaced.error());
 }
 
 }  // namespace plenwick::online

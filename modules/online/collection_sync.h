@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "modules/online/collection_replacement.h"
 #include "modules/online/service_request.h"
 #include "modules/online/sync_keys.h"
+#include "storage/collection_replacement.h"
 
 namespace plenwick {
 class GameDatabase;

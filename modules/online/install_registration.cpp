@@ -34,7 +34,7 @@ void InstallRegistration::registerUser() {
                      [this](const std::optional<std::string>& answer) {
                        auto id = answer ? wholeNumber(*answer) : std::nullopt;
                        if (!id || *id == 0) return;
-                       preferences_.set("id", *answer);
+                       (void)preferences_.set("id", *answer);  // unwritten: held for this run, logged
                        getReferer();
                      });
 }
@@ -53,9 +53,10 @@ void InstallRegistration::sendReferer(const std::string& encodedReferer) {
                        : id ? std::to_string(std::get<std::int64_t>(*id))
                             : "0";
   std::string body = "&" + formBody({{"action", "sendReferer"}, {"referer", encodedReferer}, {"id", idText}});
-  sendServiceRequest(http_, serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
+  sendServiceRequest(http_,
+                     serviceRequest(facts_.mainHost, kRegistryPath, kRegistryAgent, std::move(body), kNumberAnswerCap),
                      [this](const std::optional<std::string>& answer) {
-                       if (answer) preferences_.set("referer_received", std::int64_t{1});
+                       if (answer) (void)preferences_.set("referer_received", std::int64_t{1});
                      });
 }
 

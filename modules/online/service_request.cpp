@@ -47,16 +47,17 @@ eng::HttpRequest serviceRequest(const std::string& host, const std::string& path
   return request;
 }
 
-std::optional<std::string> answerText(const eng::HttpResponse& response, const std::string& where) {
-  if (response.failed()) {
-    logFailure(where, "request failed: " + response.error);
+std::optional<std::string> answerText(const eng::HttpResult& response, const std::string& where) {
+  if (!response.ok()) {
+    logFailure(where, "request failed: " + response.error().text);
     return std::nullopt;
   }
-  if (response.status < 200 || response.status > 299) {
-    logFailure(where, "answered with status " + std::to_string(response.status));
+  const eng::HttpAnswer& answer = response.value();
+  if (answer.status < 200 || answer.status > 299) {
+    logFailure(where, "answered with status " + std::to_string(answer.status));
     return std::nullopt;
   }
-  return response.body;
+  return answer.body;
 }
 
 std::optional<std::int64_t> wholeNumber(std::string_view text) {
@@ -75,9 +76,8 @@ void sendServiceRequest(eng::HttpClient* http, eng::HttpRequest request,
                         std::function<void(const std::optional<std::string>&)> onAnswer) {
   if (!http) return;
   std::string where = request.url;
-  http->send(std::move(request), [where, onAnswer = std::move(onAnswer)](const eng::HttpResponse& r) {
-    onAnswer(answerText(r, where));
-  });
+  http->send(std::move(request),
+             [where, onAnswer = std::move(onAnswer)](const eng::HttpResult& r) { onAnswer(answerText(r, where)); });
 }
 
 }  // namespace plenwick::online

@@ -41,7 +41,7 @@ eng::HttpRequest serviceRequest(const std::string& host, const std::string& path
 
 // The answer's text, or nothing when the request failed or the status is not 2xx (the failure
 // is logged, naming the host and path).
-std::optional<std::string> answerText(const eng::HttpResponse& response, const std::string& where);
+std::optional<std::string> answerText(const eng::HttpResult& response, const std::string& where);
 
 // A decimal integer and nothing else (an optional minus, at most 18 digits), or nothing.
 std::optional<std::int64_t> wholeNumber(std::string_view text);

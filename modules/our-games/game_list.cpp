@@ -45,24 +45,31 @@ std::optional<std::vector<GameEntry>> parseList(const std::string& text) {
   return list;
 }
 
-ListCache::ListCache(const std::filesystem::path& documents) : db_(documents / "gamelist.db") {
-  if (!db_.exec("CREATE TABLE IF NOT EXISTS cache (id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT)"))
-    logFailure("gamelist.db", db_.lastError());
+ListCache::ListCache(const std::filesystem::path& documents) {
+  eng::DbResult<eng::Database> opened =
+      eng::openWithSchema(documents / "gamelist.db",
+                          {"CREATE TABLE IF NOT EXISTS cache (id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT)"});
+  if (opened.ok())
+    db_ = std::move(opened).value();
+  else
+    logFailure("gamelist.db", opened.error().text);  // a closed connection: nothing is cached
 }
 
 bool ListCache::save(const std::string& answer) {
   if (answer.rfind("[{", 0) != 0) return false;
-  const bool ok = db_.exec("BEGIN") && db_.exec("DELETE FROM cache") &&
-                  db_.exec("INSERT INTO cache (text) VALUES (?1)", answer) && db_.exec("COMMIT");
-  if (!ok) {
-    logFailure("gamelist.db", db_.lastError());
-    db_.exec("ROLLBACK");
+  eng::DbResult<void> done = db_.exec("BEGIN");
+  if (done.ok()) done = db_.exec("DELETE FROM cache");
+  if (done.ok()) done = db_.exec("INSERT INTO cache (text) VALUES (?1)", answer);
+  if (done.ok()) done = db_.exec("COMMIT");
+  if (!done.ok()) {
+    logFailure("gamelist.db", done.error().text);
+    (void)db_.exec("ROLLBACK");
   }
-  return ok;
+  return done.ok();
 }
 
 std::optional<std::string> ListCache::cached() {
-  auto rows = db_.query("SELECT text FROM cache ORDER BY id DESC LIMIT 1");
+  auto rows = db_.query("SELECT text FROM cache ORDER BY id DESC LIMIT 1").valueOr({});
   if (rows.empty()) return std::nullopt;
   const auto* text = std::get_if<std::string>(&rows[0][0]);
   return text ? std::optional(*text) : std::nullopt;

@@ -26,7 +26,7 @@ class ListCache {
  public:
   explicit ListCache(const std::filesystem::path& documents);
   // Keeps an answer that begins with "[{" in place of the cached one; false for any other.
-  bool save(const std::string& answer);
+  [[nodiscard]] bool save(const std::string& answer);
   std::optional<std::string> cached();
 
  private:

@@ -75,7 +75,7 @@ void Showcase::downloadIcons(const std::vector<GameEntry>& list) {
     request.maxAnswerBytes = kIconBytes;
     const std::string where = request.url;
     app_.http->download(std::move(request), facts_.caches, name,
-                        [where](const eng::HttpResponse& r) { online::answerText(r, where); });
+                        [where](const eng::HttpResult& r) { online::answerText(r, where); });
   }
 }
 
@@ -255,7 +255,7 @@ void Showcase::refresh() {
   spinOnce();
   spin_ = app_.timers().performWithDelay(kSpin, [spinOnce](const eng::TimerEvent&) { spinOnce(); }, 0);
   requestList([this](const std::optional<std::string>& answer) {
-    if (answer) cache_.save(*answer);
+    if (answer) (void)cache_.save(*answer);  // a failure is logged; the shown list stays
     // new icons are not downloaded here: the next start brings them
     app_.timers().cancel(spin_);
     app_.rt.tweens().cancelAll();

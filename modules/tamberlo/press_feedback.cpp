@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
+#include "base/contract.h"
 #include "engine/core/events.h"
 #include "modules/tamberlo/object_extras.h"
 
@@ -45,7 +45,7 @@ bool gone(const std::weak_ptr<eng::DisplayObject>& o) {
 }  // namespace
 
 eng::TweenHandle PressFeedback::push(const eng::ObjectPtr& target, const PushParams& params) {
-  if (!target) throw std::invalid_argument(kPushTargetMissing);
+  PLENWICK_ASSERT(target, kPushTargetMissing);
   const double restX = target->xScale, restY = target->yScale;
   const double factor = 1 - params.range;
 

@@ -25,7 +25,7 @@ class PressFeedback {
   // and springs it back, `time` ms each way, easing out-quartic. After 2 × `time` ms the
   // target's touch handler, and the first child's handler when the target is a group, receive
   // a "completed" touch with the object unlocked, unless the object was removed meanwhile.
-  // Returns the first scale tween. Throws std::invalid_argument without a target.
+  // Returns the first scale tween. A missing target is a broken contract (kPushTargetMissing).
   eng::TweenHandle push(const eng::ObjectPtr& target, const PushParams& params = {});
 
  private:

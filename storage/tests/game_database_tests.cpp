@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/data/tests/open_database.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -24,7 +25,7 @@ class StorageGameDatabase : public ::testing::Test {
  protected:
   TempDir dir;
   GameDatabase data{dir.path()};
-  eng::Database raw() { return eng::Database(dir / "data.db"); }
+  eng::Database raw() { return eng::testing::openDatabase(dir / "data.db"); }
 };
 
 TEST_F(StorageGameDatabase, AnUnwrittenNameReadsZero) {
@@ -35,7 +36,7 @@ TEST_F(StorageGameDatabase, StoringZeroCreatesTheRow) {
   data.setSetting("user_id", num(0));
   EXPECT_EQ(data.getSetting("user_id"), num(0));
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "var", "text", "int", "hash" FROM settings)"),
+  EXPECT_EQ(db.query(R"(SELECT "var", "text", "int", "hash" FROM settings)").valueOr({}),
             (DbRows{{DbValue{"user_id"}, DbValue{}, DbValue{std::int64_t{0}}, DbValue{}}}));
 }
 
@@ -71,17 +72,18 @@ INSTANTIATE_TEST_SUITE_P(Values, StorageGameDatabaseAffinity, ::testing::ValuesI
 TEST_F(StorageGameDatabase, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
   auto db = raw();
   ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "text", "int", "hash") VALUES )"
-                      R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))"));
+                      R"(('user_id', 'keep', 1, 'h'), ('user_id', NULL, 2, NULL))")
+                  .ok());
   EXPECT_EQ(data.getSetting("user_id"), num(2));
   data.setSetting("user_id", num(77));
-  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings ORDER BY id)"),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings ORDER BY id)").valueOr({}),
             (DbRows{{DbValue{"keep"}, DbValue{std::int64_t{77}}, DbValue{"h"}},
                     {DbValue{}, DbValue{std::int64_t{77}}, DbValue{}}}));
 }
 
 TEST_F(StorageGameDatabase, LastRowWithAnEmptyValueReadsZero) {
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "int") VALUES ('pushID', 'tok'), ('pushID', NULL))"));
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("var", "int") VALUES ('pushID', 'tok'), ('pushID', NULL))").ok());
   EXPECT_EQ(data.getSetting("pushID"), num(0));
 }
 
@@ -105,7 +107,7 @@ TEST_F(StorageGameDatabase, TablesHaveExactlyTheirColumns) {
   auto db = raw();
   auto columns = [&](const char* table) {
     std::vector<std::string> described;
-    for (const auto& row : db.query(std::string("PRAGMA table_info(") + table + ")")) {
+    for (const auto& row : db.query(std::string("PRAGMA table_info(") + table + ")").valueOr({})) {
       described.push_back(std::get<std::string>(row[1]) + " " + std::get<std::string>(row[2]) +
                           (std::get<std::int64_t>(row[5]) ? " pk" : ""));
     }
@@ -114,7 +116,7 @@ TEST_F(StorageGameDatabase, TablesHaveExactlyTheirColumns) {
   EXPECT_THAT(columns("collection"),
               ElementsAre("id INTEGER pk", "card INT", "type INT", "date INT", "hash TEXT"));
   EXPECT_THAT(columns("settings"), ElementsAre("id INTEGER pk", "var TEXT", "text TEXT", "int INTEGER", "hash TEXT"));
-  const auto sql = db.query("SELECT sql FROM sqlite_master WHERE name = 'collection'");
+  const auto sql = db.query("SELECT sql FROM sqlite_master WHERE name = 'collection'").valueOr({});
   ASSERT_EQ(sql.size(), 1u);
   EXPECT_THAT(std::get<std::string>(sql[0][0]), ::testing::HasSubstr("AUTOINCREMENT"));
 }
@@ -125,11 +127,10 @@ TEST_F(StorageGameDatabase, DuplicateAwardsAreSeparateRows) {
   EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{113, 3}, CollectionKey{113, 3}));
   EXPECT_THAT(data.distinctCards(), ElementsAre(CollectionKey{113, 3}));
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "card", "type", "date", "hash" FROM collection ORDER BY id)"),
-            (DbRows{{DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000000}},
-                     DbValue{""}},
-                    {DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000001}},
-                     DbValue{""}}}));
+  EXPECT_EQ(
+      db.query(R"(SELECT "card", "type", "date", "hash" FROM collection ORDER BY id)").valueOr({}),
+      (DbRows{{DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000000}}, DbValue{""}},
+              {DbValue{std::int64_t{113}}, DbValue{std::int64_t{3}}, DbValue{std::int64_t{1700000001}}, DbValue{""}}}));
 }
 
 TEST_F(StorageGameDatabase, CollectionQueriesSelectByTypeAndPair) {
@@ -167,9 +168,35 @@ TEST_F(StorageGameDatabase, ReopeningKeepsEveryRow) {
   EXPECT_EQ(again.getSetting("user_id"), num(123));
 }
 
-TEST_F(StorageGameDatabase, TheConnectionIsOpenForTheCollectionsOwnStatements) {
-  data.addCard(11, 2, "", 10);
-  EXPECT_EQ(countRows(data.database(), "SELECT count(*) FROM collection"), 1);
+TEST_F(StorageGameDatabase, AReplacedCollectionKeepsTheRowsNewerThanTheSync) {
+  EXPECT_EQ(data.lastCollectionRow(), 0);
+  data.addCard(11, 2, "sent", 10);
+  data.addCard(12, 2, "sent", 10);
+  const std::int64_t lastRowSent = data.lastCollectionRow();
+  EXPECT_EQ(lastRowSent, 2);
+  data.addCard(7, 3, "awarded meanwhile", 11);
+  const Result<void> replaced = data.replaceCollection({{1, 5, 2}, {4, 9, 1}}, 20, lastRowSent);
+  ASSERT_TRUE(replaced.ok()) << replaced.error();
+  EXPECT_THAT(data.allCards(),
+              ElementsAre(CollectionKey{7, 3}, CollectionKey{5, 1}, CollectionKey{5, 1}, CollectionKey{9, 4}));
+  EXPECT_THAT(data.cardsOfType(1), ElementsAre(CollectionCard{5, "sync"}, CollectionCard{5, "sync"}));
+  auto db = raw();
+  EXPECT_EQ(countRows(db, R"(SELECT count(*) FROM collection WHERE "date" = 20)"), 3) << "in the file";
+}
+
+TEST_F(StorageGameDatabase, AReplacementAStatementRefusesChangesNothing) {
+  data.addCard(11, 2, "sent", 10);
+  auto db = raw();
+  ASSERT_TRUE(db.exec("CREATE TRIGGER no_sync BEFORE INSERT ON collection WHEN NEW.\"hash\" = 'sync'"
+                      " BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                  .ok());
+  const Result<void> replaced = data.replaceCollection({{1, 5, 1}}, 20, data.lastCollectionRow());
+  EXPECT_FALSE(replaced.ok());
+  EXPECT_NE(replaced.error().find("refused"), std::string::npos) << replaced.error();
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{11, 2}));
+  data.addCard(12, 2, "after", 30);
+  EXPECT_THAT(GameDatabase(dir.path()).allCards(), ElementsAre(CollectionKey{11, 2}, CollectionKey{12, 2}))
+      << "no transaction was left open";
 }
 
 TEST(StorageGameDatabaseFailure, AnUnusableFolderPlaysOnInMemoryAndSaysSo) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/data/tests/open_database.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -29,10 +30,10 @@ SettingValue txt(const char* v) { return SettingValue{std::string(v)}; }
 class StorageSettingsStore : public ::testing::Test {
  protected:
   TempDir dir;
-  eng::Database raw() { return eng::Database(dir / "settings.db"); }
+  eng::Database raw() { return eng::testing::openDatabase(dir / "settings.db"); }
   std::int64_t rowsFor(const std::string& key) {
     auto db = raw();
-    const auto rows = db.query(R"(SELECT count(*) FROM settings WHERE "key" = ?)", key);
+    const auto rows = db.query(R"(SELECT count(*) FROM settings WHERE "key" = ?)", key).valueOr({});
     return rows.empty() ? -1 : std::get<std::int64_t>(rows[0][0]);
   }
   std::int64_t allRows() {
@@ -92,7 +93,7 @@ TEST_F(StorageSettingsStore, FirstStartWritesEveryStandardCatalogueDefaultOnce) 
       if (const std::optional<SettingName> name = findSettingName(entry.key)) {
         EXPECT_EQ(store.get(*name), isText(expected) && asText(expected).empty() ? kZero : expected) << entry.key;
       } else {  // a support row, outside the store's names: its row holds the default all the same
-        EXPECT_EQ(raw().query(R"(SELECT "int" FROM settings WHERE "key" = ?)", entry.key),
+        EXPECT_EQ(raw().query(R"(SELECT "int" FROM settings WHERE "key" = ?)", entry.key).valueOr({}),
                   (DbRows{{DbValue{asInt(expected)}}}))
             << entry.key;
       }
@@ -153,7 +154,7 @@ TEST_F(StorageSettingsStore, AGrownCatalogueAddsOnlyItsNewEntries) {
   EXPECT_EQ(allRows(), 5);
   // A text default goes to the text column.
   auto db = raw();
-  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'gcid')"),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int" FROM settings WHERE "key" = 'gcid')").valueOr({}),
             (DbRows{{DbValue{"hi"}, DbValue{}}}));
 }
 
@@ -181,9 +182,9 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
   {
     auto db = raw();
     ASSERT_TRUE(db.exec(R"(CREATE TABLE settings (id INTEGER PRIMARY KEY AUTOINCREMENT, "key" TEXT, "text" TEXT,)"
-                        R"( "int" INTEGER, "hash" TEXT))"));
+                        R"( "int" INTEGER, "hash" TEXT))").ok());
     ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES (?, ?, ?))", c.entry.key, c.text,
-                        c.number));
+                        c.number).ok());
   }
   SettingsStore store(dir.path(), "English", catalogueOf({c.entry}));
   const auto& shown = store.settingsArray();
@@ -269,9 +270,9 @@ TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
   store.set("lastGame", num(7));
   EXPECT_EQ(store.get("lastGame"), num(7));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "hash" = 'h' WHERE "key" = 'lastGame')"));
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "hash" = 'h' WHERE "key" = 'lastGame')").ok());
   store.set("lastGame", txt("abc"));
-  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'lastGame')"),
+  EXPECT_EQ(db.query(R"(SELECT "text", "int", "hash" FROM settings WHERE "key" = 'lastGame')").valueOr({}),
             (DbRows{{DbValue{"abc"}, DbValue{}, DbValue{"h"}}}))
       << "the hash is left as it was";
 }
@@ -281,7 +282,7 @@ TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
 TEST_F(StorageSettingsStore, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
   const std::string key = R"(it's"; DROP TABLE settings; --)";
   SettingsStore store(dir.path(), "English", catalogueOf({textEntry(key, "x'); DELETE FROM settings; --")}));
-  EXPECT_EQ(raw().query(R"(SELECT "text" FROM settings WHERE "key" = ?)", key),
+  EXPECT_EQ(raw().query(R"(SELECT "text" FROM settings WHERE "key" = ?)", key).valueOr({}),
             (DbRows{{DbValue{"x'); DELETE FROM settings; --"}}}));
   store.set("gcid", txt("y'); DROP TABLE settings; --"));
   EXPECT_EQ(store.get("gcid"), txt("y'); DROP TABLE settings; --"));
@@ -293,7 +294,7 @@ TEST_F(StorageSettingsStore, EveryGetReadsTheFile) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   store.set("games", num(1));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'games')"));
+  ASSERT_TRUE(db.exec(R"(UPDATE settings SET "int" = 2 WHERE "key" = 'games')").ok());
   EXPECT_EQ(store.get("games"), num(2));
   EXPECT_EQ(store.settingsArray().at("games"), num(1)) << "only set and the defaults pass fill it";
 }
@@ -324,7 +325,7 @@ TEST_P(StorageSettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
   for (const auto& [text, number] : GetParam().rows) {
-    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('wins', ?, ?))", text, number));
+    ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "text", "int") VALUES ('wins', ?, ?))", text, number).ok());
   }
   EXPECT_EQ(store.get("wins"), GetParam().read);
 }
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kR
 TEST_F(StorageSettingsStore, SetWritesEveryRowOfADuplicatedKey) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));
   auto db = raw();
-  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('wins', 1), ('wins', 2))"));
+  ASSERT_TRUE(db.exec(R"(INSERT INTO settings ("key", "int") VALUES ('wins', 1), ('wins', 2))").ok());
   store.set("wins", num(9));
   EXPECT_EQ(store.get("wins"), num(9));
   EXPECT_EQ(rowsFor("wins"), 2) << "no third row";
@@ -346,7 +347,7 @@ TEST_F(StorageSettingsStore, TableHasExactlyTheStoredColumns) {
   store.set("wins", num(1));
   auto db = raw();
   // cid, name, type, notnull, default, pk
-  const DbRows columns = db.query("PRAGMA table_info(settings)");
+  const DbRows columns = db.query("PRAGMA table_info(settings)").valueOr({});
   ASSERT_EQ(columns.size(), 5u);
   const std::pair<const char*, const char*> expected[] = {
       {"id", "INTEGER"}, {"key", "TEXT"}, {"text", "TEXT"}, {"int", "INTEGER"}, {"hash", "TEXT"}};

@@ -17,9 +17,11 @@
 #include <random>
 #include <string>
 
+#include "base/failure_log.h"
+#include "engine/data/tests/open_database.h"
 #include "storage/game_database.h"
 #include "storage/settings_store.h"
-#include "base/failure_log.h"
+#include "storage/tests/game_database_connection.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -50,11 +52,11 @@ std::string randomBytes(std::size_t n) {
 // A real store file of many pages, cut to half its length.
 void cutInHalf(const fs::path& file) {
   {
-    eng::Database db(file);
-    db.exec("CREATE TABLE filler (x TEXT)");
-    db.exec("BEGIN");
-    for (int i = 0; i < 200; ++i) db.exec("INSERT INTO filler VALUES (?)", std::string(500, 'x'));
-    db.exec("COMMIT");
+    eng::Database db = eng::testing::openDatabase(file);
+    (void)db.exec("CREATE TABLE filler (x TEXT)");
+    (void)db.exec("BEGIN");
+    for (int i = 0; i < 200; ++i) (void)db.exec("INSERT INTO filler VALUES (?)", std::string(500, 'x'));
+    (void)db.exec("COMMIT");
   }
   const std::string bytes = readAll(file);
   writeAll(file, bytes.substr(0, bytes.size() / 2));
@@ -62,7 +64,7 @@ void cutInHalf(const fs::path& file) {
 
 // A small database whose header byte at `offset` is set to `value`.
 void withHeaderByte(const fs::path& file, std::size_t offset, char value) {
-  eng::Database(file).exec("CREATE TABLE t (x)");
+  (void)eng::testing::openDatabase(file).exec("CREATE TABLE t (x)");
   std::string bytes = readAll(file);
   bytes[offset] = value;
   writeAll(file, bytes);
@@ -82,14 +84,15 @@ const DamageCase kDamage[] = {
     // SQLite would wait on a FIFO for a writer that never comes
     {"aFifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
     {"settingsTableOfAnotherShape",
-     [](const fs::path& f) { eng::Database(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
+     [](const fs::path& f) { (void)eng::testing::openDatabase(f).exec("CREATE TABLE settings (a TEXT, b TEXT)"); }},
     {"settingsTableWithoutId",
      [](const fs::path& f) {
-       eng::Database(f).exec(R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
+       (void)eng::testing::openDatabase(f).exec(
+           R"(CREATE TABLE settings ("key" TEXT, "var" TEXT, "text" TEXT, "int" INTEGER, "hash" TEXT))");
      }},
     {"valueColumnsOfOtherTypes",
      [](const fs::path& f) {
-       eng::Database(f).exec(
+       (void)eng::testing::openDatabase(f).exec(
            R"(CREATE TABLE settings (id INTEGER PRIMARY KEY, "key" TEXT, "var" TEXT, "text" INTEGER, "int" TEXT))");
      }},
     // a file format newer than SQLite's: one it may not read, and one it may read but not write
@@ -167,7 +170,7 @@ TEST(StorageStoreFile, AFullFileGoesOnInMemoryFromWhatItHeld) {
   GameDatabase data(dir.path());
   data.setSetting("user_id", std::int64_t{12});
   // No page may be added from here on, as on a full disk.
-  ASSERT_TRUE(data.database().exec("PRAGMA max_page_count = 1"));
+  ASSERT_TRUE(testing::GameDatabaseConnection::of(data).exec("PRAGMA max_page_count = 1").ok());
   for (int i = 0; i < 100; ++i) data.addCard(i, 1, std::string(200, 'h'), 1);
   EXPECT_TRUE(data.file().inMemory());
   EXPECT_FALSE(data.storageNotice().empty());
@@ -291,8 +294,8 @@ TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo
   clearFailureLog();
   auto store = std::make_unique<SettingsStore>(dir.path(), "English", catalogueOf({}));
   store->set("wins", std::int64_t{1});
-  eng::Database other(dir / "settings.db");
-  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  eng::Database other = eng::testing::openDatabase(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE").ok());
 
   store->set("wins", std::int64_t{2});
   store->set("lastGame", std::string("after the move"));
@@ -302,7 +305,7 @@ TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo
   ASSERT_EQ(loggedFailures().size(), 1u) << "said once, not at every move";
   EXPECT_EQ(loggedFailures()[0].where, (dir / "settings.db").string());
 
-  ASSERT_TRUE(other.exec("ROLLBACK"));
+  ASSERT_TRUE(other.exec("ROLLBACK").ok());
   store->set("sound", std::int64_t{0});
   EXPECT_EQ(store->file().pendingWrites(), 0u);
   EXPECT_EQ(store->storageNotice(), "");
@@ -312,9 +315,9 @@ TEST(StorageStoreFile, ALockHeldByAnotherConnectionKeepsTheChangesUntilItIsLetGo
   EXPECT_EQ(reader.get("sound"), SettingValue{std::int64_t{0}});
 
   // held again, and let go only as the game quits
-  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE").ok());
   store->set("wins", std::int64_t{3});
-  ASSERT_TRUE(other.exec("ROLLBACK"));
+  ASSERT_TRUE(other.exec("ROLLBACK").ok());
   store.reset();
   EXPECT_EQ(reader.get("wins"), SettingValue{std::int64_t{3}}) << "written when the store closed";
 }
@@ -358,16 +361,16 @@ TEST(StorageStoreFile, ASecondCopyOnTheSameFolderReadsAndSavesNothing) {
 TEST(StorageStoreFile, AFirstStartLockedOutKeepsEveryDefault) {
   TempDir dir;
   SettingsStore(dir.path(), "English", catalogueOf({}));  // the file and its table, no rows yet
-  eng::Database other(dir / "settings.db");
-  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+  eng::Database other = eng::testing::openDatabase(dir / "settings.db");
+  ASSERT_TRUE(other.exec("BEGIN IMMEDIATE").ok());
   {
     SettingsStore store(dir.path(), "English", catalogueOf({intEntry("sound", 1), intEntry("music", 0)}));
     EXPECT_EQ(store.get("sound"), SettingValue{std::int64_t{1}});
-    ASSERT_TRUE(other.exec("ROLLBACK"));
+    ASSERT_TRUE(other.exec("ROLLBACK").ok());
   }
   SettingsStore again(dir.path(), "English", catalogueOf({}));
   EXPECT_EQ(again.get("sound"), SettingValue{std::int64_t{1}});
-  eng::Database check(dir / "settings.db");
+  eng::Database check = eng::testing::openDatabase(dir / "settings.db");
   EXPECT_EQ(countRows(check, R"(SELECT count(*) FROM settings WHERE "key" = 'music')"), 1) << "written once";
 }
 

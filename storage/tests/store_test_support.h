@@ -21,7 +21,7 @@ inline SettingName settingNamed(const std::string& key) {
 }
 
 inline std::int64_t countRows(eng::Database& db, const std::string& sql) {
-  const auto rows = db.query(sql);
+  const auto rows = db.query(sql).valueOr({});
   if (rows.empty() || !std::holds_alternative<std::int64_t>(rows[0][0])) return -1;
   return std::get<std::int64_t>(rows[0][0]);
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "storage/game_database.h"
+#include "storage/tests/game_database_connection.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -47,8 +48,9 @@ TEST(StorageWinnableDeals, RowsThatAreNotADeckAreDroppedOnTheWay) {
   twice[1] = 1;
   stock.add(7, false, twice);
   stock.add(7, false, {1, 2, 3});
-  data.database().exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (7, 0, 'a,b'))");
-  data.database().exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (7, 0, 12))");
+  eng::Database& db = testing::GameDatabaseConnection::of(data);
+  ASSERT_TRUE(db.exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (7, 0, 'a,b'))").ok());
+  ASSERT_TRUE(db.exec(R"(INSERT INTO winnable_deals ("columns", "unlimited", "deck") VALUES (7, 0, 12))").ok());
   stock.add(7, false, deck(9));
   EXPECT_EQ(stock.take(7, false), deck(9));
   EXPECT_EQ(stock.count(7, false), 0);

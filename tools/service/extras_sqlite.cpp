@@ -4,6 +4,7 @@
 #include "engine/data/database.h"
 #include "tools/service/base64.h"
 #include "tools/service/extras_store.h"
+#include "tools/service/sqlite_store.h"
 
 namespace service {
 namespace {
@@ -42,13 +43,7 @@ std::string asText(const eng::DbValue& v) {
 
 class SqliteExtras : public ExtrasStore {
  public:
-  explicit SqliteExtras(const std::string& file) : db_(file) {
-    if (!db_.isOpen()) throw StoreError("cannot open " + file + ": " + db_.lastError());
-    for (const char* sql : schema) {
-      db_.query(sql);
-      if (!db_.ok()) throw StoreError("cannot set up " + file + ": " + db_.lastError());
-    }
-  }
+  explicit SqliteExtras(const std::string& file) : db_(openSqliteStore(file, {std::begin(schema), std::end(schema)})) {}
 
   bool addPromoCode(const std::string& code, std::int64_t uses) override {
     std::lock_guard lock(mutex_);
@@ -82,7 +77,7 @@ class SqliteExtras : public ExtrasStore {
       must("COMMIT");
       return outcome;
     } catch (...) {
-      db_.exec("ROLLBACK");
+      (void)db_.exec("ROLLBACK");
       throw;
     }
   }
@@ -106,7 +101,7 @@ class SqliteExtras : public ExtrasStore {
       must("COMMIT");
       return id;
     } catch (...) {
-      db_.exec("ROLLBACK");
+      (void)db_.exec("ROLLBACK");
       throw;
     }
   }
@@ -235,13 +230,14 @@ class SqliteExtras : public ExtrasStore {
 
   template <class... Params>
   void must(std::string_view sql, const Params&... params) {
-    if (!db_.exec(sql, params...)) throw StoreError("sqlite: " + db_.lastError());
+    if (const eng::DbResult<void> done = db_.exec(sql, params...); !done.ok())
+      throw StoreError("sqlite: " + done.error().text);
   }
   template <class... Params>
   eng::DbRows rows(std::string_view sql, const Params&... params) {
-    eng::DbRows found = db_.query(sql, params...);
-    if (!db_.ok()) throw StoreError("sqlite: " + db_.lastError());
-    return found;
+    eng::DbResult<eng::DbRows> found = db_.query(sql, params...);
+    if (!found.ok()) throw StoreError("sqlite: " + found.error().text);
+    return std::move(found).value();
   }
 
   std::mutex mutex_;

@@ -39,16 +39,28 @@ std::string asText(const eng::DbValue& v) {
 
 }  // namespace
 
+eng::Database openSqliteStore(const std::filesystem::path& file, const std::vector<std::string>& schema) {
+  eng::DbResult<eng::Database> opened = eng::Database::open(file);
+  if (!opened.ok()) throw StoreError("cannot open " + file.string() + ": " + opened.error().text);
+  for (const std::string& sql : schema) {
+    // the journal pragma answers a row; the rest answer none
+    if (const eng::DbResult<eng::DbRows> done = opened.value().query(sql); !done.ok())
+      throw StoreError("cannot set up " + file.string() + ": " + done.error().text);
+  }
+  return std::move(opened).value();
+}
+
 template <class... Params>
 void SqliteStore::must(std::string_view sql, const Params&... params) {
-  if (!db_.exec(sql, params...)) throw StoreError("sqlite: " + db_.lastError());
+  if (const eng::DbResult<void> done = db_.exec(sql, params...); !done.ok())
+    throw StoreError("sqlite: " + done.error().text);
 }
 
 template <class... Params>
 eng::DbRows SqliteStore::rowsOf(eng::Database& db, std::string_view sql, const Params&... params) {
-  eng::DbRows found = db.query(sql, params...);
-  if (!db.ok()) throw StoreError("sqlite: " + db.lastError());
-  return found;
+  eng::DbResult<eng::DbRows> found = db.query(sql, params...);
+  if (!found.ok()) throw StoreError("sqlite: " + found.error().text);
+  return std::move(found).value();
 }
 
 template <class Read>
@@ -62,8 +74,9 @@ auto SqliteStore::withReader(Read read) {
     }
   }
   if (!db) {
-    db = std::make_unique<eng::Database>(file_);
-    if (!db->isOpen()) throw StoreError("sqlite: cannot open " + file_.string() + ": " + db->lastError());
+    eng::DbResult<eng::Database> opened = eng::Database::open(file_);
+    if (!opened.ok()) throw StoreError("sqlite: cannot open " + file_.string() + ": " + opened.error().text);
+    db = std::make_unique<eng::Database>(std::move(opened).value());
   }
   struct GiveBack {
     SqliteStore& store;
@@ -81,15 +94,9 @@ constexpr std::size_t writeBatch = 64;
 
 SqliteStore::SqliteStore(const std::filesystem::path& file)
     : file_(file),
-      db_(file),
+      db_(openSqliteStore(file, {std::begin(schema), std::end(schema)})),
       newPlayerCalls_(1, writeBatch, [this](const auto& players) { return addPlayers(players); }),
       mergeCalls_(1, writeBatch, [this](const auto& merges) { return mergeCollections(merges); }) {
-  if (!db_.isOpen()) throw StoreError("cannot open " + file.string() + ": " + db_.lastError());
-  for (const char* sql : schema) {
-    // the journal pragma answers a row; the rest answer none
-    db_.query(sql);
-    if (!db_.ok()) throw StoreError("cannot set up " + file.string() + ": " + db_.lastError());
-  }
   checkpointer_ = std::thread([this] { checkpointEvery(); });
 }
 
@@ -103,12 +110,12 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::checkpointEvery() {
-  eng::Database db(file_);
+  eng::Database db = eng::Database::open(file_).valueOr(eng::Database());  // none: nothing is checkpointed
   std::unique_lock lock(checkpointMutex_);
   while (!checkpointWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
     lock.unlock();
     // passive: it never waits for a reader or the writer; what it cannot copy now waits for the next
-    if (db.isOpen()) db.query("PRAGMA wal_checkpoint(PASSIVE)");
+    if (db.isOpen()) (void)db.query("PRAGMA wal_checkpoint(PASSIVE)");
     lock.lock();
   }
 }
@@ -121,7 +128,7 @@ void SqliteStore::inOneTransaction(std::size_t calls, Write write) {
     for (std::size_t i = 0; i < calls; ++i) write(i);
     must("COMMIT");
   } catch (...) {
-    db_.exec("ROLLBACK");
+    (void)db_.exec("ROLLBACK");
     throw;
   }
 }
@@ -198,7 +205,7 @@ void SqliteStore::setNotificationPlan(std::int64_t id, const std::vector<Planned
     }
     must("COMMIT");
   } catch (...) {
-    db_.exec("ROLLBACK");
+    (void)db_.exec("ROLLBACK");
     throw;
   }
 }

@@ -14,6 +14,10 @@
 
 namespace service {
 
+// The connection to an SQLite file, made when absent; throws StoreError naming the file when it
+// cannot be opened or its schema statements (`schema`, run in order) fail.
+eng::Database openSqliteStore(const std::filesystem::path& file, const std::vector<std::string>& schema);
+
 class SqliteStore : public ServiceStore {
  public:
   // Opens or creates the file and its tables; throws StoreError when it cannot.

@@ -72,8 +72,9 @@ class Game {
 
 bool intact(const fs::path& file) {
   if (!fs::exists(file)) return true;
-  eng::Database db(file);
-  const auto rows = db.query("PRAGMA integrity_check");
+  eng::DbResult<eng::Database> db = eng::Database::open(file);
+  if (!db.ok()) return false;
+  const eng::DbRows rows = db.value().query("PRAGMA integrity_check").valueOr({});
   return rows.size() == 1 && rows[0][0] == eng::DbValue{"ok"};
 }
 
@@ -181,8 +182,8 @@ std::string round(const std::string& binary, const fs::path& root, std::mt19937&
 
   bool hadSaved = false;
   {
-    eng::Database settings(root / "docs" / "settings.db");
-    const auto rows = settings.query(R"(SELECT "text" FROM settings WHERE "key" = 'lastGame')");
+    eng::Database settings = eng::Database::open(root / "docs" / "settings.db").valueOr(eng::Database());
+    const auto rows = settings.query(R"(SELECT "text" FROM settings WHERE "key" = 'lastGame')").valueOr({});
     hadSaved = !rows.empty() && std::holds_alternative<std::string>(rows.back()[0]) &&
                !std::get<std::string>(rows.back()[0]).empty();
   }

@@ -18,7 +18,7 @@ struct VirtualHost : AutomationHost {
   void advance(double ms) override {
     for (long long i = framesCovering(ms); i > 0; --i) rt.step();
   }
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return false; }
   Runtime& rt;
 };
@@ -32,18 +32,18 @@ TEST(Automation, CommandsDriveTheRuntime) {
     touches.push_back(phaseName(t.phase));
     return true;
   });
-  EXPECT_TRUE(a.execute("wait 100").ok);
+  EXPECT_TRUE(a.execute("wait 100").ok());
   EXPECT_DOUBLE_EQ(e.rt.now(), 100);
-  EXPECT_TRUE(a.execute("drag 0 0 100 0 50").ok);
+  EXPECT_TRUE(a.execute("drag 0 0 100 0 50").ok());
   EXPECT_EQ(touches, (std::vector<std::string>{"began", "moved", "moved", "moved", "ended"}));
   EXPECT_DOUBLE_EQ(e.rt.now(), 150);
   e.native.showAlert({0, "Title", "Sure?", {"Yes", "No"}, nullptr});
   auto d = a.dump();
   EXPECT_EQ(d["alert"]["buttons"], (nlohmann::json{"Yes", "No"}));
-  EXPECT_FALSE(a.execute("alert 3").ok);
-  EXPECT_TRUE(a.execute("alert 2").ok);
+  EXPECT_FALSE(a.execute("alert 3").ok());
+  EXPECT_TRUE(a.execute("alert 2").ok());
   EXPECT_TRUE(a.dump()["alert"].is_null());
-  EXPECT_TRUE(a.execute("quit").quit);
+  EXPECT_TRUE(a.execute("quit").value().quit);
 }
 
 TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
@@ -56,7 +56,7 @@ TEST(Automation, MalformedCommandsFailAndScriptsNameTheLine) {
                           "wait 1e12", "wait 600001", "tap 1 1 1e12", "tap 1 1 101", "tap 1 1 2.5", "tap 1e12 1",
                           "touch began 1 -1e300", "drag 0 0 1 1 1e12", "drag 0 0 1e12 1", "resize 1e12 1e12",
                           "resize 800.5 600", "resize 16385 100", "orient", "orient faceUp"})
-    EXPECT_FALSE(a.execute(bad).ok) << bad;
+    EXPECT_FALSE(a.execute(bad).ok()) << bad;
   std::istringstream script("wait 10\n# a comment\n\nbogus\nwait 10\n");
   std::ostringstream out, log;
   EXPECT_EQ(runScript(a, script, out, log, nullptr), 1);
@@ -76,7 +76,7 @@ TEST(Automation, EveryCommandOfTheTableAnswersBadArgumentsWithItsUsage) {
     names.push_back(c.name);
     if (c.name == "type" || c.name == "raise") continue;  // takes the rest of the line, whatever it is
     auto r = a.execute(c.name + " 1 2 3 4 5 6 7");
-    EXPECT_EQ(r.error, "usage: " + c.usage) << c.name;
+    EXPECT_EQ(r.error(), "usage: " + c.usage) << c.name;
     EXPECT_EQ(c.usage.rfind(c.name, 0), 0u) << c.usage;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"tap", "touch", "drag", "key", "type", "raise", "erase", "resize", "background", "orient", "alert", "wait",
@@ -89,7 +89,7 @@ struct BarePlatform : Platform {
   void attach(Runtime&) override {}
   void run(const std::function<void()>&) override {}
   void advance(double) override {}
-  bool screenshot(const std::string&, std::string*) override { return false; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::failure(""); }
 };
 
 // A keyboard target that records what it was told.
@@ -106,16 +106,16 @@ TEST(Automation, EraseTakesCharactersBackFromTheFocusedField) {
   testing::Engine e;
   VirtualHost host(e.rt);
   Automation a(e.rt, host);
-  EXPECT_EQ(a.execute("erase").error, "no text field has the keyboard focus");
+  EXPECT_EQ(a.execute("erase").error(), "no text field has the keyboard focus");
   RecordingField field;
   e.rt.keyboard().focus(&field);
-  ASSERT_TRUE(a.execute("type abcd").ok);
-  EXPECT_TRUE(a.execute("erase").ok);
+  ASSERT_TRUE(a.execute("type abcd").ok());
+  EXPECT_TRUE(a.execute("erase").ok());
   EXPECT_EQ(field.text, "abc");
-  EXPECT_TRUE(a.execute("erase 2").ok);
+  EXPECT_TRUE(a.execute("erase 2").ok());
   EXPECT_EQ(field.text, "a");
-  EXPECT_FALSE(a.execute("erase 0").ok);
-  EXPECT_FALSE(a.execute("erase 101").ok);
+  EXPECT_FALSE(a.execute("erase 0").ok());
+  EXPECT_FALSE(a.execute("erase 101").ok());
   EXPECT_EQ(field.text, "a");
   e.rt.keyboard().release(&field);
 }
@@ -125,15 +125,15 @@ TEST(Automation, SettleWaitsForTheNetworkAndSaysWhenNothingIsWired) {
   BarePlatform platform;
   Automation a(e.rt, platform);
   auto unwired = a.execute("settle");
-  EXPECT_FALSE(unwired.ok);
-  EXPECT_NE(unwired.error.find("no network client"), std::string::npos);
+  EXPECT_FALSE(unwired.ok());
+  EXPECT_NE(unwired.error().find("no network client"), std::string::npos);
 
   int inFlight = 3, delivered = 0;
   platform.setNetworkHooks({[&] { return inFlight; }, [&] {
                               ++delivered;
                               if (inFlight > 0) --inFlight;
                             }});
-  EXPECT_TRUE(a.execute("settle").ok);
+  EXPECT_TRUE(a.execute("settle").ok());
   EXPECT_EQ(inFlight, 0);
   EXPECT_GE(delivered, 3);
 }
@@ -197,12 +197,12 @@ TEST(Automation, ADumpThatCannotBeWrittenIsAnError) {
   VirtualHost host(e.rt);
   Automation a(e.rt, host);
   if (access("/dev/full", W_OK) == 0) {
-    EXPECT_FALSE(a.execute("dump /dev/full").ok);
+    EXPECT_FALSE(a.execute("dump /dev/full").ok());
   }
   const std::string cut = "/tmp/plenwick-cut-" + std::to_string(getpid());
   const CommandResult nul = a.execute("dump " + cut + std::string(1, '\0') + "rest.json");
-  EXPECT_FALSE(nul.ok);
-  EXPECT_EQ(nul.error, "the line holds a NUL byte");
+  EXPECT_FALSE(nul.ok());
+  EXPECT_EQ(nul.error(), "the line holds a NUL byte");
   EXPECT_NE(access(cut.c_str(), F_OK), 0) << "nothing written under the cut name";
 }
 
@@ -219,7 +219,7 @@ TEST(AutomationDeathTest, AStopSignalEndsALongTapCommandAtOnce) {
           return true;
         });
         installStopSignals();
-        a.execute("tap 10 10 100");
+        (void)a.execute("tap 10 10 100");
         std::exit(e.rt.quitRequested() && stopSignal() == SIGTERM ? taps : 0);
       },
       ::testing::ExitedWithCode(3), "");

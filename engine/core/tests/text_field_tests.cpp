@@ -11,7 +11,7 @@ namespace {
 
 struct NoHost : AutomationHost {
   void advance(double) override {}
-  bool screenshot(const std::string&, std::string*) override { return true; }
+  plenwick::Result<void> screenshot(const std::string&) override { return plenwick::Result<void>::success(); }
   bool settle(double) override { return true; }
 };
 
@@ -29,15 +29,15 @@ struct TextFields : ::testing::Test {
 
 TEST_F(TextFields, TypedTextReachesTheFocusedFieldAlone) {
   auto first = field(), second = field();
-  EXPECT_FALSE(automation.execute("type ABC").ok) << "no field has the keyboard";
+  EXPECT_FALSE(automation.execute("type ABC").ok()) << "no field has the keyboard";
   std::string edited;
   first->onEdited = [&](const std::string& t) { edited = t; };
   first->focus();
-  EXPECT_TRUE(automation.execute("type ABC 12").ok);
+  EXPECT_TRUE(automation.execute("type ABC 12").ok());
   EXPECT_EQ(first->text(), "ABC 12");
   EXPECT_EQ(edited, "ABC 12");
   second->focus();
-  EXPECT_TRUE(automation.execute("type x").ok);
+  EXPECT_TRUE(automation.execute("type x").ok());
   EXPECT_EQ(first->text(), "ABC 12");
   EXPECT_EQ(second->text(), "x");
 }
@@ -71,7 +71,7 @@ TEST_F(TextFields, AFieldGoneOrBlurredGivesTheKeyboardBack) {
   f->focus();
   f.reset();
   EXPECT_FALSE(e.rt.keyboard().hasFocus());
-  EXPECT_FALSE(automation.execute("type late").ok);
+  EXPECT_FALSE(automation.execute("type late").ok());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/data/tests/open_database.h"
 #include "engine/data/tests/temp_dir.h"
 
 namespace {
@@ -17,11 +18,11 @@ using eng::DbValue;
 class EngineDataDatabase : public ::testing::Test {
  protected:
   eng::testing::TempDir dir;
-  Database db{dir / "test.db"};
+  Database db = eng::testing::openDatabase(dir / "test.db");
 
   void SetUp() override {
-    ASSERT_TRUE(db.isOpen()) << db.lastError();
-    ASSERT_TRUE(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, s TEXT, r REAL)"));
+    ASSERT_TRUE(db.isOpen());
+    ASSERT_TRUE(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, s TEXT, r REAL)").ok());
   }
 };
 
@@ -29,40 +30,65 @@ TEST(EngineDataDatabaseOpen, CreatesAMissingFileAndKeepsItsRows) {
   eng::testing::TempDir dir;
   const auto file = dir / "new.db";
   {
-    Database db(file);
+    Database db = eng::testing::openDatabase(file);
     ASSERT_TRUE(db.isOpen());
-    ASSERT_TRUE(db.exec("CREATE TABLE t (v TEXT)"));
-    ASSERT_TRUE(db.exec("INSERT INTO t (v) VALUES (?)", "kept"));
+    ASSERT_TRUE(db.exec("CREATE TABLE t (v TEXT)").ok());
+    ASSERT_TRUE(db.exec("INSERT INTO t (v) VALUES (?)", "kept").ok());
   }
   EXPECT_TRUE(std::filesystem::exists(file));
-  Database again(file);
-  EXPECT_EQ(again.query("SELECT v FROM t"), (DbRows{{DbValue{"kept"}}}));
+  Database again = eng::testing::openDatabase(file);
+  EXPECT_EQ(again.query("SELECT v FROM t").valueOr({}), (DbRows{{DbValue{"kept"}}}));
 }
 
-TEST(EngineDataDatabaseOpen, UnopenableFileGivesAClosedConnectionThatFailsQuietly) {
+TEST(EngineDataDatabaseOpen, UnopenableFileSaysWhyAndAClosedConnectionFailsQuietly) {
   eng::testing::TempDir dir;
-  Database db(dir / "no-such-folder" / "x.db");
+  const eng::DbResult<Database> opened = Database::open(dir / "no-such-folder" / "x.db");
+  EXPECT_FALSE(opened.ok());
+  EXPECT_FALSE(opened.error().text.empty());
+  EXPECT_TRUE(opened.error().isAccess()) << opened.error().code;
+  Database db;
   EXPECT_FALSE(db.isOpen());
-  EXPECT_FALSE(db.lastError().empty());
-  EXPECT_FALSE(db.exec("CREATE TABLE t (v TEXT)"));
-  EXPECT_TRUE(db.query("SELECT 1").empty());
-  EXPECT_FALSE(db.ok());
+  const eng::DbResult<void> made = db.exec("CREATE TABLE t (v TEXT)");
+  EXPECT_FALSE(made.ok());
+  EXPECT_EQ(made.error().text, "database is not open");
+  EXPECT_FALSE(db.query("SELECT 1").ok());
+}
+
+TEST(EngineDataDatabaseOpen, WithASchemaRunsItOrSaysWhichPartFailed) {
+  eng::testing::TempDir dir;
+  struct Case {
+    std::filesystem::path file;
+    std::vector<std::string> schema;
+    bool ok;
+    const char* mentions;
+  } cases[] = {
+      {dir / "a.db", {"PRAGMA journal_mode = WAL", "CREATE TABLE IF NOT EXISTS t (v TEXT)"}, true, ""},
+      {dir / "a.db", {"CREATE TABLE IF NOT EXISTS t (v TEXT)"}, true, ""},  // again: the table is kept
+      {dir / "b.db", {"CREATE TABLE t (v TEXT)", "CREATE TABLE t (v TEXT)"}, false, "already exists"},
+      {dir / "no-such-folder" / "c.db", {}, false, "unable to open"},
+  };
+  for (const Case& c : cases) {
+    eng::DbResult<Database> opened = eng::openWithSchema(c.file, c.schema);
+    EXPECT_EQ(opened.ok(), c.ok) << c.file;
+    EXPECT_NE(opened.error().text.find(c.mentions), std::string::npos) << opened.error().text;
+    if (opened.ok()) EXPECT_TRUE(opened.value().exec("INSERT INTO t (v) VALUES ('x')").ok());
+  }
 }
 
 TEST_F(EngineDataDatabase, HostileTextIsStoredVerbatim) {
   const std::string hostile = "Robert'); DROP TABLE t; -- \"quoted\" ?1 %s \\ ' ''";
-  ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", hostile));
-  EXPECT_EQ(db.query("SELECT s FROM t"), (DbRows{{DbValue{hostile}}}));
+  ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", hostile).ok());
+  EXPECT_EQ(db.query("SELECT s FROM t").valueOr({}), (DbRows{{DbValue{hostile}}}));
   // The table is still there and holds exactly that one row.
-  EXPECT_EQ(db.query("SELECT count(*) FROM t"), (DbRows{{DbValue{std::int64_t{1}}}}));
+  EXPECT_EQ(db.query("SELECT count(*) FROM t").valueOr({}), (DbRows{{DbValue{std::int64_t{1}}}}));
   // And the same text finds the row again as a bound search key.
-  EXPECT_EQ(db.query("SELECT count(*) FROM t WHERE s = ?", hostile).at(0).at(0), DbValue{std::int64_t{1}});
+  EXPECT_EQ(db.query("SELECT count(*) FROM t WHERE s = ?", hostile).valueOr({}).at(0).at(0), DbValue{std::int64_t{1}});
 }
 
 TEST_F(EngineDataDatabase, TextKeepsEmbeddedNulAndUnicode) {
   const std::string text = std::string("a\0b", 3) + " Русский 日本語 한국어";
-  ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", text));
-  EXPECT_EQ(db.query("SELECT s FROM t").at(0).at(0), DbValue{text});
+  ASSERT_TRUE(db.exec("INSERT INTO t (s) VALUES (?)", text).ok());
+  EXPECT_EQ(db.query("SELECT s FROM t").valueOr({}).at(0).at(0), DbValue{text});
 }
 
 // What SQLite keeps for a value bound into a column of each affinity.
@@ -90,8 +116,8 @@ class EngineDataDatabaseAffinity : public EngineDataDatabase, public ::testing::
 TEST_P(EngineDataDatabaseAffinity, KeepsSqliteStorageClass) {
   const AffinityCase& c = GetParam();
   const std::string column = c.column;
-  ASSERT_TRUE(db.exec("INSERT INTO t (" + column + ") VALUES (?)", c.bound));
-  EXPECT_EQ(db.query("SELECT " + column + " FROM t").at(0).at(0), c.stored);
+  ASSERT_TRUE(db.exec("INSERT INTO t (" + column + ") VALUES (?)", c.bound).ok());
+  EXPECT_EQ(db.query("SELECT " + column + " FROM t").valueOr({}).at(0).at(0), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, EngineDataDatabaseAffinity, ::testing::ValuesIn(kAffinity),
@@ -99,19 +125,19 @@ INSTANTIATE_TEST_SUITE_P(Columns, EngineDataDatabaseAffinity, ::testing::ValuesI
 
 TEST_F(EngineDataDatabase, BindsParametersInOrderFromNativeTypes) {
   const std::optional<int> none;
-  ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", 7, std::string("x"), 2.25));
-  ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", none, "y", nullptr));
-  EXPECT_EQ(db.query("SELECT i, s, r FROM t ORDER BY id"),
-            (DbRows{{DbValue{std::int64_t{7}}, DbValue{"x"}, DbValue{2.25}},
-                    {DbValue{}, DbValue{"y"}, DbValue{}}}));
+  ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", 7, std::string("x"), 2.25).ok());
+  ASSERT_TRUE(db.exec("INSERT INTO t (i, s, r) VALUES (?, ?, ?)", none, "y", nullptr).ok());
+  EXPECT_EQ(db.query("SELECT i, s, r FROM t ORDER BY id").valueOr({}),
+            (DbRows{{DbValue{std::int64_t{7}}, DbValue{"x"}, DbValue{2.25}}, {DbValue{}, DbValue{"y"}, DbValue{}}}));
 }
 
 TEST_F(EngineDataDatabase, RowsComeBackInTheQuerysOrder) {
-  for (int i : {3, 1, 2}) ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (?)", i));
-  EXPECT_EQ(db.query("SELECT i FROM t ORDER BY i DESC"),
+  for (int i : {3, 1, 2}) ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (?)", i).ok());
+  EXPECT_EQ(db.query("SELECT i FROM t ORDER BY i DESC").valueOr({}),
             (DbRows{{DbValue{std::int64_t{3}}}, {DbValue{std::int64_t{2}}}, {DbValue{std::int64_t{1}}}}));
-  EXPECT_TRUE(db.query("SELECT i FROM t WHERE i > ?", 10).empty());
-  EXPECT_TRUE(db.ok());
+  const eng::DbResult<DbRows> none = db.query("SELECT i FROM t WHERE i > ?", 10);
+  EXPECT_TRUE(none.ok());
+  EXPECT_TRUE(none.value().empty());
 }
 
 // Statements that must fail without throwing, each leaving an error text.
@@ -135,47 +161,53 @@ class EngineDataDatabaseFailure : public EngineDataDatabase, public ::testing::W
 
 TEST_P(EngineDataDatabaseFailure, ReportsWithoutThrowingAndChangesNothing) {
   const FailureCase& c = GetParam();
-  ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (1, 100)"));
-  EXPECT_FALSE(db.execValues(c.sql, c.params));
-  EXPECT_FALSE(db.ok());
-  EXPECT_FALSE(db.lastError().empty());
-  EXPECT_TRUE(db.queryValues(c.sql, c.params).empty());
+  ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (1, 100)").ok());
+  const eng::DbResult<void> ran = db.execValues(c.sql, c.params);
+  EXPECT_FALSE(ran.ok());
+  EXPECT_FALSE(ran.error().text.empty());
+  const eng::DbResult<DbRows> asked = db.queryValues(c.sql, c.params);
+  EXPECT_FALSE(asked.ok());
+  EXPECT_EQ(asked.error().text, ran.error().text);
   // Nothing was run: the one row is still the only row.
-  EXPECT_EQ(db.query("SELECT id, i FROM t"), (DbRows{{DbValue{std::int64_t{1}}, DbValue{std::int64_t{100}}}}));
-  EXPECT_TRUE(db.ok()) << "a successful statement clears the error";
-  EXPECT_TRUE(db.lastError().empty());
+  const eng::DbResult<DbRows> rows = db.query("SELECT id, i FROM t");
+  ASSERT_TRUE(rows.ok()) << rows.error().text;
+  EXPECT_EQ(rows.value(), (DbRows{{DbValue{std::int64_t{1}}, DbValue{std::int64_t{100}}}}));
+  EXPECT_EQ(rows.error().text, "") << "a success carries no reason";
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, EngineDataDatabaseFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineDataDatabase, TrailingSemicolonsAndSpaceAreOneStatement) {
-  EXPECT_TRUE(db.exec("INSERT INTO t (i) VALUES (?);  ;\n", 1));
-  EXPECT_EQ(db.query("SELECT count(*) FROM t").at(0).at(0), DbValue{std::int64_t{1}});
+  EXPECT_TRUE(db.exec("INSERT INTO t (i) VALUES (?);  ;\n", 1).ok());
+  EXPECT_EQ(db.query("SELECT count(*) FROM t").valueOr({}).at(0).at(0), DbValue{std::int64_t{1}});
 }
 
 TEST_F(EngineDataDatabase, LastInsertIdFollowsInserts) {
-  ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (41, 0)"));
-  ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (0)"));
+  ASSERT_TRUE(db.exec("INSERT INTO t (id, i) VALUES (41, 0)").ok());
+  ASSERT_TRUE(db.exec("INSERT INTO t (i) VALUES (0)").ok());
   EXPECT_EQ(db.lastInsertId(), 42);
 }
 
 TEST(EngineDataDatabaseMove, MovedConnectionKeepsWorking) {
   eng::testing::TempDir dir;
-  Database a(dir / "m.db");
+  Database a = eng::testing::openDatabase(dir / "m.db");
   Database b = std::move(a);
   EXPECT_FALSE(a.isOpen());
-  EXPECT_FALSE(a.exec("SELECT 1"));
-  EXPECT_TRUE(b.exec("CREATE TABLE t (v)"));
+  EXPECT_FALSE(a.exec("SELECT 1").ok());
+  EXPECT_TRUE(b.exec("CREATE TABLE t (v)").ok());
 }
 
 TEST(EngineDataDatabaseOpen, NonDatabaseFileFailsQuietly) {
   eng::testing::TempDir dir;
   const auto file = dir / "junk.db";
   std::ofstream(file) << "this is not a database file, only some text that is long enough";
-  Database db(file);
-  EXPECT_FALSE(db.exec("CREATE TABLE t (v)"));
-  EXPECT_FALSE(db.lastError().empty());
+  Database db = eng::testing::openDatabase(file);
+  const eng::DbResult<void> made = db.exec("CREATE TABLE t (v)");
+  EXPECT_FALSE(made.ok());
+  EXPECT_FALSE(made.error().text.empty());
+  EXPECT_TRUE(made.error().isDamage()) << made.error().code;
+  EXPECT_TRUE(made.error().isTheFile());
 }
 
 }  // namespace

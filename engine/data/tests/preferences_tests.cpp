@@ -54,8 +54,8 @@ TEST_F(EngineDataPreferences, ValuesSurviveARestartWithTheirKinds) {
 TEST_F(EngineDataPreferences, RemoveIsPersisted) {
   {
     Preferences prefs(file);
-    prefs.set("a", PrefValue{std::int64_t{1}});
-    prefs.set("b", PrefValue{std::int64_t{2}});
+    ASSERT_TRUE(prefs.set("a", PrefValue{std::int64_t{1}}));
+    ASSERT_TRUE(prefs.set("b", PrefValue{std::int64_t{2}}));
     ASSERT_TRUE(prefs.remove("a"));
   }
   Preferences again(file);

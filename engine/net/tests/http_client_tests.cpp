@@ -45,9 +45,9 @@ class HttpClientTest : public ::testing::Test {
  protected:
   LoopbackServer server;
   HttpClient client;
-  std::optional<HttpResponse> answer;
+  std::optional<HttpResult> answer;
   HttpCallback keep() {
-    return [this](const HttpResponse& r) { answer = r; };
+    return [this](const HttpResult& r) { answer = r; };
   }
   void waitAnswer() { pollUntil(client, [&] { return answer.has_value(); }); }
 };
@@ -60,9 +60,9 @@ TEST_F(HttpClientTest, PostSendsHeadersAndBodyAndReadsTheAnswer) {
                .body = "action=getNewID&playerName=Phone #1"},
               keep());
   waitAnswer();
-  EXPECT_FALSE(answer->failed()) << answer->error;
-  EXPECT_EQ(answer->status, 200);
-  EXPECT_EQ(answer->body, "got:action=getNewID&playerName=Phone #1");
+  ASSERT_TRUE(answer->ok()) << answer->error().text;
+  EXPECT_EQ(answer->value().status, 200);
+  EXPECT_EQ(answer->value().body, "got:action=getNewID&playerName=Phone #1");
   SeenRequest seen = server.last();
   EXPECT_EQ(seen.method, "POST");
   EXPECT_EQ(seen.userAgent, "Test Agent/1.00");
@@ -73,13 +73,14 @@ TEST_F(HttpClientTest, PostSendsHeadersAndBodyAndReadsTheAnswer) {
 TEST_F(HttpClientTest, GetAndAnAnswerWithAnErrorStatusAreNotTransferFailures) {
   client.send(get(server.url("/hello")), keep());
   waitAnswer();
-  EXPECT_EQ(answer->body, "hi");
+  ASSERT_TRUE(answer->ok()) << answer->error().text;
+  EXPECT_EQ(answer->value().body, "hi");
   EXPECT_EQ(server.last().method, "GET");
   answer.reset();
   client.send(get(server.url("/nothing-here")), keep());
   waitAnswer();
-  EXPECT_FALSE(answer->failed());
-  EXPECT_EQ(answer->status, 404);
+  ASSERT_TRUE(answer->ok()) << answer->error().text;
+  EXPECT_EQ(answer->value().status, 404);
 }
 
 TEST_F(HttpClientTest, AnswersArriveOnlyInsidePollOnThePollingThread) {
@@ -87,7 +88,7 @@ TEST_F(HttpClientTest, AnswersArriveOnlyInsidePollOnThePollingThread) {
   std::vector<bool> seenInside;
   std::vector<std::thread::id> seenThreads;
   for (int i = 0; i < 3; ++i) {
-    client.send(get(server.url("/hello")), [&](const HttpResponse&) {
+    client.send(get(server.url("/hello")), [&](const HttpResult&) {
       seenInside.push_back(insidePoll);
       seenThreads.push_back(std::this_thread::get_id());
     });
@@ -116,8 +117,8 @@ TEST_F(HttpClientTest, AnAnswerLaterThanTheTotalTimeoutIsATimeout) {
   r.totalTimeoutMs = 300;
   client.send(r, keep());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::timeout);
-  EXPECT_TRUE(answer->body.empty());
+  EXPECT_EQ(answer->error().failure, HttpFailure::timeout);
+  EXPECT_FALSE(answer->ok()) << "no body comes with a timeout";
 }
 
 // A listener that never accepts, its queue already full: the handshake is never answered.
@@ -157,14 +158,14 @@ TEST_F(HttpClientTest, AnUnansweredConnectionIsATimeoutOfTheConnectLimit) {
   r.totalTimeoutMs = 5000;
   client.send(r, keep());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::timeout) << answer->error;
-  EXPECT_NE(answer->error.find("onnect"), std::string::npos) << answer->error;
+  EXPECT_EQ(answer->error().failure, HttpFailure::timeout) << answer->error().text;
+  EXPECT_NE(answer->error().text.find("onnect"), std::string::npos) << answer->error().text;
 }
 
 TEST_F(HttpClientTest, NothingListeningIsAConnectFailure) {
   client.send({.url = "http://127.0.0.1:" + std::to_string(deadPort()) + "/x", .body = "a=1"}, keep());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::connect) << answer->error;
+  EXPECT_EQ(answer->error().failure, HttpFailure::connect) << answer->error().text;
 }
 
 TEST_F(HttpClientTest, UnusableRequestsFailThroughPollNotAtOnce) {
@@ -173,7 +174,7 @@ TEST_F(HttpClientTest, UnusableRequestsFailThroughPollNotAtOnce) {
     client.send(get(url), keep());
     EXPECT_FALSE(answer.has_value()) << url;
     waitAnswer();
-    EXPECT_EQ(answer->failure, HttpFailure::request) << url << ": " << answer->error;
+    EXPECT_EQ(answer->error().failure, HttpFailure::request) << url << ": " << answer->error().text;
   }
 }
 
@@ -181,8 +182,8 @@ TEST_F(HttpClientTest, DownloadSavesTheAnswerUnderItsName) {
   TempDir dir;
   client.download(get(server.url("/file")), dir.path(), "icon.png", keep());
   waitAnswer();
-  ASSERT_FALSE(answer->failed()) << answer->error;
-  EXPECT_EQ(answer->file, dir / "icon.png");
+  ASSERT_TRUE(answer->ok()) << answer->error().text;
+  EXPECT_EQ(answer->value().file, dir / "icon.png");
   EXPECT_EQ(readFile(dir / "icon.png"), LoopbackServer::fileBytes);
   EXPECT_FALSE(std::filesystem::exists(dir / "icon.png.part"));
 }
@@ -205,8 +206,8 @@ TEST_F(HttpClientTest, DownloadThatFailsLeavesNoFile) {
     r.totalTimeoutMs = c.timeoutMs;
     client.download(r, dir.path(), c.fileName, keep());
     waitAnswer();
-    EXPECT_EQ(answer->failure, c.failure) << c.path << " " << c.fileName;
-    EXPECT_TRUE(answer->file.empty()) << c.path;
+    EXPECT_EQ(answer->error().failure, c.failure) << c.path << " " << c.fileName;
+    EXPECT_TRUE(!answer->ok() || answer->value().file.empty()) << c.path;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.png"));
@@ -214,7 +215,7 @@ TEST_F(HttpClientTest, DownloadThatFailsLeavesNoFile) {
   answer.reset();
   client.download(get(server.url("/file")), dir / "no-such-folder", "c.png", keep());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::file);
+  EXPECT_EQ(answer->error().failure, HttpFailure::file);
 }
 
 // An answer past the request's cap is cut off and fails, whether its length was announced or
@@ -238,8 +239,9 @@ TEST_F(HttpClientTest, AnAnswerLongerThanItsCapIsAFailedRequest) {
     r.maxAnswerBytes = c.cap;
     client.send(r, keep());
     waitAnswer();
-    EXPECT_EQ(answer->failure, c.failure) << c.bytes << (c.chunked ? " chunked" : "");
-    EXPECT_EQ(answer->body.size(), c.failure == HttpFailure::none ? c.bytes : 0u) << c.bytes;
+    EXPECT_EQ(answer->error().failure, c.failure) << c.bytes << (c.chunked ? " chunked" : "");
+    EXPECT_EQ(answer->ok(), c.failure == HttpFailure::none) << c.bytes;
+    if (answer->ok()) EXPECT_EQ(answer->value().body.size(), c.bytes);
   }
   TempDir dir;
   answer.reset();
@@ -247,7 +249,7 @@ TEST_F(HttpClientTest, AnAnswerLongerThanItsCapIsAFailedRequest) {
   r.maxAnswerBytes = 100000;
   client.download(r, dir.path(), "big.bin", keep());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::tooLarge);
+  EXPECT_EQ(answer->error().failure, HttpFailure::tooLarge);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -258,8 +260,8 @@ TEST_F(HttpClientTest, UploadSendsTheFileAsTheRawBody) {
   client.upload({.url = server.url("/upload"), .headers = {{"Content-Type", "image/jpeg"}}},
                 dir / "shot.jpg", keep());
   waitAnswer();
-  ASSERT_FALSE(answer->failed()) << answer->error;
-  EXPECT_EQ(answer->body, "stored 12");
+  ASSERT_TRUE(answer->ok()) << answer->error().text;
+  EXPECT_EQ(answer->value().body, "stored 12");
   EXPECT_EQ(server.last().body, bytes);
   EXPECT_EQ(server.last().contentType, "image/jpeg");
   EXPECT_TRUE(client.requestLog().back().fields.empty());  // bytes, not a form
@@ -269,12 +271,12 @@ TEST_F(HttpClientTest, UploadSendsTheFileAsTheRawBody) {
   client.upload({.url = server.url("/upload")}, dir / "absent.jpg", keep());
   EXPECT_FALSE(answer.has_value());
   waitAnswer();
-  EXPECT_EQ(answer->failure, HttpFailure::file);
+  EXPECT_EQ(answer->error().failure, HttpFailure::file);
 }
 
 TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
   int calls = 0;
-  auto count = [&](const HttpResponse&) { ++calls; };
+  auto count = [&](const HttpResult&) { ++calls; };
   // one the server is already answering, one not started yet, one whose failure is queued
   RequestId slow = client.send(get(server.url("/slow")), count);
   pollUntil(client, [&] { return server.hits() == 1; });
@@ -299,24 +301,24 @@ TEST_F(HttpClientTest, QuittingCancelsEverythingInFlight) {
   int calls = 0;
   {
     HttpClient leaving;
-    for (int i = 0; i < 3; ++i) leaving.send(get(server.url("/slow")), [&](const HttpResponse&) { ++calls; });
-    leaving.send(get("bad url"), [&](const HttpResponse&) { ++calls; });
+    for (int i = 0; i < 3; ++i) leaving.send(get(server.url("/slow")), [&](const HttpResult&) { ++calls; });
+    leaving.send(get("bad url"), [&](const HttpResult&) { ++calls; });
     leaving.poll();  // delivers the bad URL's failure
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(leaving.inFlight(), 3);
     leaving.cancelAll();
     EXPECT_EQ(leaving.inFlight(), 0);
-    leaving.send(get(server.url("/slow")), [&](const HttpResponse&) { ++calls; });
+    leaving.send(get(server.url("/slow")), [&](const HttpResult&) { ++calls; });
   }  // the destructor cancels the last one
   EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HttpClientTest, ACallbackMayStartTheNextRequest) {
   std::vector<std::string> bodies;
-  client.send(get(server.url("/hello")), [&](const HttpResponse& first) {
-    bodies.push_back(first.body);
+  client.send(get(server.url("/hello")), [&](const HttpResult& first) {
+    bodies.push_back(first.valueOr({}).body);
     client.send({.url = server.url("/echo"), .body = "then"},
-                [&](const HttpResponse& second) { bodies.push_back(second.body); });
+                [&](const HttpResult& second) { bodies.push_back(second.valueOr({}).body); });
   });
   pollUntil(client, [&] { return bodies.size() == 2; });
   EXPECT_EQ(bodies, (std::vector<std::string>{"hi", "got:then"}));

@@ -56,9 +56,10 @@ TEST(PictureDecoding, GivesThePixelsOfAPlainConversionToArgb) {
     SurfacePtr raw(IMG_Load(path.c_str()));
     ASSERT_TRUE(raw);
     SurfacePtr expected(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    std::string why;
-    SurfacePtr decoded = decodePicture(path, &why);
-    ASSERT_TRUE(decoded) << why;
+    plenwick::Result<SurfacePtr> result = decodePicture(path);
+    ASSERT_TRUE(result.ok()) << result.error();
+    const SurfacePtr decoded = std::move(result).value();
+    ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->format->format, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(decoded->w, expected->w);
     ASSERT_EQ(decoded->h, expected->h);

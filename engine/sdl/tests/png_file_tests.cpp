@@ -48,8 +48,8 @@ struct PngFile : ::testing::Test {
 TEST_F(PngFile, HoldsTheBytesSdlImageWrites) {
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
     SDL_Surface* s = patterned(301, 67, format);
-    std::string error;
-    ASSERT_TRUE(savePng(s, (folder / "ours.png").string(), &error)) << error;
+    const plenwick::Result<void> saved = savePng(s, (folder / "ours.png").string());
+    ASSERT_TRUE(saved.ok()) << saved.error();
     ASSERT_EQ(IMG_SavePNG(s, (folder / "sdl.png").string().c_str()), 0) << SDL_GetError();
     EXPECT_EQ(contents(folder / "ours.png"), contents(folder / "sdl.png")) << SDL_GetPixelFormatName(format);
     SDL_FreeSurface(s);
@@ -65,9 +65,8 @@ TEST_F(PngFile, AStopSignalEndsTheEncodingAndWritesNothing) {
     installStopSignals();
     raise(SIGTERM);
     SDL_Surface* s = patterned(64, 64, SDL_PIXELFORMAT_ARGB8888);
-    std::string error;
-    const bool saved = savePng(s, file.string(), &error);
-    _exit(!saved && error == "stopped by a signal" ? 0 : 1);
+    const plenwick::Result<void> saved = savePng(s, file.string());
+    _exit(!saved.ok() && saved.error() == "stopped by a signal" ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);

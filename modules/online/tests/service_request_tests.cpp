@@ -39,12 +39,13 @@ TEST(ServiceRequest, IsAPostWithTheThreeHeaders) {
 }
 
 TEST(AnswerText, OnlyAWhole2xxAnswerCounts) {
-  EXPECT_EQ(answerText({.status = 200, .body = "57"}, "host"), "57");
-  EXPECT_EQ(answerText({.status = 204, .body = ""}, "host"), "");
-  EXPECT_FALSE(answerText({.status = 502, .body = "<html>Bad Gateway</html>"}, "host"));
-  EXPECT_FALSE(answerText({.status = 404, .body = "0"}, "host"));
-  EXPECT_FALSE(answerText({.failure = eng::HttpFailure::timeout, .error = "late"}, "host"));
-  EXPECT_FALSE(answerText({.failure = eng::HttpFailure::connect, .error = "refused"}, "host"));
+  using eng::HttpResult;
+  EXPECT_EQ(answerText(HttpResult::success({.status = 200, .body = "57"}), "host"), "57");
+  EXPECT_EQ(answerText(HttpResult::success({.status = 204, .body = ""}), "host"), "");
+  EXPECT_FALSE(answerText(HttpResult::success({.status = 502, .body = "<html>Bad Gateway</html>"}), "host"));
+  EXPECT_FALSE(answerText(HttpResult::success({.status = 404, .body = "0"}), "host"));
+  EXPECT_FALSE(answerText(HttpResult::failure({eng::HttpFailure::timeout, "late"}), "host"));
+  EXPECT_FALSE(answerText(HttpResult::failure({eng::HttpFailure::connect, "refused"}), "host"));
 }
 
 TEST(WholeNumber, ReadsADecimalIntegerAndNothingElse) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
+#include "base/tests/broken_contract.h"
 #include "modules/tamberlo/object_extras.h"
 #include "modules/tamberlo/tests/library_fixture.h"
 
@@ -235,10 +235,11 @@ TEST_F(PushTest, DisabledHueLeavesFillAndLockAlone) {
 }
 
 TEST_F(PushTest, MissingTargetIsAnError) {
+  plenwick::testing::BrokenContractThrows throws;
   try {
     env.lib.push(nullptr);
     FAIL() << "no error raised";
-  } catch (const std::invalid_argument& e) {
+  } catch (const plenwick::testing::BrokenContract& e) {
     EXPECT_STREQ(e.what(), "For transitions display object is expected");
   }
 }

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/data/tests/open_database.h"
+#include "modules/online/sync_keys.h"
 #include "screens/collection/award.h"
 #include "screens/collection/collection_layout.h"
 #include "screens/collection/deck_table.h"
 #include "screens/collection/progress.h"
-#include "modules/online/sync_keys.h"
 #include "storage/game_database.h"
 
 namespace plenwick::collection {
@@ -188,7 +189,8 @@ TEST(Award, MakeAwardWritesOneRowWithAnEmptyHashAndTheTime) {
     auto rows = db.cardsOfType(1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (CollectionCard{11, ""}));
-    auto date = db.database().query(R"(SELECT "date" FROM collection)");
+    auto date =
+        eng::testing::openDatabase(dir / GameDatabase::kFileName).query(R"(SELECT "date" FROM collection)").valueOr({});
     ASSERT_EQ(date.size(), 1u);
   }
   std::filesystem::remove_all(dir);

@@ -69,16 +69,16 @@ std::string post(const std::string& path, const std::string& body, const std::st
 }
 
 // A request the app would send, answered within a bound that no slow client may stretch.
-eng::HttpResponse checkUser(const RunningService& s) {
+Exchanged checkUser(const RunningService& s) {
   eng::HttpClient client;
-  std::optional<eng::HttpResponse> answer;
+  std::optional<eng::HttpResult> answer;
   client.send({.url = s.mainUrl(gatewayPath), .body = "action=checkUser&userid=5&app=free", .totalTimeoutMs = 3000},
-              [&](const eng::HttpResponse& r) { answer = r; });
+              [&](const eng::HttpResult& r) { answer = r; });
   while (!answer) {
     client.waitForActivity(10);
     client.poll();
   }
-  return *answer;
+  return exchanged(*answer);
 }
 
 class ServiceClientTest : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(ServiceClientTest, SlowAndSilentClientsParkNothingAndMeetTheDeadline) {
   // the service answers at once while every slow connection is open and adding header lines
   for (int round = 0; round < 3; ++round) {
     for (auto& d : dribbling) d->send("X-Slow-" + std::to_string(round) + ": 1\r\n");
-    eng::HttpResponse r = checkUser(s);
+    Exchanged r = checkUser(s);
     EXPECT_EQ(r.status, 200) << r.error;
     EXPECT_EQ(r.body, "0");
   }

@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 
 #include "engine/data/database.h"
+#include "engine/data/tests/open_database.h"
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/http_client.h"
 #include "modules/online/sync_keys.h"
@@ -47,24 +48,36 @@ struct RunningService {
   ServiceServer server;
 };
 
+// What a request brought back: the answer, or no status and why none came.
+struct Exchanged {
+  long status = 0;
+  std::string body;
+  std::string error;
+};
+
+inline Exchanged exchanged(const eng::HttpResult& r) {
+  if (!r.ok()) return {.error = r.error().text};
+  return {.status = r.value().status, .body = r.value().body};
+}
+
 // Sends one request the app's way and waits for its answer.
-inline eng::HttpResponse exchange(const std::string& url, const std::string& body,
-                                  const std::string& agent = "Solitaire Network Agent/1.00") {
+inline Exchanged exchange(const std::string& url, const std::string& body,
+                          const std::string& agent = "Solitaire Network Agent/1.00") {
   eng::HttpClient client;
-  std::optional<eng::HttpResponse> answer;
+  std::optional<eng::HttpResult> answer;
   client.send({.url = url,
                .headers = {{"User-Agent", agent},
                            {"Content-Type", "application/x-www-form-urlencoded"},
                            {"Accept-Language", "en-US"}},
                .body = body},
-              [&](const eng::HttpResponse& r) { answer = r; });
+              [&](const eng::HttpResult& r) { answer = r; });
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!answer && std::chrono::steady_clock::now() < end) {
     client.waitForActivity(10);
     client.poll();
   }
-  if (!answer) return {.failure = eng::HttpFailure::timeout, .error = "no answer in 10 s"};
-  return *answer;
+  if (!answer) return {.error = "no answer in 10 s"};
+  return exchanged(*answer);
 }
 
 // Makes a fresh store of the backend named by the test parameter; skips when PostgreSQL
@@ -87,9 +100,10 @@ class BackendFixture : public ::testing::TestWithParam<std::string> {
   void breakStore() {
     const char* drop = "DROP TABLE players; DROP TABLE notifications; DROP TABLE installs; DROP TABLE cards;";
     if (GetParam() == "sqlite") {
-      eng::Database db(dir / "service.db");
+      eng::Database db = eng::testing::openDatabase(dir / "service.db");
       for (const char* table : {"players", "notifications", "installs", "cards"}) {
-        ASSERT_TRUE(db.exec(std::string("DROP TABLE ") + table)) << db.lastError();
+        const eng::DbResult<void> dropped = db.exec(std::string("DROP TABLE ") + table);
+        ASSERT_TRUE(dropped.ok()) << dropped.error().text;
       }
     } else {
       PGconn* c = PQconnectdb(conninfo.c_str());
@@ -100,13 +114,11 @@ class BackendFixture : public ::testing::TestWithParam<std::string> {
     }
   }
 
-  eng::HttpResponse gateway(const std::string& body) {
-    return exchange(service->mainUrl(gatewayPath), body);
-  }
-  eng::HttpResponse registry(const std::string& body) {
+  Exchanged gateway(const std::string& body) { return exchange(service->mainUrl(gatewayPath), body); }
+  Exchanged registry(const std::string& body) {
     return exchange(service->mainUrl(registryPath), body, "Reg User Network Agent/1.00");
   }
-  eng::HttpResponse sync(const std::string& gcid, const std::string& collection) {
+  Exchanged sync(const std::string& gcid, const std::string& collection) {
     return exchange(service->syncUrl(), "gcid=" + gcid + "&collection=" + collection,
                     "Solitaire Sync Agent/1.0.0 i/en");
   }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/data/tests/open_database.h"
 #include "tools/service/tests/service_fixture.h"
 
 namespace service::testing {
@@ -21,11 +22,11 @@ class ServiceStoreRules : public BackendFixture {
   // Makes every later write of a card fail, so a test sees whether a request wrote at all.
   void forbidCardWrites() {
     if (GetParam() == "sqlite") {
-      eng::Database db(dir / "service.db");
+      eng::Database db = eng::testing::openDatabase(dir / "service.db");
       for (const char* what : {"INSERT", "UPDATE"}) {
-        ASSERT_TRUE(db.exec(std::string("CREATE TRIGGER no_") + what + " BEFORE " + what +
-                            " ON cards BEGIN SELECT RAISE(ABORT, 'a card was written'); END"))
-            << db.lastError();
+        const eng::DbResult<void> made = db.exec(std::string("CREATE TRIGGER no_") + what + " BEFORE " + what +
+                                                 " ON cards BEGIN SELECT RAISE(ABORT, 'a card was written'); END");
+        ASSERT_TRUE(made.ok()) << made.error().text;
       }
     } else {
       PGconn* c = PQconnectdb(conninfo.c_str());
@@ -47,7 +48,7 @@ TEST_P(ServiceStoreRules, OnlyDecksCardsAndCountsAGameCanReachAreKept) {
   for (std::string bad : {std::string(R"({"1013":1000000})"), std::string(R"({"1013":2147483647})"),
                           R"({"1013":)" + std::to_string(kMaxCollectionRows / 2 + 1) + R"(,"1012":)" +
                               std::to_string(kMaxCollectionRows / 2 + 1) + "}"}) {
-    eng::HttpResponse r = sync("G:1", bad);
+    Exchanged r = sync("G:1", bad);
     EXPECT_EQ(r.status, 400) << bad;
   }
   // a merge that would pass the limit is refused as a whole
@@ -81,13 +82,13 @@ TEST_P(ServiceStoreRules, TextsMustBeUtf8OnBothBackends) {
   EXPECT_TRUE(store->installs().empty());
   // whole characters are stored as sent
   const std::string whole = "\xe3\x82\xa2\xe3\x82\xaf #143302";
-  eng::HttpResponse id = gateway("action=getNewID&playerName=" + whole + "&deviceID=d&app=free");
+  Exchanged id = gateway("action=getNewID&playerName=" + whole + "&deviceID=d&app=free");
   ASSERT_EQ(id.status, 200);
   EXPECT_EQ(store->player(std::stoll(id.body))->name, whole);
 }
 
 TEST_P(ServiceStoreRules, AReferrerIsTakenAsTheAppsEncoderSendsIt) {
-  eng::HttpResponse install = registry("&action=registerUser&game=G&platform=2&did=d&adid=&name=n&country=");
+  Exchanged install = registry("&action=registerUser&game=G&platform=2&did=d&adid=&name=n&country=");
   ASSERT_EQ(install.status, 200);
   EXPECT_EQ(registry("&action=sendReferer&referer=utm%5Fsource%3Dx%0D%0Aline+2%09tab&id=" + install.body).body, "1");
   EXPECT_EQ(store->installs()[0].referrer, "utm_source=x\r\nline 2\ttab");

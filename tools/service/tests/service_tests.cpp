@@ -29,7 +29,7 @@ std::string planBody(const std::string& id, const std::string& text, const std::
 class ServiceTest : public BackendFixture {
  protected:
   std::string newPlayer(const std::string& dev = device) {
-    eng::HttpResponse r = gateway("action=getNewID&playerName=PhoneABC #143302&deviceID=" + dev + "&app=free");
+    Exchanged r = gateway("action=getNewID&playerName=PhoneABC #143302&deviceID=" + dev + "&app=free");
     EXPECT_EQ(r.status, 200) << r.error;
     return r.body;
   }
@@ -66,7 +66,7 @@ TEST_P(ServiceTest, EveryGetNewIdIsANewPlayer) {
   std::string a = newPlayer(), b = newPlayer();
   EXPECT_NE(a, b);
   EXPECT_EQ(store->players().size(), 2u);
-  eng::HttpResponse noDevice = gateway("action=getNewID&playerName=X&app=free");
+  Exchanged noDevice = gateway("action=getNewID&playerName=X&app=free");
   EXPECT_EQ(noDevice.status, 400);
   EXPECT_EQ(store->players().size(), 2u);
 }
@@ -143,10 +143,12 @@ TEST_P(ServiceTest, AnUnprovenTokenOrPlanIsRefusedAndChangesNothing) {
 }
 
 TEST_P(ServiceTest, RegistrationDecodesTheNameAndKeepsTheFirstReferrer) {
-  eng::HttpResponse ios = registry("&action=registerUser&game=Plenwick+Solitaire+Free&platform=1&did=VENDOR-1"
-                                   "&adid=ADV-1&name=iPhone13 #143302&country=US");
-  eng::HttpResponse android = registry("&action=registerUser&game=Plenwick+Solitaire&platform=2&did=abcd"
-                                       "&adid=&name=Pixel 7 #12&country=");
+  Exchanged ios = registry(
+      "&action=registerUser&game=Plenwick+Solitaire+Free&platform=1&did=VENDOR-1"
+      "&adid=ADV-1&name=iPhone13 #143302&country=US");
+  Exchanged android = registry(
+      "&action=registerUser&game=Plenwick+Solitaire&platform=2&did=abcd"
+      "&adid=&name=Pixel 7 #12&country=");
   ASSERT_EQ(ios.status, 200);
   ASSERT_EQ(android.status, 200);
   EXPECT_NE(ios.body, android.body);
@@ -182,7 +184,7 @@ TEST_P(ServiceTest, SyncKeepsTheLargerCountOfTwoDevices) {
       {"B", "[]", R"({"collection":[{"card":1011,"count":5},{"card":2052,"count":1},{"card":3211,"count":1}]})"},
   };
   for (const Step& s : steps) {
-    eng::HttpResponse r = sync("G:12345", s.sent);
+    Exchanged r = sync("G:12345", s.sent);
     EXPECT_EQ(r.status, 200) << s.device << " " << s.sent;
     EXPECT_EQ(r.body, s.answer) << s.device << " " << s.sent;
   }
@@ -211,23 +213,23 @@ TEST_P(ServiceTest, OtherRequestsAreErrors) {
   EXPECT_EQ(registry("&action=getNewID").status, 400);
   EXPECT_EQ(exchange(service->mainUrl(syncPath), "gcid=a&collection={}").status, 404);
   eng::HttpClient client;
-  std::optional<eng::HttpResponse> ping;
+  std::optional<eng::HttpResult> ping;
   client.send({.method = "GET", .url = service->mainUrl("/ping.txt")}, [&](const auto& r) { ping = r; });
   while (!ping) {
     client.waitForActivity(10);
     client.poll();
   }
-  EXPECT_EQ(ping->body, "PONG");
+  EXPECT_EQ(exchanged(*ping).body, "PONG");
 }
 
 TEST_P(ServiceTest, AStorageFaultIsAnErrorNeverANumber) {
   std::string id = newPlayer();
   breakStore();
   // a number would tell the app something about its id (0 makes it drop the id)
-  for (eng::HttpResponse r : {gateway("action=checkUser&userid=" + id + "&app=free"),
-                              gateway("action=getNewID&playerName=P&deviceID=d&app=free"),
-                              registry("&action=registerUser&game=G&platform=1&did=d&adid=&name=n&country="),
-                              sync("G:1", R"({"1011":1})")}) {
+  for (const Exchanged& r :
+       {gateway("action=checkUser&userid=" + id + "&app=free"),
+        gateway("action=getNewID&playerName=P&deviceID=d&app=free"),
+        registry("&action=registerUser&game=G&platform=1&did=d&adid=&name=n&country="), sync("G:1", R"({"1011":1})")}) {
     EXPECT_EQ(r.status, 503);
     EXPECT_EQ(r.body, "error");
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/data/database.h"
+#include "engine/data/tests/open_database.h"
 #include "storage/settings_store.h"
 #include "tools/settings/settings_args.h"
 
@@ -68,9 +69,10 @@ class SettingsToolRun : public ::testing::Test {
   std::string err() { return read("err.txt"); }
   std::string out() { return read("out.txt"); }
   std::vector<std::string> storedKeys() {
-    eng::Database db(dir / SettingsStore::kFileName);
+    eng::Database db = eng::testing::openDatabase(dir / SettingsStore::kFileName);
     std::vector<std::string> keys;
-    for (const auto& row : db.query(R"(SELECT "key" FROM settings ORDER BY id)")) keys.push_back(std::get<std::string>(row.at(0)));
+    for (const auto& row : db.query(R"(SELECT "key" FROM settings ORDER BY id)").valueOr({}))
+      keys.push_back(std::get<std::string>(row.at(0)));
     return keys;
   }
   fs::path dir;

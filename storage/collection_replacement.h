@@ -2,6 +2,7 @@
 // Replacing the collection table with a synced one without holding the event thread: the rows
 // go into a fresh table through a connection of the worker's own, and one short transaction
 // swaps it in. Rows added to the old table after the sync's request went out are carried over.
+// (A store that lives in memory replaces its rows in place: GameDatabase::replaceCollection.)
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -10,8 +11,9 @@
 
 #include "base/result.h"
 
-namespace plenwick::online {
+namespace plenwick {
 
+// `count` copies of a card of a deck type.
 struct ReplacementRow {
   std::int64_t type, card, count;
 };
@@ -27,8 +29,7 @@ class ReplacementWorker {
  public:
   ~ReplacementWorker();
   // Starts the replacement; a previous one is waited for first.
-  void start(std::filesystem::path file, std::vector<ReplacementRow> rows, std::int64_t date,
-             std::int64_t lastRowSent);
+  void start(std::filesystem::path file, std::vector<ReplacementRow> rows, std::int64_t date, std::int64_t lastRowSent);
   bool busy() const { return busy_; }
 
  private:
@@ -36,4 +37,4 @@ class ReplacementWorker {
   std::atomic<bool> busy_{false};
 };
 
-}  // namespace plenwick::online
+}  // namespace plenwick
