@@ -71,7 +71,9 @@ TEST(EngineDataDatabaseOpen, WithASchemaRunsItOrSaysWhichPartFailed) {
     eng::DbResult<Database> opened = eng::openWithSchema(c.file, c.schema);
     EXPECT_EQ(opened.ok(), c.ok) << c.file;
     EXPECT_NE(opened.error().text.find(c.mentions), std::string::npos) << opened.error().text;
-    if (opened.ok()) EXPECT_TRUE(opened.value().exec("INSERT INTO t (v) VALUES ('x')").ok());
+    if (opened.ok()) {
+      EXPECT_TRUE(opened.value().exec("INSERT INTO t (v) VALUES ('x')").ok());
+    }
   }
 }
 

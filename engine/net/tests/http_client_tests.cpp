@@ -241,7 +241,9 @@ TEST_F(HttpClientTest, AnAnswerLongerThanItsCapIsAFailedRequest) {
     waitAnswer();
     EXPECT_EQ(answer->error().failure, c.failure) << c.bytes << (c.chunked ? " chunked" : "");
     EXPECT_EQ(answer->ok(), c.failure == HttpFailure::none) << c.bytes;
-    if (answer->ok()) EXPECT_EQ(answer->value().body.size(), c.bytes);
+    if (answer->ok()) {
+      EXPECT_EQ(answer->value().body.size(), c.bytes);
+    }
   }
   TempDir dir;
   answer.reset();
