@@ -39,7 +39,4 @@ endforeach()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${PLENWICK_WEB_PREFIX}/include)
 
-# No tests are built for the web: the browser tests drive the page itself.
-function(plenwick_test)
-endfunction()
 set(PLENWICK_SITE_DIR ${CMAKE_BINARY_DIR}/site)

@@ -4,6 +4,7 @@
 
 #include "card_art/card_sequences.h"
 #include "card_art/card_sheets.h"
+#include "engine/core/image_sheet.h"
 
 namespace plenwick {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "context/platform_game_service.h"
 
@@ -16,8 +16,8 @@ namespace plenwick {
 class LocalGameService : public PlatformGameService {
  public:
   // The local player's id is made from the device id unless playerId names one.
-  LocalGameService(std::filesystem::path file, std::string deviceId, std::string playerId = "")
-      : file_(std::move(file)), deviceId_(std::move(deviceId)), playerId_(std::move(playerId)) {}
+  LocalGameService(std::filesystem::path file, std::string deviceId, std::string playerId = "");
+  ~LocalGameService() override;
   void init(const std::string& provider, std::function<void(const GamePlayer&)> onPlayer) override;
   void submitScore(const std::string& leaderboard, std::int64_t value) override;
   void unlockAchievement(const std::string& achievement) override;
@@ -27,8 +27,7 @@ class LocalGameService : public PlatformGameService {
   std::filesystem::path file_;
   std::string deviceId_;
   std::string playerId_;
-  nlohmann::json doc_ = nlohmann::json::object();  // the file's achievements and scores
-  bool loaded_ = false;
+  std::unique_ptr<nlohmann::json> doc_;  // the file's achievements and scores, once read
 };
 
 }  // namespace plenwick

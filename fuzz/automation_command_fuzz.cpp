@@ -12,7 +12,7 @@
 namespace {
 
 struct VirtualHost : eng::AutomationHost {
-  explicit VirtualHost(eng::Runtime& rt) : rt(rt) {}
+  explicit VirtualHost(eng::Runtime& runtime) : rt(runtime) {}
   void advance(double ms) override {
     // The clock is not what is fuzzed here: a long wait costs one frame.
     if (ms > 0) rt.step();

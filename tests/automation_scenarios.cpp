@@ -61,6 +61,23 @@ TEST(Control, AStopSignalEndsTheRunCleanlyAtAnyMoment) {
   }
 }
 
+// The largest screen takes seconds to draw and encode; a stop signal in the middle ends the run
+// by itself at once, with no picture written. (Before, the drawing and the encoding ran to
+// their end first, far past the bound waited here.)
+TEST(Control, AStopSignalEndsAHugeScreenshotAndWritesNothing) {
+  GameRun dirs;
+  ControlSession game(dirs.documents().string(), {"--size", "16384x16384"});
+  game.send("wait 17");
+  const fs::path shot = dirs.file("huge.png");
+  game.post("screenshot " + shot.string());
+  usleep(300000);  // the screenshot is under way
+  game.signal(SIGTERM);
+  ASSERT_TRUE(game.endsWithoutReading(3)) << "still drawing or encoding after the signal";
+  const int status = game.finish(false);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
+  EXPECT_FALSE(fs::exists(shot)) << "nothing half-written";
+}
+
 TEST(Binary, InsetsLeavingNoContentAreaAndAFolderAsScriptAreRefused) {
   GameRun game;
   std::string binary = std::string(PLENWICK_BINARY) + " --headless --documents '" + game.documents().string() + "' ";

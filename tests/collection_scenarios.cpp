@@ -112,7 +112,9 @@ TEST_F(CollectionScreen, PagesHoldSixOrEightBlocksByScreenShapeAndTheArrowsFollo
     EXPECT_EQ(o["arrows"][0]["active"], false) << shape;
     EXPECT_EQ(o["arrows"][1]["active"], c.pageSize == 6) << shape;
     for (const auto& b : o["blocks"])
-      if (b["type"] != 0) EXPECT_TRUE(b["masked"].get<bool>()) << shape;
+      if (b["type"] != 0) {
+        EXPECT_TRUE(b["masked"].get<bool>()) << shape;
+      }
     // the always complete decks (American, Jumbo, Classic) wear the green frame
     for (const auto& b : o["blocks"]) EXPECT_EQ(b["complete"], b["type"] == 4 || b["type"] == 5 || b["type"] == 7);
     o = press(o["arrows"][1]);  // the right arrow
@@ -442,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"NotchedPhone", {"--size", "1125x2436", "--safe-area", "132,0,102,0"}, "iphonex_vert"},
                       ShapeCase{"FourByThree", {"--size", "1024x768"}, "ipad"},
                       ShapeCase{"Ultrawide", {"--size", "2100x1000"}, "ultrawide"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CollectionScreen, TheBackKeyAndTheCloseButtonLeadBackToTheMenu) {
   for (const std::string how : {"back key on the blocks", "back key in a deck", "close button"}) {
@@ -478,7 +480,9 @@ TEST_F(CollectionScreen, RowsThatDoNotParseOrNameNoCardAreSkippedWithAMessage) {
   const auto& o = d["collection"];
   EXPECT_EQ(o["total"], 3 * 52 + 2);
   for (const auto& b : o["blocks"])
-    if (b["type"] == 1) EXPECT_EQ(b["count"], 1);
+    if (b["type"] == 1) {
+      EXPECT_EQ(b["count"], 1);
+    }
   const std::string log = dirs->read("err.txt");
   EXPECT_NE(log.find("collection: a row of type 1 names card 999"), std::string::npos) << log;
   EXPECT_NE(log.find("collection: a row of type 1 names card 0"), std::string::npos) << log;

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(States, MenuBackKey,
                          ::testing::Values(BackKeyCase{"BareMenu", "", 1, true},
                                            BackKeyCase{"StatisticsPanel", "stat", 2, false},
                                            BackKeyCase{"AboutPanel", "info", 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct StatsCase {
   const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, MenuStatistics,
                          ::testing::Values(StatsCase{"NoGames", 0, 0, 0, 0}, StatsCase{"ThreeWinsInSeven", 9, 7, 3, 43},
                                            StatsCase{"OneInThreeRoundsUp", 3, 3, 1, 34},
                                            StatsCase{"EveryGameWon", 4, 4, 4, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MenuScreen, ResetClearsTheCountsAndTheSavedGameButKeepsTheStreak) {
   SavedTable t;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguage,
                          ::testing::Values(LanguageCase{"ru", "Русский", "ИГРАТЬ", "ru"},
                                            LanguageCase{"ja", "日本語", "プレイ", "ja"},
                                            LanguageCase{"zh", "中文", "开始游戏", "zh"}),
-                         [](const auto& info) { return std::string(info.param.lang); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.lang); });
 
 TEST_F(MenuScreen, TheMakersPagesOpenInTheBrowserAfterTheirPress) {
   open();
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuNotifications,
                          ::testing::Values(NotificationsCase{"IosAfterAGame", "ios", 1, true},
                                            NotificationsCase{"IosBeforeAnyGame", "ios", 0, false},
                                            NotificationsCase{"AndroidAfterAGame", "android", 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Two main buttons tapped before the first one's feedback has ended: only the first acts.
 TEST_F(MenuScreen, OneMenuActionAtATime) {
@@ -233,7 +233,9 @@ TEST_F(MenuScreen, OneMenuActionAtATime) {
     EXPECT_EQ(d["scene"], c.scene) << name;
     EXPECT_EQ(d.contains("settings") && !d["settings"].is_null(), c.settingsOpen) << name;
     // the game screen was never built behind the collection
-    if (std::string(c.scene) != "game") EXPECT_EQ(stored("deals"), SettingValue(std::int64_t{0})) << name;
+    if (std::string(c.scene) != "game") {
+      EXPECT_EQ(stored("deals"), SettingValue(std::int64_t{0})) << name;
+    }
   }
 }
 
@@ -255,9 +257,10 @@ TEST_F(MenuScreen, TheStatisticsHeadingsShareOneSizeAndKeepApartInEveryLanguage)
       EXPECT_GE(h[i]["scale"].get<double>(), 0.75) << lang << ": " << h[i]["text"];
       EXPECT_GE(h[i]["bounds"][0].get<double>(), window[0].get<double>()) << lang << ": " << h[i]["text"];
       EXPECT_LE(h[i]["bounds"][2].get<double>(), window[2].get<double>()) << lang << ": " << h[i]["text"];
-      if (i > 0)
+      if (i > 0) {
         EXPECT_GE(h[i]["bounds"][0].get<double>() - h[i - 1]["bounds"][2].get<double>(), 12)
             << lang << ": " << h[i - 1]["text"] << " and " << h[i]["text"];
+      }
     }
   }
 }

@@ -38,7 +38,7 @@ TEST_P(SoundSwitch, ClicksOnlyWhenSoundReadsOneAfterTheChange) {
 INSTANTIATE_TEST_SUITE_P(Settings, SoundSwitch,
                          ::testing::Values(SoundCase{"SwitchedOffIsSilent", 1, false},
                                            SoundCase{"SwitchedOnClicks", 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- locked choices
 
@@ -98,7 +98,7 @@ TEST_P(LockedChoice, IsSelectableOnceItsFlagReadsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LockedChoice, ::testing::ValuesIn(kLocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- scrolling
 
@@ -128,7 +128,7 @@ TEST_P(SixUnitDrag, ScrollsTheListAndActsOnNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, SixUnitDrag,
                          ::testing::Values(DragCase{"OnASwitch", "sound"}, DragCase{"OnAChoiceEntry", "lang"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsScreenScenario, ScrollsToTheEndOfTheListAndNoFurther) {
   openSettings();
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, Leaving,
                                            LeaveCase{"ListByBackKey", false, true},
                                            LeaveCase{"ChoicesByHeader", true, false},
                                            LeaveCase{"ChoicesByBackKey", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsScreenScenario, TurningTheDeviceTakesTheScreenDownWithTheMenu) {
   openSettings();
@@ -289,7 +289,9 @@ TEST_F(SettingsScreenScenario, AChoicesPageOpensWithItsTickedRowInView) {
     const nlohmann::json ticked = row(c.title);
     EXPECT_TRUE(ticked["tick"].get<bool>()) << c.title;
     EXPECT_TRUE(ticked["visible"].get<bool>()) << c.title << " at scroll " << screen()["scrollOffset"];
-    if (c.back == 0) EXPECT_EQ(screen()["scrollOffset"], 0) << "a row near the top leaves the list at its top";
+    if (c.back == 0) {
+      EXPECT_EQ(screen()["scrollOffset"], 0) << "a row near the top leaves the list at its top";
+    }
     game.reset();
   }
 }

@@ -89,7 +89,7 @@ TEST_P(SmallFileNotAFile, IsSetAsideWithOneLineAndTheNextWriteReplacesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmallFileNotAFile, ::testing::ValuesIn(kNotFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SmallFile, AMissingFileIsNothingAndSaysNothing) {
   clearFailureLog();
@@ -147,7 +147,9 @@ TEST(SmallFile, ACheckedWriteToAFullDeviceFails) {
   Folder dir;
   EXPECT_TRUE(writeFileChecked(dir / "dump.json", "{}").ok());
   EXPECT_EQ(contents(dir / "dump.json"), "{}");
-  if (fs::exists("/dev/full")) EXPECT_FALSE(writeFileChecked("/dev/full", "{}").ok());
+  if (fs::exists("/dev/full")) {
+    EXPECT_FALSE(writeFileChecked("/dev/full", "{}").ok());
+  }
   EXPECT_FALSE(writeFileChecked(dir / std::string("cut\0short", 9), "{}").ok()) << "a NUL byte in the name";
 }
 

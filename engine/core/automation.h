@@ -8,24 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/automation_host.h"
 #include "engine/core/runtime.h"
 
 namespace eng {
-
-// What the commands need from the mode the app runs in.
-class AutomationHost {
- public:
-  virtual ~AutomationHost() = default;
-  // Lets `ms` pass: whole frames on the virtual clock, real time in a window.
-  virtual void advance(double ms) = 0;
-  virtual bool screenshot(const std::string& path, std::string* error) = 0;
-  // Waits in real time, at most maxMs, until no network request is in flight; false when the
-  // host knows of no network client, so that nothing could be waited for.
-  virtual bool settle(double maxMs) = 0;
-  // A host that takes commands from elsewhere than a script or standard input (a web page's
-  // script) is handed the automation once it exists.
-  virtual void acceptCommands(class Automation&) {}
-};
 
 // How far the commands reach: a run is driven in steps a person could follow, and a mistyped
 // number is refused rather than run for hours.

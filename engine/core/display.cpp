@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/events.h"
+#include "engine/core/image_sheet.h"
 #include "engine/core/services.h"
 
 namespace eng {
@@ -208,12 +209,7 @@ bool Circle::covers(Point content) const {
 Bounds Line::localBox() const {
   if (points.empty()) return {};
   Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (auto& p : points) {
-    b.xMin = std::min(b.xMin, p.x);
-    b.yMin = std::min(b.yMin, p.y);
-    b.xMax = std::max(b.xMax, p.x);
-    b.yMax = std::max(b.yMax, p.y);
-  }
+  for (auto& p : points) b.extend(p);
   return b;
 }
 
@@ -237,10 +233,10 @@ Sprite::Sprite(std::shared_ptr<ImageSheet> defaultSheet, std::shared_ptr<const S
   if (sequences_ && !sequences_->empty()) setSequence(sequences_->front().name);
 }
 
-bool Sprite::setSequence(const std::string& name) {
+bool Sprite::setSequence(const std::string& wanted) {
   if (!sequences_) return false;
   for (const auto& s : *sequences_) {
-    if (s.name != name) continue;
+    if (s.name != wanted) continue;
     sequenceName_ = s.name;
     if (s.sheet) currentSheet_ = s.sheet;
     frame_ = s.start;

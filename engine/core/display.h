@@ -11,7 +11,6 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
-#include "engine/core/image_sheet.h"
 
 namespace eng {
 
@@ -27,6 +26,7 @@ using TouchListener = std::function<bool(TouchEvent&)>;
 using TapListener = std::function<bool(TapEvent&)>;
 
 class Group;
+class ImageSheet;
 class TextEngine;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -207,7 +207,7 @@ class Circle : public DisplayObject {
 // A polyline; points are relative to the object's origin, which is the first point.
 class Line : public DisplayObject {
  public:
-  explicit Line(std::vector<Point> points) : DisplayObject(Kind::Line), points(std::move(points)) {
+  explicit Line(std::vector<Point> corners) : DisplayObject(Kind::Line), points(std::move(corners)) {
     hasFill = false;
     strokeWidth = 1;
     strokeColor = {1, 1, 1, 1};

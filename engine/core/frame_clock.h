@@ -1,7 +1,6 @@
 #pragma once
 // The frame: 60 a second. The virtual clock counts whole frames from zero, so its times never
 // drift however long a run goes; the real clock is measured by the window's host.
-#include <cmath>
 
 namespace eng {
 
@@ -14,8 +13,6 @@ inline constexpr double kLongestFrameMs = 100;
 inline double virtualFrameTime(long long n) { return n * 1000.0 / kFramesPerSecond; }
 
 // How many whole frames let `ms` pass (part of a frame counts as one; 100 ms is 6 frames).
-inline long long framesCovering(double ms) {
-  return ms > 0 ? static_cast<long long>(std::ceil(ms / kFrameMs - 1e-9)) : 0;
-}
+long long framesCovering(double ms);
 
 }  // namespace eng

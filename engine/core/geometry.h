@@ -1,7 +1,6 @@
 #pragma once
-// 2D points, boxes and affine transforms in content units.
-#include <algorithm>
-#include <cmath>
+// 2D points, boxes and affine transforms in content units. Included by nearly every file: what
+// needs <cmath> lives in geometry.cpp.
 
 namespace eng {
 
@@ -14,6 +13,13 @@ struct Bounds {
   bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
   double width() const { return xMax - xMin; }
   double height() const { return yMax - yMin; }
+  // Grows the box to hold p.
+  void extend(Point p) {
+    if (p.x < xMin) xMin = p.x;
+    if (p.y < yMin) yMin = p.y;
+    if (xMax < p.x) xMax = p.x;
+    if (yMax < p.y) yMax = p.y;
+  }
 };
 
 // Maps (x, y) to (a x + c y + e, b x + d y + f).
@@ -22,11 +28,7 @@ struct Affine {
 
   static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
   static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
-  static Affine rotateDegrees(double deg) {
-    double r = deg * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
-    return {cs, sn, -sn, cs, 0, 0};
-  }
+  static Affine rotateDegrees(double deg);
 
   // this applied after other: (this * other)(p) = this(other(p))
   Affine operator*(const Affine& o) const {
@@ -35,23 +37,13 @@ struct Affine {
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   double determinant() const { return a * d - b * c; }
-  bool invertible() const { return std::fabs(determinant()) > 1e-12; }
-  Affine inverse() const {
-    double det = determinant();
-    if (std::fabs(det) < 1e-12) return {};
-    double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * e + ic * f), -(ib * e + id * f)};
-  }
+  bool invertible() const;
+  Affine inverse() const;
   // Axis-aligned box around the image of the rectangle [x0,x1] x [y0,y1].
   Bounds mapBox(double x0, double y0, double x1, double y1) const {
     Point p[4] = {apply({x0, y0}), apply({x1, y0}), apply({x1, y1}), apply({x0, y1})};
     Bounds out{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (auto& q : p) {
-      out.xMin = std::min(out.xMin, q.x);
-      out.yMin = std::min(out.yMin, q.y);
-      out.xMax = std::max(out.xMax, q.x);
-      out.yMax = std::max(out.yMax, q.y);
-    }
+    for (auto& q : p) out.extend(q);
     return out;
   }
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/automation.h"
+#include "engine/core/automation_host.h"
 #include "engine/core/runtime.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/net/request_log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 std::vector<std::pair<std::string, std::string>> splitFormFields(std::string_view body) {

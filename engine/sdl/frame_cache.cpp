@@ -1,5 +1,7 @@
 #include "engine/sdl/frame_cache.h"
 
+#include "engine/core/stop_signal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,6 +23,25 @@ unsigned long long contentSeed(const ContentArea& c, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// Opaque black is filled this many pixels at a time: the first clear of a fresh 16384² target
+// touches a GiB, and a stop signal is noticed between the bands.
+constexpr int kClearBandPixels = 1 << 22;
+
+}  // namespace
+
+// Fills `area` with opaque black, a band of rows at a time.
+void FrameCache::clearToBlack(const SDL_Rect& area) const {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const int rows = std::max(1, kClearBandPixels / std::max(1, area.w));
+  for (int top = area.y; top < area.y + area.h && !stopSignal(); top += rows) {
+    const SDL_Rect band{area.x, top, area.w, std::min(rows, area.y + area.h - top)};
+    SDL_RenderFillRect(renderer_, &band);
+  }
+}
+
 FrameCache::FrameCache(SDL_Renderer* renderer, SdlRenderer& drawer, bool keepsPixels, Uint32 format)
     : renderer_(renderer), drawer_(drawer), keepsPixels_(keepsPixels), format_(format),
       targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
@@ -36,6 +57,7 @@ void FrameCache::releaseTextures() {
 
 void FrameCache::forget() {
   damage_.forget();
+  lastStill_ = kNoUnits;
   underlayUnits_.clear();
   frameCurrent_ = false;
 }
@@ -174,10 +196,8 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
   if (!targets_ || still <= kept) return kept;
   if (!underlay_ && !(underlay_ = makeTarget())) return kept;
   SDL_SetRenderTarget(renderer_, underlay_);
-  if (kept == 0) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (kept == 0) clearToBlack(SDL_Rect{0, 0, w_, h_});
   drawer_.drawUnits(stage, content, std::nullopt, kept, still, &damage_.units());
   SDL_SetRenderTarget(renderer_, nullptr);
   const std::vector<ScreenDamage::Unit>& units = damage_.units();
@@ -198,8 +218,18 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (!changed) return Drawn::Nothing;
   const SDL_Rect box = pixelBox(*changed, content);
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
-  const std::size_t kept = extendUnderlay(stage, content, validUnderlay());
+  // The units below the change join the underlay (drawn into it whole) when the frame would be
+  // drawn whole anyway, or when the change came above the same units at the frame before too (a
+  // drag, a fade, the clock): a one-off change low in the tree (a card put down) draws its
+  // boxes from the bottom instead, which costs far less than drawing the underlay anew.
+  const std::size_t still = damage_.stillUnits();
+  std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
+  if (!boxes || still == lastStill_) {
+    const std::size_t extended = extendUnderlay(stage, content, kept);
+    if (extended != kept) boxes = redrawBoxes(content, kept = extended);
+  }
+  lastStill_ = still;
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
   // if it is not up to date), and a large one straight onto itself: copying the frame at
   // every present would cost a moving screen a whole-window quad a frame.
@@ -212,6 +242,10 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   }
   frameCurrent_ = into != nullptr;
   drawFrame(stage, content, into, boxes, kept);
+  if (stopSignal()) {
+    forget();  // neither the frame nor the underlay holds what the units say
+    return Drawn::Stopped;
+  }
   if (!boxes) return Drawn::Whole;
   drawn_ = std::move(*boxes);
   return Drawn::Box;
@@ -234,9 +268,7 @@ void FrameCache::drawRegion(const Group& stage, const ContentArea& content, std:
   if (kept > 0) {
     SDL_RenderCopy(renderer_, underlay_, region ? &*region : nullptr, region ? &*region : nullptr);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (region) SDL_RenderFillRect(renderer_, &*region);
-    else SDL_RenderClear(renderer_);
+    clearToBlack(region ? *region : SDL_Rect{0, 0, w_, h_});
   }
   drawer_.drawUnits(stage, content, region, kept, SdlRenderer::kAllUnits, &damage_.units());
 }

@@ -22,7 +22,9 @@ namespace eng {
 
 class FrameCache {
  public:
-  enum class Drawn { Nothing, Box, Whole };
+  // Stopped: a stop signal cut the frame short; nothing is to be presented, and the next update
+  // draws the whole frame.
+  enum class Drawn { Nothing, Box, Whole, Stopped };
 
   // `keepsPixels`: the renderer's own target shows the last frame until drawn over (a software
   // window or surface). `format`: the pixel format of that target, which the kept textures
@@ -59,6 +61,7 @@ class FrameCache {
                  std::size_t kept);
   void drawRegion(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region, std::size_t kept);
   SDL_Texture* makeTarget() const;
+  void clearToBlack(const SDL_Rect& area) const;
   void releaseTextures();
 
   SDL_Renderer* renderer_;
@@ -72,6 +75,8 @@ class FrameCache {
   bool frameCurrent_ = false;        // `frame_` holds the last frame drawn
   SDL_Texture* underlay_ = nullptr;  // the units in `underlayUnits_`, drawn over black
   std::vector<KeptUnit> underlayUnits_;
+  static constexpr std::size_t kNoUnits = static_cast<std::size_t>(-1);
+  std::size_t lastStill_ = kNoUnits;  // the units below the change at the last frame drawn
   Boxes drawn_;
 };
 

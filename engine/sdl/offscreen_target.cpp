@@ -1,9 +1,9 @@
 #include "engine/sdl/offscreen_target.h"
+
+#include "engine/core/stop_signal.h"
 #include "engine/sdl/save_picture.h"
 
-#include "engine/sdl/png_file.h"
-
-#include <SDL_image.h>
+#include <cstdlib>
 
 namespace eng {
 
@@ -12,6 +12,7 @@ void OffscreenTarget::release() {
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_), renderer_ = nullptr;
   if (surface_) SDL_FreeSurface(surface_), surface_ = nullptr;
+  std::free(pixels_), pixels_ = nullptr;
   if (window_) SDL_DestroyWindow(window_), window_ = nullptr;
   kind_.clear();
 }
@@ -27,7 +28,10 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // pages the system zeroes as they are first drawn on: a huge target costs nothing until its
+    // first clear, which a stop signal can cut short
+    pixels_ = std::calloc(std::size_t(w) * std::size_t(h), 4);
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) return false;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
   }
@@ -46,7 +50,9 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
 bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
   if (!ensure(rt, kind)) return false;
   drawer_->uploadReadyPictures();
-  if (frames_->update(rt.stage(), rt.content()) != FrameCache::Drawn::Nothing) frames_->present();
+  const FrameCache::Drawn drawn = frames_->update(rt.stage(), rt.content());
+  if (drawn == FrameCache::Drawn::Stopped) return false;
+  if (drawn != FrameCache::Drawn::Nothing) frames_->present();
   SDL_RenderFlush(renderer_);
   if (kind_ == "opengl") {
     // reading one pixel waits for the GPU to finish the frame
@@ -59,7 +65,7 @@ bool OffscreenTarget::draw(Runtime& rt, const std::string& kind) {
 
 bool OffscreenTarget::screenshot(Runtime& rt, const std::string& path, std::string* error) {
   if (!draw(rt, "software")) {
-    if (error) *error = SDL_GetError();
+    if (error) *error = stopSignal() ? "stopped by a signal" : SDL_GetError();
     return false;
   }
   return savePicture(surface_, path, error);

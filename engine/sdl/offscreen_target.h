@@ -24,7 +24,7 @@ class OffscreenTarget {
 
   // Brings the target of this kind ("software" or "opengl") up to date with the runtime's
   // stage, drawing only what changed since the last draw, and waits until the frame is done;
-  // false when no such target can be made.
+  // false when no such target can be made or a stop signal cut the frame short.
   bool draw(Runtime& rt, const std::string& kind);
   // Draws on software and saves the picture as PNG.
   bool screenshot(Runtime& rt, const std::string& path, std::string* error);
@@ -39,6 +39,7 @@ class OffscreenTarget {
   std::string kind_;
   int w_ = 0, h_ = 0;
   SDL_Surface* surface_ = nullptr;
+  void* pixels_ = nullptr;  // the software surface's, from calloc
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;

@@ -1,6 +1,7 @@
 #include "engine/sdl/screen_damage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -10,13 +11,25 @@ namespace {
 
 constexpr unsigned long long kSpread = 0x9E3779B97F4A7C15ull;
 
+// FNV's step a word at a time (every frame hashes every object's few dozen fields): each step is
+// one-to-one, so two states that differ in one field never hash alike.
 struct Hasher {
   unsigned long long h;
+  void word(unsigned long long w) { h = (h ^ w) * 1099511628211ull; }
   void bytes(const void* p, std::size_t n) {
     auto* c = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
+    for (; n >= sizeof(unsigned long long); n -= sizeof(unsigned long long), c += sizeof(unsigned long long)) {
+      unsigned long long w;
+      std::memcpy(&w, c, sizeof w);
+      word(w);
+    }
+    for (std::size_t i = 0; i < n; ++i) word(c[i]);
   }
-  void num(double v) { bytes(&v, sizeof v); }
+  void num(double v) {
+    unsigned long long w;
+    std::memcpy(&w, &v, sizeof w);
+    word(w);
+  }
   void str(const std::string& s) {
     num(double(s.size()));
     bytes(s.data(), s.size());
@@ -178,10 +191,19 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
     while (still_ < now.size() && still_ < units_.size() && now[still_].object == units_[still_].object &&
            now[still_].state == units_[still_].state)
       ++still_;
+    // while the units are the same objects in the same places (nearly always), they are
+    // compared in place; past the first that moved, came or went, by object
+    std::size_t same = still_;
+    for (; same < now.size() && same < units_.size() && now[same].object == units_[same].object; ++same)
+      if (now[same].state != units_[same].state) {
+        grow(damage, boxes_, now[same].shows);
+        grow(damage, boxes_, units_[same].shows);
+      }
     std::unordered_map<const DisplayObject*, const Unit*> before;
-    before.reserve(units_.size());
-    for (const Unit& u : units_) before.emplace(u.object, &u);
-    for (const Unit& u : now) {
+    before.reserve(units_.size() - same);
+    for (std::size_t i = same; i < units_.size(); ++i) before.emplace(units_[i].object, &units_[i]);
+    for (std::size_t i = same; i < now.size(); ++i) {
+      const Unit& u = now[i];
       auto was = before.find(u.object);
       if (was == before.end()) {
         grow(damage, boxes_, u.shows);

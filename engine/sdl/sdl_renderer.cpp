@@ -1,6 +1,8 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include "engine/core/image_sheet.h"
 #include "engine/core/mask_strips.h"
+#include "engine/core/stop_signal.h"
 #include "engine/sdl/colour_ops.h"
 #include "engine/sdl/kept_picture.h"
 #include "engine/sdl/screen_damage.h"
@@ -186,7 +188,8 @@ void SdlRenderer::drawText(const Text& t, const Affine& m, SDL_Color c) {
 }
 
 void SdlRenderer::drawNode(const DisplayObject& o, const Affine& parent, float parentAlpha) {
-  if (!drawsSomething(o)) return;
+  // a stop signal ends the frame here: a huge one takes seconds, and the run is to end at once
+  if (!drawsSomething(o) || stopSignal()) return;
   // only the units in [from_, to_) are drawn; the objects inside a unit that
   // is a group are drawn with it
   const bool unit = !withinUnit_ && (!o.isGroup() || isOneUnit(static_cast<const Group&>(o)));
@@ -304,7 +307,9 @@ std::shared_ptr<KeptPicture> SdlRenderer::makeKeptPicture(const Group& g, const 
   clip_.reset();
   drawGroup(g, Affine::translate(-x0, -y0) * m, alpha);
   std::vector<Uint32> pixels(std::size_t(w) * std::size_t(h));
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  // a picture cut short by a stop signal is not kept
+  const bool read =
+      !stopSignal() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
   SDL_SetRenderTarget(renderer_, screen);
   SDL_DestroyTexture(target);
   clip_ = clip;

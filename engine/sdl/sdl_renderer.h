@@ -36,7 +36,8 @@ class SdlRenderer {
   void uploadReadyPictures() { pictures_.uploadReady(); }
   // Clears to black and draws the tree; the caller presents or reads the
   // pixels. With a `region` (pixels) only that part is cleared and drawn; the
-  // rest keeps what it showed.
+  // rest keeps what it showed. A stop signal (stop_signal.h) ends the drawing
+  // at the next unit, the target then holding part of the frame.
   void draw(const Group& stage, const ContentArea& content, std::optional<SDL_Rect> region = std::nullopt);
   // Draws only the drawing units [from, to) (in ScreenDamage's order) over
   // what the target shows, within `region` when there is one. Given the units

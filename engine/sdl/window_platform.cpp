@@ -18,6 +18,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "engine/core/automation.h"
 #include "engine/sdl/web_page.h"
 #endif
 
@@ -117,10 +118,11 @@ WindowPlatform::WindowPlatform(const PlatformOptions& options)
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_.text());
   drawer_->setPictureDecoder(session_.pictures());
   // the software renderer draws into the window's own pixels, which stay between frames;
-  // OpenGL's back buffer does not keep them
+  // OpenGL's back buffer keeps them only where it is never swapped
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_,
+  if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
+  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_ || subPresent_,
                                          software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
 }
 
@@ -318,7 +320,8 @@ void WindowPlatform::frame(double dtMs, bool polled) {
     if (!drawnScene_.empty()) drawer_->sceneEnded();
     drawnScene_ = rt_->scenes().currentName();
   }
-  if (frames_->update(rt_->stage(), rt_->content()) == FrameCache::Drawn::Nothing) return;
+  const FrameCache::Drawn drawn = frames_->update(rt_->stage(), rt_->content());
+  if (drawn == FrameCache::Drawn::Nothing || drawn == FrameCache::Drawn::Stopped) return;
   present();
 }
 
@@ -329,6 +332,10 @@ void WindowPlatform::present() {
   if (software_ && !boxes.empty()) {
     SDL_RenderFlush(renderer_);
     if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
+  }
+  if (subPresent_) {
+    if (!subPresent_->present(boxes)) forceRedraw_ = true;
+    return;
   }
   frames_->present();
   SDL_RenderPresent(renderer_);

@@ -11,6 +11,7 @@
 #include "engine/sdl/mouse_finger.h"
 #include "engine/sdl/platform_factory.h"
 #include "engine/sdl/frame_cache.h"
+#include "engine/sdl/gl_sub_present.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/window_placement.h"
@@ -61,6 +62,7 @@ class WindowPlatform : public Platform {
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<FrameCache> frames_;  // what was drawn, so that a frame draws only what changed
   bool software_ = false;  // the renderer draws into the window's own pixels
+  std::unique_ptr<GlSubPresent> subPresent_;  // OpenGL shown a box at a time, its pixels kept
   bool forceRedraw_ = true;
   MouseFinger finger_;
   std::string placeFile_;

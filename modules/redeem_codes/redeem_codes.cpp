@@ -61,7 +61,7 @@ std::string lowerAscii(std::string s) {
   return s;
 }
 
-std::string picture(const AppContext& app, const std::string& name) { return kFolder + name + ".png"; }
+std::string picture(const AppContext&, const std::string& name) { return kFolder + name + ".png"; }
 
 }  // namespace
 

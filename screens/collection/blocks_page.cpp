@@ -83,12 +83,12 @@ void Overview::renderBlock(int place, int position, const CollectionTotals& tota
   blockGroups_.push_back(block);
   // hidden: places 6 and 7 where a page holds six, and every "soon" block after the first
   const bool extraSoon = deck.isPlaceholder() && placeholderShown;
-  for (const std::string& name : kSupportedLayouts) {
-    const std::string grid = fittingLayout(name, longSide());
+  for (const std::string& layout : kSupportedLayouts) {
+    const std::string grid = fittingLayout(layout, longSide());
     const Spot s = blockPlace(grid, place, longSide());
     const bool hidden = extraSoon || place >= pageSize(grid);
     app_.tamberlo->layouts().addLayout(
-        block, name, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", hidden ? 0.0 : 1.0}});
+        block, layout, {{"xC", s.x}, {"yC", s.y}, {"scale", s.scale}, {"rotation", 0}, {"alpha", hidden ? 0.0 : 1.0}});
   }
   onPress(block, [this, block, position] {
     if (!blocks_[position - 1].isPlaceholder() && view_ == "blocks" && block->alpha > 0) openBlock(block, position);

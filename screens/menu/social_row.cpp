@@ -4,6 +4,7 @@
 #include "screens/menu/menu_tuning.h"
 #include "screens/menu/menu_view.h"
 #include "modules/tamberlo/display_helpers.h"
+#include "engine/core/image_sheet.h"
 #include "engine/core/runtime.h"
 #include "modules/tamberlo/tamberlo.h"
 

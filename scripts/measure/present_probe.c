@@ -1,11 +1,12 @@
 /* Preloaded into the game by scripts/measure-desktop: notes the wall-clock time of the first
- * presented frame and counts the presents (whole ones through the renderer, and those of a few
- * boxes of the window's own pixels), in the file named by PLENWICK_PROBE_FILE. It changes
- * nothing the game does. */
+ * presented frame and counts the presents (whole ones through the renderer, those of a few
+ * boxes of the window's own pixels, and OpenGL's copies of part of its back buffer), in the
+ * file named by PLENWICK_PROBE_FILE. It changes nothing the game does. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 static long long presents;
@@ -41,6 +42,25 @@ int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
   int result = real(window, rects, count);
   if (result == 0) presented();
   return result;
+}
+
+/* The game asks SDL for glXCopySubBufferMESA and presents through it: it gets one that counts. */
+typedef void (*CopySubBuffer)(void*, unsigned long, int, int, int, int);
+static CopySubBuffer realCopy;
+static void countedCopy(void* display, unsigned long drawable, int x, int y, int w, int h) {
+  realCopy(display, drawable, x, y, w, h);
+  presented();
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+  static void* (*real)(const char*);
+  if (!real) real = (void* (*)(const char*))dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress");
+  void* f = real(name);
+  if (f && strcmp(name, "glXCopySubBufferMESA") == 0) {
+    realCopy = (CopySubBuffer)f;
+    return (void*)countedCopy;
+  }
+  return f;
 }
 
 static void presented(void) {

@@ -50,7 +50,9 @@ TEST(Hint, AWinTakesCardsOffTheFoundationsOnlyWhenNoOtherWinIsFound) {
     keep.takeFromFoundations = false;
     const bool keptWins = solve(position, keep).verdict == Verdict::winnable;
     keptOnly += keptWins;
-    if (keptWins) EXPECT_FALSE(takesFromAFoundation(result.moves));
+    if (keptWins) {
+      EXPECT_FALSE(takesFromAFoundation(result.moves));
+    }
   }
   EXPECT_GT(wins, 20);
   EXPECT_GT(keptOnly, 20);

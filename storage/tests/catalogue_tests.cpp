@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoicesCase{"back", withRareAndRandom(101, 0, 67)}, ChoicesCase{"decktype", range(1, 12)},
                       ChoicesCase{"lang", {SettingValue{"en"}, SettingValue{"ru"}, SettingValue{"ja"},
                                            SettingValue{"ko"}, SettingValue{"zh"}, SettingValue{"pt"}}}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& testInfo) { return std::string(testInfo.param.key); });
 
 TEST_F(StorageStandardCatalogue, SelectsOfferTheirDefaultAndNoValueTwice) {
   for (const auto& g : groups) {
@@ -289,7 +289,7 @@ TEST_P(StorageCatalogueDesigns, ShowTheirFacesAndCarryTheCollectionLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, StorageCatalogueDesigns, ::testing::ValuesIn(kDesigns),
-                         [](const auto& info) { return "decktype" + std::to_string(info.param.decktype); });
+                         [](const auto& testInfo) { return "decktype" + std::to_string(testInfo.param.decktype); });
 
 TEST_F(StorageStandardCatalogue, DeckDefaultsLeaveRoomForTheOutsideRussianRule) {
   // The first start outside Russian stores 3 and 13; the catalogue's own values are for Russian

@@ -66,7 +66,7 @@ TEST_P(StorageGameDatabaseAffinity, ReadsBackWhatTheColumnKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StorageGameDatabaseAffinity, ::testing::ValuesIn(kAffinity),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(StorageGameDatabase, SetUpdatesEveryRowOfTheNameAndGetReadsTheLast) {
   auto db = raw();

@@ -198,7 +198,7 @@ TEST_P(StorageSettingsKeptRow, IsNotRefilledByTheDefaultsPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsKeptRow, ::testing::ValuesIn(kKeptRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // get and set as callers use them.
 TEST_F(StorageSettingsStore, GetOfAKeyWithoutARowIsTheIntegerZero) {
@@ -258,7 +258,7 @@ TEST_P(StorageSettingsRoundTrip, KeepsTheKindOfTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StorageSettingsRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The integer wins a read, so each write clears the other column: the last value written is read.
 TEST_F(StorageSettingsStore, AWriteClearsTheOtherColumn) {
@@ -330,7 +330,7 @@ TEST_P(StorageSettingsStoredRows, GetTakesTheIntegerOverTheTextAndTheLastRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StorageSettingsStoredRows, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(StorageSettingsStore, SetWritesEveryRowOfADuplicatedKey) {
   SettingsStore store(dir.path(), "English", catalogueOf({}));

@@ -148,8 +148,8 @@ TEST_P(StorageDamagedFile, IsMovedAsideAndTheNextChangeIsSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StorageDamagedFile, ::testing::Combine(::testing::ValuesIn(kStores), ::testing::ValuesIn(kDamage)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& testInfo) {
+                           return std::string(std::get<0>(testInfo.param).name) + "_" + std::get<1>(testInfo.param).name;
                          });
 
 TEST(StorageStoreFile, AStoreOfTheRightShapeKeepsItsRows) {

@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 struct VirtualHost : AutomationHost {
-  explicit VirtualHost(Runtime& rt) : rt(rt) {}
+  explicit VirtualHost(Runtime& runtime) : rt(runtime) {}
   void advance(double ms) override {
     for (long long i = framesCovering(ms); i > 0; --i) rt.step();
   }
@@ -196,7 +196,9 @@ TEST(Automation, ADumpThatCannotBeWrittenIsAnError) {
   testing::Engine e;
   VirtualHost host(e.rt);
   Automation a(e.rt, host);
-  if (access("/dev/full", W_OK) == 0) EXPECT_FALSE(a.execute("dump /dev/full").ok);
+  if (access("/dev/full", W_OK) == 0) {
+    EXPECT_FALSE(a.execute("dump /dev/full").ok);
+  }
   const std::string cut = "/tmp/plenwick-cut-" + std::to_string(getpid());
   const CommandResult nul = a.execute("dump " + cut + std::string(1, '\0') + "rest.json");
   EXPECT_FALSE(nul.ok);

@@ -6,8 +6,8 @@ namespace eng {
 namespace {
 
 struct LoggingScene : Scene {
-  LoggingScene(std::string n, std::vector<std::string>& log, std::function<void()> onCreate = {})
-      : name(std::move(n)), log(log), onCreate(std::move(onCreate)) {}
+  LoggingScene(std::string n, std::vector<std::string>& logTo, std::function<void()> whenCreated = {})
+      : name(std::move(n)), log(logTo), onCreate(std::move(whenCreated)) {}
   void create(Group&, const SceneParams& p) override {
     log.push_back(name + ".create" + (p.number("x") ? "(" + std::to_string(*p.number("x")) + ")" : ""));
     if (onCreate) onCreate();

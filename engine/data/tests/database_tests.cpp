@@ -95,7 +95,7 @@ TEST_P(EngineDataDatabaseAffinity, KeepsSqliteStorageClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, EngineDataDatabaseAffinity, ::testing::ValuesIn(kAffinity),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineDataDatabase, BindsParametersInOrderFromNativeTypes) {
   const std::optional<int> none;
@@ -147,7 +147,7 @@ TEST_P(EngineDataDatabaseFailure, ReportsWithoutThrowingAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, EngineDataDatabaseFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineDataDatabase, TrailingSemicolonsAndSpaceAreOneStatement) {
   EXPECT_TRUE(db.exec("INSERT INTO t (i) VALUES (?);  ;\n", 1));

@@ -44,7 +44,7 @@ TEST_P(EngineDataHmacMd5, MatchesKnownDigest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, EngineDataHmacMd5, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EngineDataHmacMd5Keys, EmptyKeyIsAKeyOfItsOwn) {
   // An empty key must not fall back to some earlier key held by the library.

@@ -93,7 +93,7 @@ TEST_P(EngineDataPreferencesCorrupt, ReadsEmptyAndIsReplacedOnlyBySet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EngineDataPreferencesCorrupt, ::testing::ValuesIn(kCorrupt),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EngineDataPreferences, ForeignValueKindsAreIgnoredButTheRestIsRead) {
   writeText(file, R"({"id": "9", "flag": true, "ratio": 0.5, "list": [1], "n": -3})");

@@ -10,6 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/tests/temp_dir.h"
 #include "engine/net/tests/loopback_server.h"
 

@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OpacityCase{"smoke thinning", 0, 1.5, -0.2, 500, 1500, 0.55},
                       OpacityCase{"fade in without fade out keeps rising", 0, 1, 0, 0, 700, 0.7},
                       OpacityCase{"opaque start only fades out", 1, 0, -0.5, 1000, 1500, 0.75}),
-    [](const auto& info) {
-      std::string s = info.param.what;
+    [](const auto& testInfo) {
+      std::string s = testInfo.param.what;
       for (char& ch : s)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return s;

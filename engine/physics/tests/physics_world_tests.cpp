@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImpulseCase{"ScaledBoxUpAndLeft", 60, 30, 2, 3, -24, -48, -30, -60},
         // a half-size card: 80 x 125 units at density 3 weighs 33.3 kg
         ImpulseCase{"HalfSizeCard", 160, 250, 0.5, 3, -1100, -1000, -990, -900}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 void PrintTo(const ImpulseCase& c, std::ostream* os) { *os << c.what; }
 

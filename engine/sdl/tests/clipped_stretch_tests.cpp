@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Draw{"ASliverLeftOfZeroIsZero", {-0.6f, 1.0f, 40.0f, 30.0f}, kWhole, kPlain, SDL_BLENDMODE_BLEND, {}, false},
         Draw{"NotScaled", {-10.0f, -10.0f, float(kPictureW), float(kPictureH)}, kWhole, kPlain, SDL_BLENDMODE_BLEND,
              {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A picture whose pixels cannot be read here, or a quad that is not upright, stays SDL's.
 TEST(ClippedStretch, LeavesOtherDrawsToSdl) {

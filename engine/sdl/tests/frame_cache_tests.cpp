@@ -205,7 +205,9 @@ TEST_F(CachedDrawing, ChangesFarApartAreDrawnAsSeparateBoxes) {
   ASSERT_EQ(cache.drawnBoxes().size(), 2u);
   const SDL_Point dotAt{140, 134};
   for (const SDL_Rect& box : cache.drawnBoxes())
-    if (SDL_PointInRect(&dotAt, &box)) EXPECT_LT(box.w, 30) << "the turned card was drawn in part";
+    if (SDL_PointInRect(&dotAt, &box)) {
+      EXPECT_LT(box.w, 30) << "the turned card was drawn in part";
+    }
   // over the upright text (centre 190, 150): the box it enters takes the text in whole
   dot->x = 190, dot->y = 150;
   cards[0]->alpha = 0.7;

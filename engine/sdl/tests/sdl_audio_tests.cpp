@@ -129,8 +129,8 @@ TEST_P(FirstPlayOfEachEffect, DecodesThatEffectOnceAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, FirstPlayOfEachEffect, ::testing::ValuesIn(kEffects),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = std::filesystem::path(info.param).stem().string();
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
+                           std::string name = std::filesystem::path(testInfo.param).stem().string();
                            std::erase(name, '_');
                            return name;
                          });
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableFile{"CutShort",
                      [](const std::filesystem::path& p) { writeBytes(p, std::string("ID3\x03\x00\x00", 6)); }},
         UnusableFile{"AFolder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }}),
-    [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnusableFile>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/image_sheet.h"
 #include "modules/tamberlo/display_helpers.h"
 #include "modules/tamberlo/object_extras.h"
 #include "modules/tamberlo/tests/library_fixture.h"

@@ -143,8 +143,8 @@ TEST_P(GameControlsLayoutTest, PlacesButtonsIconsAndTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, GameControlsLayoutTest, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) {
-                           std::string name = info.param.label;
+                         [](const auto& testInfo) {
+                           std::string name = testInfo.param.label;
                            for (char& ch : name)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;

@@ -304,7 +304,7 @@ TEST_P(NotificationsWindowAnswerTest, AnswerIsStoredAndTheWindowFadesOut) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, NotificationsWindowAnswerTest,
                          ::testing::Values(AnswerCase{"green", true}, AnswerCase{"close", false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.label); });
 
 TEST(NotificationsWindowTest, FirstNotificationAfterAgreeingRefreshesThePushTokenOnce) {
   PopupsEnv env;

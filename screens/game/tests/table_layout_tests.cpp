@@ -87,7 +87,9 @@ TEST(GameTableLayout, FewerColumnsSpreadOverTheTableWithoutOverlapping) {
     for (int i = 0; i < c.columns; ++i) {
       lo = std::min(lo, g.columns[i].x - half);
       hi = std::max(hi, g.columns[i].x + half);
-      if (i > 0) EXPECT_GT(std::abs(g.columns[i].x - g.columns[i - 1].x), 2 * half) << c.columns << " " << c.layout;
+      if (i > 0) {
+        EXPECT_GT(std::abs(g.columns[i].x - g.columns[i - 1].x), 2 * half) << c.columns << " " << c.layout;
+      }
     }
     EXPECT_GT(lo, 0) << c.columns << " " << c.layout;
     EXPECT_LT(hi, c.W) << c.columns << " " << c.layout;

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, LockedActions,
                                            ActionCase{"collected_chinese", "collection_chinese_need", false},
                                            ActionCase{"rate", "", true}, ActionCase{"support", "", false},
                                            ActionCase{"unknown", "", false}),
-                         [](const auto& info) { return std::string(info.param.action); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.action); });
 
 TEST(StorePage, FollowsThePlatform) {
   EXPECT_EQ(storePageFor("android", "com.example.app"), "market://details?id=com.example.app");

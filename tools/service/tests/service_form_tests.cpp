@@ -49,7 +49,7 @@ TEST(ServiceForm, TextsAreWholeUtf8WithoutControlCharacters) {
       {"\xf0\x9f\x98\x80", true},               // a four-byte emoji
       {"\xe3\x82\xa2\xe3\x82", false},           // cut inside the second
       {"\xe3", false},
-      {"\x82abc", false},                          // a continuation byte with no lead
+      {"\x82" "abc", false},                       // a continuation byte with no lead
       {"\xc0\xaf", false},                        // an overlong "/"
       {"\xed\xa0\x80", false},                    // a UTF-16 surrogate
       {"\xf4\x90\x80\x80", false},                // past U+10FFFF
