@@ -74,7 +74,9 @@ TEST(KeyNames, TheNamesTheAutomationReadsAndTheirKeys) {
   for (const Case& c : cases) {
     const std::optional<Key> key = parseKey(c.name);
     EXPECT_EQ(key.has_value(), c.valid) << c.name;
-    if (key) EXPECT_EQ(keyName(*key), c.name) << "a key is named as it was read";
+    if (key) {
+      EXPECT_EQ(keyName(*key), c.name) << "a key is named as it was read";
+    }
   }
   EXPECT_EQ(parseKey("ctrl+z"), Key::ctrl('z'));
   EXPECT_EQ(parseKey("f12"), Key::function(12));
