@@ -155,7 +155,7 @@ void WindowPlatform::attach(Runtime& runtime) {
   web::watchPage({.hidden = [this] { toBackground(); },
                   .back = [this] { rt_->key(Key::back()); },
                   .arrived = [this](const std::string& path) {
-                    session_.awaited().arrived(path);
+                    session_->awaited().arrived(path);
                     forceRedraw_ = true;
                   }});
 #endif
@@ -164,7 +164,7 @@ void WindowPlatform::attach(Runtime& runtime) {
 #ifdef __EMSCRIPTEN__
   // the first screen is drawn while the page fetches the asset packages of this screen's
   // pictures; each one that arrives has the screen drawn again, now with its pictures
-  session_.awaited().expect(web::fetchAssetsFor(runtime.imageSuffix()));
+  session_->awaited().expect(web::fetchAssetsFor(runtime.imageSuffix()));
 #endif
 }
 
