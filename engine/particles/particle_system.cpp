@@ -24,6 +24,14 @@ Point heading(double degrees) {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// An added picture adds its colour times its opacity to what lies under it: below one level
+// of 255 in every channel it adds nothing that shows (an explosion's stars have faded to black
+// a second or more before their lives end).
+constexpr double kLeastAddedLevel = 1.0 / 255;
+bool addsNothing(const ParticleType& t, const Rgb& c, double alpha) {
+  return t.blend == Blend::Add && std::max({c.r, c.g, c.b}) * alpha < kLeastAddedLevel;
+}
+
 double opacityAt(const ParticleType& t, double alpha0, double ageMs) {
   // without a fade out the fade in never stops
   const double fadeOutStart = t.fadeOut != 0 ? t.fadeOutDelay : std::numeric_limits<double>::infinity();
@@ -159,7 +167,7 @@ void ParticleSystem::place(Particle& p) const {
   img.rotation = p.rotation;
   img.alpha = p.alpha;
   img.fill = {static_cast<float>(p.color.r), static_cast<float>(p.color.g), static_cast<float>(p.color.b), 1};
-  img.isVisible = p.alpha > 0 && p.scale > 0;
+  img.isVisible = p.alpha > 0 && p.scale > 0 && !addsNothing(t, p.color, p.alpha);
 }
 
 bool ParticleSystem::offScreen(const Particle& p) const {

@@ -228,6 +228,31 @@ TEST(EngineParticleLife, ScaleGrowsAndColourChangesPerSecond) {
   EXPECT_NEAR(p.image->fill.g, 0.11, 1e-6);
 }
 
+// An added particle adds its colour times its opacity: once that is below one level of 255 it
+// adds nothing and is hidden for the rest of its life; a picture laid over keeps showing black.
+TEST(EngineParticleLife, AnAddedParticleThatFadedToBlackIsHiddenWhileItLives) {
+  struct Case {
+    Blend blend;
+    double afterMs;
+    bool visible;
+  };
+  for (const Case& c : {Case{Blend::Add, 1000, true}, Case{Blend::Add, 1950, true}, Case{Blend::Add, 1995, false},
+                        Case{Blend::Add, 2600, false},
+                        Case{Blend::Normal, 2600, true}}) {
+    SCOPED_TRACE(testing::Message() << int(c.blend) << " at " << c.afterMs);
+    Fixture f;
+    ParticleType t = plain("p");
+    t.blend = c.blend;
+    t.startColor = {1, 0.8, 0.5};
+    t.colorChange = {-0.5, -0.5, -0.5};  // red times opacity is 1/255 at 1984 ms
+    t.alpha = 0.5;
+    f.single(t);
+    f.system.update(c.afterMs - 1);
+    ASSERT_EQ(f.system.particleCount(), 1u);
+    EXPECT_EQ(f.system.particles()[0].image->isVisible, c.visible);
+  }
+}
+
 TEST(EngineParticleLife, ChangingATypeLaterKeepsTheStartColourOfLivingParticles) {
   Fixture f;
   ParticleType t = plain("p");
