@@ -40,6 +40,7 @@ bool OffscreenTarget::ensure(Runtime& rt, const std::string& kind) {
   drawer_ = std::make_unique<SdlRenderer>(renderer_, assetRoot_, text_);
   drawer_->setImageSuffix(rt.imageSuffix());
   drawer_->setPictureDecoder(decoder_);
+  if (surface_) drawer_->setOwnSurface([surface = surface_] { return surface; });
   // a surface keeps its pixels; the hidden window's back buffer does not
   frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, surface_ != nullptr, SDL_PIXELFORMAT_ARGB8888);
   kind_ = kind;

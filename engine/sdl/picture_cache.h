@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/mask_strips.h"
+#include "engine/sdl/added_picture.h"
 #include "engine/sdl/picture_decoder.h"
 
 namespace eng {
@@ -21,6 +22,10 @@ class PictureCache {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     unsigned lastScene = 0;  // the scene count when it was last drawn
+    // its pixels made ready to be added straight into a surface, once asked for (null when they
+    // cannot be read)
+    mutable std::shared_ptr<const AddedPicture> added;
+    mutable bool addedAsked = false;
   };
 
   // `readable`: textures whose pixels can be read back (streaming ones), for a renderer that

@@ -117,6 +117,22 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, double w, doubl
   SDL_RenderGeometry(renderer_, t.tex, v, 4, idx, 6);
 }
 
+// Adds a whole picture straight into the own surface's pixels where there is one and it is the
+// target; false when SDL is to draw it.
+bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c) {
+  if (!ownSurface_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
+  SDL_Surface* surface = t.added ? ownSurface_() : nullptr;
+  if (!surface) return false;
+  SDL_RenderFlush(renderer_);  // what SDL was given before lies under the picture
+  SDL_Rect clip{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const bool drawn = addPicture(surface, clip, *t.added, m, w, h, c);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return drawn;
+}
+
 void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
   if (pts.size() < 3) return;
   // fan around the centroid: every outline the engine draws is convex
@@ -348,7 +364,8 @@ void SdlRenderer::drawPicture(const DisplayObject& o, const Affine& m, SDL_Color
   } else {
     auto& img = static_cast<const Image&>(o);
     if (!img.sheet()) {
-      if (const Texture* t = pictures_.texture(img.path(), hue))
+      const Texture* t = pictures_.texture(img.path(), hue);
+      if (t && !(o.blend == Blend::Add && addStraight(*t, m, o.width(), o.height(), c)))
         drawTexture(*t, m, o.width(), o.height(), 0, 0, 1, 1, c, o.blend);
       return;
     }

@@ -3,6 +3,7 @@
 // for every object, textures loaded on first use.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class SdlRenderer {
   // Pictures come from `decoder` (read ahead where the screen announced them);
   // it must outlive this renderer.
   void setPictureDecoder(PictureDecoder* decoder) { pictures_.setDecoder(decoder); }
+  // The surface a software renderer draws on while no texture is its target (its window's or
+  // its own): added pictures are then drawn straight into its pixels (added_picture.h).
+  void setOwnSurface(std::function<SDL_Surface*()> surface) { ownSurface_ = std::move(surface); }
   // Makes textures now of the pictures read ahead, before their first draw.
   void uploadReadyPictures() { pictures_.uploadReady(); }
   // Clears to black and draws the tree; the caller presents or reads the
@@ -65,6 +69,7 @@ class SdlRenderer {
   // Draws the children once per strip, clipped to it (and to the clip already
   // set).
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
+  bool addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
                    SDL_Color c, Blend blend);
   void drawText(const Text& t, const Affine& m, SDL_Color c);
@@ -76,6 +81,7 @@ class SdlRenderer {
   ClippedStretch stretch_;  // before the pictures: it says whether they must be readable
   PictureCache pictures_;
   const SdlTextEngine& text_;
+  std::function<SDL_Surface*()> ownSurface_;
   const unsigned id_;
   double scale_ = 1, originX_ = 0, originY_ = 0;
   std::optional<SDL_Rect> clip_;

@@ -121,6 +121,7 @@ plenwick::Result<void> WindowPlatform::makeWindow(const PlatformOptions& options
   // OpenGL's back buffer keeps them only where it is never swapped
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software_) drawer_->setOwnSurface([window = window_] { return SDL_GetWindowSurface(window); });
   if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
   frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_ || subPresent_,
                                          software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
