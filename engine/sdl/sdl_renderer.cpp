@@ -387,6 +387,7 @@ void SdlRenderer::drawShape(const DisplayObject& o, const Affine& m, SDL_Color c
     strokePolyline(static_cast<const Line&>(o).points, false, o.strokeWidth, m, stroke, o.blend);
     return;
   }
+  if (o.kind() == Kind::Rect && o.hasFill && c.a > 0 && o.strokeWidth <= 0 && fillUprightRect(o, m, c)) return;
   std::vector<Point> outline;
   if (o.kind() == Kind::Rect)
     outline = {{0, 0}, {o.width(), 0}, {o.width(), o.height()}, {0, o.height()}};
@@ -396,6 +397,24 @@ void SdlRenderer::drawShape(const DisplayObject& o, const Affine& m, SDL_Color c
     outline = circleOutline(static_cast<const Circle&>(o).radius);
   if (o.hasFill && c.a > 0) fillPolygon(outline, m, c, o.blend);
   if (o.strokeWidth > 0) strokePolyline(outline, true, o.strokeWidth, m, stroke, o.blend);
+}
+
+// An upright rectangle is filled as one: as triangles, SDL's software renderer fills each into
+// a temporary surface the size of its box and blends that over the target (four allocations of
+// half a window a frame for a cover over the whole screen). The pixels whose centres lie inside
+// are filled as the triangles fill them (their corners cut to whole pixels). False when the
+// rectangle is turned.
+bool SdlRenderer::fillUprightRect(const DisplayObject& o, const Affine& m, SDL_Color c) {
+  if (m.b != 0 || m.c != 0) return false;
+  const Bounds box = m.mapBox(0, 0, o.width(), o.height());
+  auto whole = [](double v) { return static_cast<int>(static_cast<float>(v)); };
+  const int x0 = whole(box.xMin), y0 = whole(box.yMin);
+  const SDL_Rect r{x0, y0, whole(box.xMax) - x0, whole(box.yMax) - y0};
+  if (r.w <= 0 || r.h <= 0) return true;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(o.blend));
+  SDL_RenderFillRect(renderer_, &r);
+  return true;
 }
 
 void SdlRenderer::drawMaskedChildren(const Group& g, const Affine& m, float alpha) {

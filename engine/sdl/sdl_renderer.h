@@ -66,6 +66,7 @@ class SdlRenderer {
   void skipUnits(const Group& g);
   void drawPicture(const DisplayObject& o, const Affine& m, SDL_Color c);
   void drawShape(const DisplayObject& o, const Affine& m, SDL_Color c, float alpha);
+  bool fillUprightRect(const DisplayObject& o, const Affine& m, SDL_Color c);
   // Draws the children once per strip, clipped to it (and to the clip already
   // set).
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
