@@ -30,14 +30,24 @@ Uint32 premultiplied(Uint32 p) {
   return out;
 }
 
+// The first and past-the-last texels that are not black along each row, and down each column.
 void findLit(Level& l) {
+  auto at = [&](int x, int y) {
+    return l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.w) + static_cast<std::size_t>(x)];
+  };
   l.lit.resize(static_cast<std::size_t>(l.h));
   for (int y = 0; y < l.h; ++y) {
-    const Uint32* row = &l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.w)];
     int first = 0, last = l.w;
-    while (first < l.w && row[first] == 0) ++first;
-    while (last > first && row[last - 1] == 0) --last;
+    while (first < l.w && at(first, y) == 0) ++first;
+    while (last > first && at(last - 1, y) == 0) --last;
     l.lit[static_cast<std::size_t>(y)] = {first, last};
+  }
+  l.litColumns.resize(static_cast<std::size_t>(l.w));
+  for (int x = 0; x < l.w; ++x) {
+    int first = 0, last = l.h;
+    while (first < l.h && at(x, first) == 0) ++first;
+    while (last > first && at(x, last - 1) == 0) --last;
+    l.litColumns[static_cast<std::size_t>(x)] = {first, last};
   }
 }
 
@@ -90,42 +100,58 @@ struct Weights {
   Uint32 r, g, b;
 };
 
-// Adds n texels, the i-th at (u + i du, v + i dv) (fixed point), to dst[0..n).
+#if defined(__SSE2__)
+// Four texels tinted and added to four target pixels, saturating.
+inline void addFour(Uint32* dst, Uint32 t0, Uint32 t1, Uint32 t2, Uint32 t3, __m128i weights) {
+  if ((t0 | t1 | t2 | t3) == 0) return;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = _mm_setr_epi32(int(t0), int(t1), int(t2), int(t3));
+  const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), weights), 8);
+  const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), weights), 8);
+  auto* d = reinterpret_cast<__m128i*>(dst);
+  _mm_storeu_si128(d, _mm_adds_epu8(_mm_loadu_si128(d), _mm_packus_epi16(lo, hi)));
+}
+#endif
+
+inline void addOne(Uint32* dst, Uint32 p, Weights k) {
+  if (p == 0) return;
+  Uint32 out = *dst & 0xFF000000u;
+  const Uint32 weight[3] = {k.b, k.g, k.r};
+  for (int c = 0; c < 3; ++c) {
+    const int shift = 8 * c;
+    const Uint32 sum = ((*dst >> shift) & 255u) + ((((p >> shift) & 255u) * weight[c]) >> 8);
+    out |= std::min(sum, 255u) << shift;
+  }
+  *dst = out;
+}
+
+// Adds n texels to dst[0..n): the i-th at (u + i du, v + i dv) in fixed point; where dv is 0,
+// all from one texel row.
 void addSpan(Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
              std::int64_t dv, Weights k) {
   const Uint32* pixels = l.pixels.data();
   const auto w = static_cast<std::int64_t>(l.w);
-  auto texel = [&] {
-    const Uint32 p = pixels[(v >> kFixedBits) * w + (u >> kFixedBits)];
-    u += du, v += dv;
-    return p;
-  };
   std::int64_t i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
   const __m128i weights = _mm_setr_epi16(short(k.b), short(k.g), short(k.r), 0, short(k.b), short(k.g), short(k.r), 0);
-  for (; i + 4 <= n; i += 4) {
-    const Uint32 t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
-    if ((t0 | t1 | t2 | t3) == 0) continue;
-    const __m128i s = _mm_setr_epi32(int(t0), int(t1), int(t2), int(t3));
-    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), weights), 8);
-    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), weights), 8);
-    auto* d = reinterpret_cast<__m128i*>(dst + i);
-    _mm_storeu_si128(d, _mm_adds_epu8(_mm_loadu_si128(d), _mm_packus_epi16(lo, hi)));
+  if (dv == 0) {
+    const Uint32* row = pixels + (v >> kFixedBits) * w;
+    for (; i + 4 <= n; i += 4, u += 4 * du)
+      addFour(dst + i, row[u >> kFixedBits], row[(u + du) >> kFixedBits], row[(u + 2 * du) >> kFixedBits],
+              row[(u + 3 * du) >> kFixedBits], weights);
+  } else {
+    auto texel = [&] {
+      const Uint32 p = pixels[(v >> kFixedBits) * w + (u >> kFixedBits)];
+      u += du, v += dv;
+      return p;
+    };
+    for (; i + 4 <= n; i += 4) {
+      const Uint32 t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
+      addFour(dst + i, t0, t1, t2, t3, weights);
+    }
   }
 #endif
-  for (; i < n; ++i) {
-    const Uint32 p = texel();
-    if (p == 0) continue;
-    Uint32 out = dst[i] & 0xFF000000u;
-    const Uint32 weight[3] = {k.b, k.g, k.r};
-    for (int c = 0; c < 3; ++c) {
-      const int shift = 8 * c;
-      const Uint32 sum = ((dst[i] >> shift) & 255u) + ((((p >> shift) & 255u) * weight[c]) >> 8);
-      out |= std::min(sum, 255u) << shift;
-    }
-    dst[i] = out;
-  }
+  for (; i < n; ++i, u += du, v += dv) addOne(dst + i, pixels[(v >> kFixedBits) * w + (u >> kFixedBits)], k);
 }
 
 }  // namespace
@@ -188,23 +214,31 @@ bool addPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& p
   const int x1 = std::min(shown.x + shown.w, static_cast<int>(std::ceil(box.xMax)));
   const int y0 = std::max(shown.y, static_cast<int>(std::floor(box.yMin)));
   const int y1 = std::min(shown.y + shown.h, static_cast<int>(std::ceil(box.yMax)));
+  // the texel under the centre of pixel (x, y) is (u0 + x du + y duDown, v0 + x dv + y dvDown),
+  // whatever the clip
   auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kFixedOne)); };
-  const std::int64_t du = fixed(toTexel.a), dv = fixed(toTexel.b);
+  const std::int64_t du = fixed(toTexel.a), dv = fixed(toTexel.b), duDown = fixed(toTexel.c), dvDown = fixed(toTexel.d);
+  const std::int64_t u0 = fixed(0.5 * (toTexel.a + toTexel.c) + toTexel.e);
+  const std::int64_t v0 = fixed(0.5 * (toTexel.b + toTexel.d) + toTexel.f);
   const std::int64_t wide = std::int64_t(level->w) << kFixedBits, high = std::int64_t(level->h) << kFixedBits;
   for (int y = y0; y < y1; ++y) {
-    // the texel under the centre of pixel (x, y) is (u + x du, v + x dv), whatever the clip
-    const double centre = y + 0.5;
-    const std::int64_t u = fixed(toTexel.a * 0.5 + toTexel.c * centre + toTexel.e);
-    const std::int64_t v = fixed(toTexel.b * 0.5 + toTexel.d * centre + toTexel.f);
+    const std::int64_t u = u0 + y * duDown, v = v0 + y * dvDown;
     std::int64_t from = x0, to = x1;
     narrow(v, dv, 0, high, from, to);
+    narrow(u, du, 0, wide, from, to);
     if (from >= to) continue;
-    std::int64_t uLo = 0, uHi = wide;
-    if (dv == 0) {  // one texel row: only its lit part
-      const std::pair<int, int> lit = level->lit[static_cast<std::size_t>(v >> kFixedBits)];
-      uLo = std::int64_t(lit.first) << kFixedBits, uHi = std::int64_t(lit.second) << kFixedBits;
+    // along one texel row or column (upright, or turned a quarter): only its lit part
+    auto lit = [](std::pair<int, int> texels) {
+      return std::pair<std::int64_t, std::int64_t>{std::int64_t(texels.first) << kFixedBits,
+                                                   std::int64_t(texels.second) << kFixedBits};
+    };
+    if (dv == 0) {
+      const auto [lo, hi] = lit(level->lit[static_cast<std::size_t>(v >> kFixedBits)]);
+      narrow(u, du, lo, hi, from, to);
+    } else if (du == 0) {
+      const auto [lo, hi] = lit(level->litColumns[static_cast<std::size_t>(u >> kFixedBits)]);
+      narrow(v, dv, lo, hi, from, to);
     }
-    narrow(u, du, uLo, uHi, from, to);
     if (from >= to) continue;
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + std::ptrdiff_t(y) * target->pitch);
     addSpan(row + from, to - from, *level, u + from * du, v + from * dv, du, dv, k);

@@ -22,8 +22,9 @@ struct AddedPicture {
   struct Level {
     int w = 0, h = 0;
     std::vector<Uint32> pixels;  // ARGB8888, row after row
-    // per row, the first texel that is not black and the one past the last (equal: none)
-    std::vector<std::pair<int, int>> lit;
+    // per row, the first texel that is not black and the one past the last (equal: none); and
+    // the same per column
+    std::vector<std::pair<int, int>> lit, litColumns;
   };
   std::vector<Level> levels;  // levels[0] at the picture's own size, then each half the one before
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Draw{"TintedAndHalfSeeThrough", Affine::translate(30, 5), {250, 120, 30, 128}, 2},
                       Draw{"Enlarged", Affine::translate(5, 5) * Affine::scale(1.4, 1.1), {200, 220, 255, 200}, 9},
                       Draw{"Turned", Affine::translate(60, 0) * Affine::rotateDegrees(33), {255, 255, 255, 255}, 9},
+                      Draw{"TurnedAQuarter", Affine::translate(100, 3) * Affine::rotateDegrees(90), {255, 255, 255, 255}, 9},
                       Draw{"HalfOutOfTheTarget", Affine::translate(80, 50), {255, 255, 255, 255}, 2},
                       Draw{"Mirrored", Affine::translate(90, 2) * Affine::scale(-1, 1), {255, 255, 255, 255}, 9}));
 
@@ -146,7 +147,8 @@ TEST(AddedPicture, DrawsWithinAClipExactlyWhatTheWholeDrawsThere) {
   ASSERT_TRUE(picture);
   const Affine draws[] = {Affine::translate(61.3, 44.8) * Affine::rotateDegrees(-71) * Affine::scale(0.85, 0.3),
                           Affine::translate(-3.4, 12.2) * Affine::scale(0.28, 0.28),
-                          Affine::translate(90, -10) * Affine::rotateDegrees(180) * Affine::scale(0.55, 1.15)};
+                          Affine::translate(90, -10) * Affine::rotateDegrees(180) * Affine::scale(0.55, 1.15),
+                          Affine::translate(75.5, 60.2) * Affine::rotateDegrees(270) * Affine::scale(0.4, 0.7)};
   const SDL_Rect clips[] = {{0, 0, 47, 90}, {47, 0, 73, 31}, {47, 31, 73, 59}};
   Surface whole, cut;
   for (int i = 0; i < 3; ++i)
