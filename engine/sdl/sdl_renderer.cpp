@@ -3,6 +3,7 @@
 #include "engine/core/image_sheet.h"
 #include "engine/core/mask_strips.h"
 #include "engine/core/stop_signal.h"
+#include "engine/sdl/blended_fill.h"
 #include "engine/sdl/colour_ops.h"
 #include "engine/sdl/kept_picture.h"
 #include "engine/sdl/screen_damage.h"
@@ -117,20 +118,25 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, double w, doubl
   SDL_RenderGeometry(renderer_, t.tex, v, 4, idx, 6);
 }
 
-// Adds a whole picture straight into the own surface's pixels where there is one and it is the
-// target; false when SDL is to draw it.
+// The own surface when it is the target, with SDL's drawing so far on it and its clip: to be
+// drawn on straight; null when SDL is to draw.
+SDL_Surface* SdlRenderer::straightTarget(SDL_Rect* clip) {
+  if (!ownSurface_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* surface = ownSurface_();
+  if (!surface || SDL_MUSTLOCK(surface)) return nullptr;
+  SDL_RenderFlush(renderer_);
+  *clip = SDL_Rect{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, clip);
+  return surface;
+}
+
+// Adds a whole picture straight into the own surface's pixels; false when SDL is to draw it.
 bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c) {
-  if (!ownSurface_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (!ownSurface_) return false;
   if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
-  SDL_Surface* surface = t.added ? ownSurface_() : nullptr;
-  if (!surface) return false;
-  SDL_RenderFlush(renderer_);  // what SDL was given before lies under the picture
-  SDL_Rect clip{0, 0, surface->w, surface->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  const bool drawn = addPicture(surface, clip, *t.added, m, w, h, c);
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  return drawn;
+  SDL_Rect clip;
+  SDL_Surface* surface = t.added ? straightTarget(&clip) : nullptr;
+  return surface && addPicture(surface, clip, *t.added, m, w, h, c);
 }
 
 void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
@@ -411,6 +417,10 @@ bool SdlRenderer::fillUprightRect(const DisplayObject& o, const Affine& m, SDL_C
   const int x0 = whole(box.xMin), y0 = whole(box.yMin);
   const SDL_Rect r{x0, y0, whole(box.xMax) - x0, whole(box.yMax) - y0};
   if (r.w <= 0 || r.h <= 0) return true;
+  SDL_Rect clip;
+  if (o.blend == Blend::Normal && c.a < 255) {
+    if (SDL_Surface* surface = straightTarget(&clip); surface && blendFill(surface, clip, r, c)) return true;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(o.blend));
   SDL_RenderFillRect(renderer_, &r);

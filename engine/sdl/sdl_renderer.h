@@ -34,7 +34,8 @@ class SdlRenderer {
   // it must outlive this renderer.
   void setPictureDecoder(PictureDecoder* decoder) { pictures_.setDecoder(decoder); }
   // The surface a software renderer draws on while no texture is its target (its window's or
-  // its own): added pictures are then drawn straight into its pixels (added_picture.h).
+  // its own): added pictures and see-through rectangles are then drawn straight into its pixels
+  // (added_picture.h, blended_fill.h).
   void setOwnSurface(std::function<SDL_Surface*()> surface) { ownSurface_ = std::move(surface); }
   // Makes textures now of the pictures read ahead, before their first draw.
   void uploadReadyPictures() { pictures_.uploadReady(); }
@@ -70,6 +71,7 @@ class SdlRenderer {
   // Draws the children once per strip, clipped to it (and to the clip already
   // set).
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
+  SDL_Surface* straightTarget(SDL_Rect* clip);
   bool addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
                    SDL_Color c, Blend blend);
