@@ -1,7 +1,9 @@
 /* Preloaded into the game by scripts/measure-desktop: notes the wall-clock time of the first
  * presented frame and counts the presents (whole ones through the renderer, those of a few
  * boxes of the window's own pixels, and OpenGL's copies of part of its back buffer), in the
- * file named by PLENWICK_PROBE_FILE. It changes nothing the game does. */
+ * file named by PLENWICK_PROBE_FILE, replaced whole at each present (a reader never sees it
+ * half written); and appends the wall-clock time of every present, in ms, a line each, to that
+ * name with ".times" added. It changes nothing the game does. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -21,10 +23,27 @@ static double wallMs(void) {
 static void note(void) {
   const char* path = getenv("PLENWICK_PROBE_FILE");
   if (!path) return;
-  FILE* f = fopen(path, "w");
+  char part[4096];
+  snprintf(part, sizeof part, "%s.part", path);
+  FILE* f = fopen(part, "w");
   if (!f) return;
   fprintf(f, "first_present_ms %.1f\npresents %lld\n", firstMs, presents);
   fclose(f);
+  rename(part, path);
+}
+
+static void noteTime(double ms) {
+  static FILE* times;
+  if (!times) {
+    const char* path = getenv("PLENWICK_PROBE_FILE");
+    if (!path) return;
+    char name[4096];
+    snprintf(name, sizeof name, "%s.times", path);
+    times = fopen(name, "a");
+    if (!times) return;
+  }
+  fprintf(times, "%.3f\n", ms);
+  fflush(times);
 }
 
 static void presented(void);
@@ -64,8 +83,10 @@ void* SDL_GL_GetProcAddress(const char* name) {
 }
 
 static void presented(void) {
-  if (firstMs < 0) firstMs = wallMs();
+  const double now = wallMs();
+  if (firstMs < 0) firstMs = now;
   ++presents;
+  noteTime(now);
   /* at every present, so the count can be read at any moment (a few microseconds a frame) */
   note();
 }
