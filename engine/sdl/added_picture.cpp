@@ -25,7 +25,7 @@ using Level = AddedPicture::Level;
 
 Uint32 premultiplied(Uint32 p) {
   const Uint32 a = p >> 24;
-  Uint32 out = 0;
+  Uint32 out = a << 24;
   for (int shift : {0, 8, 16}) out |= (((p >> shift) & 255u) * a + 127u) / 255u << shift;
   return out;
 }
@@ -65,7 +65,7 @@ Level halved(const Level& l) {
     for (int x = 0; x < out.w; ++x) {
       const Uint32 q[4] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)};
       Uint32 mean = 0;
-      for (int shift : {0, 8, 16}) {
+      for (int shift : {0, 8, 16, 24}) {
         Uint32 sum = 2;
         for (Uint32 p : q) sum += (p >> shift) & 255u;
         mean |= (sum / 4) << shift;
@@ -154,6 +154,123 @@ void addSpan(Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::i
   for (; i < n; ++i, u += du, v += dv) addOne(dst + i, pixels[(v >> kFixedBits) * w + (u >> kFixedBits)], k);
 }
 
+// Lays n texels (as addSpan steps them) over dst[0..n): each premultiplied texel times the
+// tint, over what lies there times one less the texel's opacity.
+void blendSpan(Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
+               std::int64_t dv, Weights k, Uint32 opacity) {
+  const Uint32* pixels = l.pixels.data();
+  const auto w = static_cast<std::int64_t>(l.w);
+  std::int64_t i = 0;
+  auto texel = [&] {
+    const Uint32 p = pixels[(v >> kFixedBits) * w + (u >> kFixedBits)];
+    u += du, v += dv;
+    return p;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  const __m128i weights =
+      _mm_setr_epi16(short(k.b), short(k.g), short(k.r), short(opacity), short(k.b), short(k.g), short(k.r), short(opacity));
+  auto over = [&](__m128i src, __m128i under) {
+    const __m128i s16 = _mm_srli_epi16(_mm_mullo_epi16(src, weights), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i kept = _mm_mullo_epi16(under, _mm_sub_epi16(full, alpha));
+    return _mm_add_epi16(s16, _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const Uint32 t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
+    if ((t0 | t1 | t2 | t3) == 0) continue;
+    const __m128i src = _mm_setr_epi32(int(t0), int(t1), int(t2), int(t3));
+    auto* d = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i under = _mm_loadu_si128(d);
+    _mm_storeu_si128(d, _mm_packus_epi16(over(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(under, zero)),
+                                         over(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(under, zero))));
+  }
+#endif
+  for (; i < n; ++i) {
+    const Uint32 p = texel();
+    if (p == 0) continue;
+    const Uint32 weight[4] = {k.b, k.g, k.r, opacity};
+    const Uint32 alpha = ((p >> 24) * opacity) >> 8;
+    Uint32 out = 0;
+    for (int c = 0; c < 4; ++c) {
+      const Uint32 kept = ((dst[i] >> (8 * c)) & 255u) * (255 - alpha);
+      out |= std::min(255u, ((((p >> (8 * c)) & 255u) * weight[c]) >> 8) + ((kept + 1 + (kept >> 8)) >> 8)) << (8 * c);
+    }
+    dst[i] = out;
+  }
+}
+
+// Calls span(dst, n, level, u, v, du, dv) for each row's run of pixels that `part` of the picture
+// (level-0 texels; halved copies only for the whole picture), laid over [0, w] x [0, h] and put
+// on the target by `m`, covers within `clip`. False when the target's layout is not ARGB8888's.
+bool layoutFits(const SDL_Surface* target) {
+  const SDL_PixelFormat* f = target ? target->format : nullptr;
+  return f && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+}
+
+template <class Span>
+bool forEachSpan(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const SDL_Rect& part,
+                 const Affine& m, double w, double h, Span span) {
+  if (!layoutFits(target)) return false;
+  if (picture.levels.empty() || w <= 0 || h <= 0 || part.w <= 0 || part.h <= 0) return true;
+  const Level* level = &picture.levels[0];
+  const bool whole = part.x == 0 && part.y == 0 && part.w == level->w && part.h == level->h;
+  double pixelsPerTexel = std::min(std::hypot(m.a, m.b) * w / part.w, std::hypot(m.c, m.d) * h / part.h);
+  for (std::size_t i = 1; whole && i < picture.levels.size() && 2 * pixelsPerTexel <= kMostPixelsPerTexel; ++i)
+    level = &picture.levels[i], pixelsPerTexel *= 2;
+  const SDL_Rect texels = whole ? SDL_Rect{0, 0, level->w, level->h} : part;
+  const Affine toTarget =
+      m * Affine::scale(w / texels.w, h / texels.h) * Affine::translate(-double(texels.x), -double(texels.y));
+  if (!toTarget.invertible()) return true;
+  const Affine toTexel = toTarget.inverse();
+
+  SDL_Rect shown;
+  const SDL_Rect all{0, 0, target->w, target->h};
+  if (!SDL_IntersectRect(&all, &clip, &shown)) return true;
+  const Bounds box = m.mapBox(0, 0, w, h);
+  const int x0 = std::max(shown.x, static_cast<int>(std::floor(box.xMin)));
+  const int x1 = std::min(shown.x + shown.w, static_cast<int>(std::ceil(box.xMax)));
+  const int y0 = std::max(shown.y, static_cast<int>(std::floor(box.yMin)));
+  const int y1 = std::min(shown.y + shown.h, static_cast<int>(std::ceil(box.yMax)));
+  // the texel under the centre of pixel (x, y) is (u0 + x du + y duDown, v0 + x dv + y dvDown),
+  // whatever the clip
+  auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kFixedOne)); };
+  const std::int64_t du = fixed(toTexel.a), dv = fixed(toTexel.b), duDown = fixed(toTexel.c), dvDown = fixed(toTexel.d);
+  const std::int64_t u0 = fixed(0.5 * (toTexel.a + toTexel.c) + toTexel.e);
+  const std::int64_t v0 = fixed(0.5 * (toTexel.b + toTexel.d) + toTexel.f);
+  const std::int64_t left = std::int64_t(texels.x) << kFixedBits, right = std::int64_t(texels.x + texels.w) << kFixedBits;
+  const std::int64_t top = std::int64_t(texels.y) << kFixedBits, bottom = std::int64_t(texels.y + texels.h) << kFixedBits;
+  for (int y = y0; y < y1; ++y) {
+    const std::int64_t u = u0 + y * duDown, v = v0 + y * dvDown;
+    std::int64_t from = x0, to = x1;
+    narrow(v, dv, top, bottom, from, to);
+    narrow(u, du, left, right, from, to);
+    if (from >= to) continue;
+    // along one texel row or column (upright, or turned a quarter): only its lit part
+    auto lit = [](std::pair<int, int> run) {
+      return std::pair<std::int64_t, std::int64_t>{std::int64_t(run.first) << kFixedBits,
+                                                   std::int64_t(run.second) << kFixedBits};
+    };
+    if (dv == 0) {
+      const auto [lo, hi] = lit(level->lit[static_cast<std::size_t>(v >> kFixedBits)]);
+      narrow(u, du, lo, hi, from, to);
+    } else if (du == 0) {
+      const auto [lo, hi] = lit(level->litColumns[static_cast<std::size_t>(u >> kFixedBits)]);
+      narrow(v, dv, lo, hi, from, to);
+    }
+    if (from >= to) continue;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + std::ptrdiff_t(y) * target->pitch);
+    span(row + from, to - from, *level, u + from * du, v + from * dv, du, dv);
+  }
+  return true;
+}
+
+// The tint times the opacity, per channel, in 256ths.
+Weights tintWeights(SDL_Color c) {
+  auto weight = [&](Uint8 v) { return (Uint32(v) * c.a * 256u + 65025u / 2) / 65025u; };
+  return {weight(c.r), weight(c.g), weight(c.b)};
+}
+
 }  // namespace
 
 std::shared_ptr<AddedPicture> AddedPicture::of(const void* pixels, int w, int h, int pitch) {
@@ -191,59 +308,22 @@ std::shared_ptr<AddedPicture> AddedPicture::of(SDL_Texture* texture) {
 
 bool addPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const Affine& m, double w,
                 double h, SDL_Color colour) {
-  const SDL_PixelFormat* f = target ? target->format : nullptr;
-  if (!f || f->BytesPerPixel != 4 || f->Rmask != 0x00FF0000u || f->Gmask != 0x0000FF00u || f->Bmask != 0x000000FFu)
-    return false;
-  auto weight = [&](Uint8 c) { return (Uint32(c) * colour.a * 256u + 65025u / 2) / 65025u; };
-  const Weights k{weight(colour.r), weight(colour.g), weight(colour.b)};
-  if (picture.levels.empty() || w <= 0 || h <= 0 || (k.r | k.g | k.b) == 0) return true;
+  const Weights k = tintWeights(colour);
+  const SDL_Rect whole{0, 0, picture.levels.empty() ? 0 : picture.levels[0].w, picture.levels.empty() ? 0 : picture.levels[0].h};
+  if ((k.r | k.g | k.b) == 0) return layoutFits(target);
+  return forEachSpan(target, clip, picture, whole, m, w, h,
+                     [&](Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
+                         std::int64_t dv) { addSpan(dst, n, l, u, v, du, dv, k); });
+}
 
-  const Level* level = &picture.levels[0];
-  double pixelsPerTexel = std::min(std::hypot(m.a, m.b) * w / level->w, std::hypot(m.c, m.d) * h / level->h);
-  for (std::size_t i = 1; i < picture.levels.size() && 2 * pixelsPerTexel <= kMostPixelsPerTexel; ++i)
-    level = &picture.levels[i], pixelsPerTexel *= 2;
-  const Affine toTarget = m * Affine::scale(w / level->w, h / level->h);
-  if (!toTarget.invertible()) return true;
-  const Affine toTexel = toTarget.inverse();
-
-  SDL_Rect shown;
-  const SDL_Rect all{0, 0, target->w, target->h};
-  if (!SDL_IntersectRect(&all, &clip, &shown)) return true;
-  const Bounds box = m.mapBox(0, 0, w, h);
-  const int x0 = std::max(shown.x, static_cast<int>(std::floor(box.xMin)));
-  const int x1 = std::min(shown.x + shown.w, static_cast<int>(std::ceil(box.xMax)));
-  const int y0 = std::max(shown.y, static_cast<int>(std::floor(box.yMin)));
-  const int y1 = std::min(shown.y + shown.h, static_cast<int>(std::ceil(box.yMax)));
-  // the texel under the centre of pixel (x, y) is (u0 + x du + y duDown, v0 + x dv + y dvDown),
-  // whatever the clip
-  auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kFixedOne)); };
-  const std::int64_t du = fixed(toTexel.a), dv = fixed(toTexel.b), duDown = fixed(toTexel.c), dvDown = fixed(toTexel.d);
-  const std::int64_t u0 = fixed(0.5 * (toTexel.a + toTexel.c) + toTexel.e);
-  const std::int64_t v0 = fixed(0.5 * (toTexel.b + toTexel.d) + toTexel.f);
-  const std::int64_t wide = std::int64_t(level->w) << kFixedBits, high = std::int64_t(level->h) << kFixedBits;
-  for (int y = y0; y < y1; ++y) {
-    const std::int64_t u = u0 + y * duDown, v = v0 + y * dvDown;
-    std::int64_t from = x0, to = x1;
-    narrow(v, dv, 0, high, from, to);
-    narrow(u, du, 0, wide, from, to);
-    if (from >= to) continue;
-    // along one texel row or column (upright, or turned a quarter): only its lit part
-    auto lit = [](std::pair<int, int> texels) {
-      return std::pair<std::int64_t, std::int64_t>{std::int64_t(texels.first) << kFixedBits,
-                                                   std::int64_t(texels.second) << kFixedBits};
-    };
-    if (dv == 0) {
-      const auto [lo, hi] = lit(level->lit[static_cast<std::size_t>(v >> kFixedBits)]);
-      narrow(u, du, lo, hi, from, to);
-    } else if (du == 0) {
-      const auto [lo, hi] = lit(level->litColumns[static_cast<std::size_t>(u >> kFixedBits)]);
-      narrow(v, dv, lo, hi, from, to);
-    }
-    if (from >= to) continue;
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + std::ptrdiff_t(y) * target->pitch);
-    addSpan(row + from, to - from, *level, u + from * du, v + from * dv, du, dv, k);
-  }
-  return true;
+bool blendPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const SDL_Rect& part,
+                  const Affine& m, double w, double h, SDL_Color colour) {
+  const Weights k = tintWeights(colour);
+  const Uint32 opacity = (Uint32(colour.a) * 256u + 127u) / 255u;
+  if (colour.a == 0) return layoutFits(target);
+  return forEachSpan(target, clip, picture, part, m, w, h,
+                     [&](Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
+                         std::int64_t dv) { blendSpan(dst, n, l, u, v, du, dv, k, opacity); });
 }
 
 }  // namespace eng

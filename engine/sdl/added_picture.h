@@ -16,8 +16,8 @@
 
 namespace eng {
 
-// A picture made ready to be added: premultiplied, its alpha byte cleared (an addition leaves
-// the target's alpha as it was), and halved again and again.
+// A picture made ready to be drawn straight into pixels: premultiplied (its alpha byte kept;
+// an addition leaves the target's alpha as it was), and halved again and again.
 struct AddedPicture {
   struct Level {
     int w = 0, h = 0;
@@ -40,5 +40,12 @@ struct AddedPicture {
 // ARGB8888 has them (the caller then has SDL draw it).
 bool addPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const Affine& m, double w,
                 double h, SDL_Color colour);
+
+// Lays `part` of `picture` (its own texels), laid over [0, w] x [0, h] and put on the target by
+// `m`, over `target`'s pixels within `clip`, tinted by `colour` and as see-through as its alpha
+// says, as SDL's software renderer blends a turned picture (within a level or two). Halved
+// copies serve only the whole picture. False as for addPicture.
+bool blendPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const SDL_Rect& part,
+                  const Affine& m, double w, double h, SDL_Color colour);
 
 }  // namespace eng

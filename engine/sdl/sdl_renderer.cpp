@@ -139,6 +139,22 @@ bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, doubl
   return surface && addPicture(surface, clip, *t.added, m, w, h, c);
 }
 
+// Lays a turned picture (the part `uv` of its texture, in fractions) straight over the own
+// surface's pixels: SDL's software renderer draws it as triangles, several times slower (every
+// card lies turned a little). False when SDL is to draw it, as it draws every upright one.
+bool SdlRenderer::blendStraight(const Texture& t, const Affine& m, double w, double h, const SDL_FRect& uv,
+                                SDL_Color c) {
+  if (!ownSurface_ || (m.b == 0 && m.c == 0)) return false;
+  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
+  SDL_Rect clip;
+  SDL_Surface* surface = t.added ? straightTarget(&clip) : nullptr;
+  if (!surface) return false;
+  const int x0 = static_cast<int>(std::lround(uv.x * t.w)), y0 = static_cast<int>(std::lround(uv.y * t.h));
+  const SDL_Rect part{x0, y0, static_cast<int>(std::lround((uv.x + uv.w) * t.w)) - x0,
+                      static_cast<int>(std::lround((uv.y + uv.h) * t.h)) - y0};
+  return blendPicture(surface, clip, *t.added, part, m, w, h, c);
+}
+
 void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
   if (pts.size() < 3) return;
   // fan around the centroid: every outline the engine draws is convex
@@ -371,7 +387,8 @@ void SdlRenderer::drawPicture(const DisplayObject& o, const Affine& m, SDL_Color
     auto& img = static_cast<const Image&>(o);
     if (!img.sheet()) {
       const Texture* t = pictures_.texture(img.path(), hue);
-      if (t && !(o.blend == Blend::Add && addStraight(*t, m, o.width(), o.height(), c)))
+      if (t && !(o.blend == Blend::Add && addStraight(*t, m, o.width(), o.height(), c)) &&
+          !(o.blend == Blend::Normal && blendStraight(*t, m, o.width(), o.height(), {0, 0, 1, 1}, c)))
         drawTexture(*t, m, o.width(), o.height(), 0, 0, 1, 1, c, o.blend);
       return;
     }
@@ -382,6 +399,8 @@ void SdlRenderer::drawPicture(const DisplayObject& o, const Affine& m, SDL_Color
   const Texture* t = f ? pictures_.texture(sheet->imageFile(), hue) : nullptr;
   if (!t) return;
   const double ku = 1.0 / sheet->contentWidth(), kv = 1.0 / sheet->contentHeight();
+  const SDL_FRect uv{float(f->x * ku), float(f->y * kv), float(f->width * ku), float(f->height * kv)};
+  if (o.blend == Blend::Normal && blendStraight(*t, m, o.width(), o.height(), uv, c)) return;
   drawTexture(*t, m, o.width(), o.height(), f->x * ku, f->y * kv, (f->x + f->width) * ku, (f->y + f->height) * kv, c,
               o.blend);
 }

@@ -73,6 +73,7 @@ class SdlRenderer {
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
   SDL_Surface* straightTarget(SDL_Rect* clip);
   bool addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c);
+  bool blendStraight(const Texture& t, const Affine& m, double w, double h, const SDL_FRect& uv, SDL_Color c);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
                    SDL_Color c, Blend blend);
   void drawText(const Text& t, const Affine& m, SDL_Color c);

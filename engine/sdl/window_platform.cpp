@@ -350,9 +350,12 @@ void WindowPlatform::present() {
 void WindowPlatform::waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end) {
   using Ms = std::chrono::duration<double, std::milli>;
   const Ms budget(kFrameMs);
-  const Ms spent = Clock::now() - frameStart;
   const bool moving = rt_->framesWanted() || forceRedraw_;
-  if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  // frames keep a steady beat: a wake-up that came late shortens the next wait, so the frames
+  // come 60 a second and not a little fewer; a frame later than a whole beat starts it anew
+  const auto beat = std::chrono::duration_cast<Clock::duration>(budget);
+  beat_ = frameStart < beat_ + beat ? beat_ + beat : frameStart + beat;
+  if (Clock::now() < beat_) std::this_thread::sleep_until(beat_);
   if (moving || polling) return;
   double waitMs = kStillWakeMs;
   if (std::optional<double> due = rt_->nextTimerDue()) waitMs = std::min(waitMs, *due - rt_->now());

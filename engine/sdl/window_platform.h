@@ -71,6 +71,7 @@ class WindowPlatform : public Platform {
   std::string placeFile_;
   std::string drawnScene_;  // the scene showing at the last drawn frame
   Clock::time_point lastFrame_;
+  Clock::time_point beat_;  // when the frame being drawn was due, while frames follow each other
   bool moving_ = true;         // the last frame moved something
   bool inputReached_ = false;  // the last frame's events reached the app
   std::function<void()> runLoop_;  // what runs before each frame of the browser's loop

@@ -178,6 +178,44 @@ TEST(AddedPicture, DrawsWithinAClipExactlyWhatTheWholeDrawsThere) {
     }
 }
 
+// A turned picture laid over (a card of a sheet: a part of its texture) as SDL's software
+// renderer blends it, within a level or two and where it samples a texel; the same pixels
+// within a clip as whole.
+TEST(AddedPicture, ABlendedTurnedPartLooksLikeSdlsAndIsTheSameWhenCut) {
+  constexpr int kSheet = 2 * kPictureSide;
+  std::vector<Uint32> sheet(kSheet * kPictureSide, 0xFF0000FFu);  // the left half blue, the right a glow
+  const std::vector<Uint32> light = glow(kPictureSide, kPictureSide);
+  for (int y = 0; y < kPictureSide; ++y)
+    for (int x = 0; x < kPictureSide; ++x) sheet[y * kSheet + kPictureSide + x] = light[y * kPictureSide + x];
+  const SDL_Color colour{255, 230, 200, 180};
+  const Affine m = Affine::translate(60, 2) * Affine::rotateDegrees(25) * Affine::scale(0.8, 0.8);
+  Surface bySdl, straight, cut;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl.s);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSheet, kPictureSide);
+  SDL_UpdateTexture(texture, nullptr, sheet.data(), kSheet * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const double side = kPictureSide;
+  const Point p[4] = {m.apply({0, 0}), m.apply({side, 0}), m.apply({side, side}), m.apply({0, side})};
+  const float uv[4][2] = {{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{float(p[i].x), float(p[i].y)}, colour, {uv[i][0], uv[i][1]}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, v, 4, idx, 6);
+  SDL_RenderFlush(renderer);
+  std::shared_ptr<AddedPicture> picture = AddedPicture::of(texture);
+  ASSERT_TRUE(picture);
+  const SDL_Rect part{kPictureSide, 0, kPictureSide, kPictureSide};
+  ASSERT_TRUE(blendPicture(straight.s, SDL_Rect{0, 0, kTargetW, kTargetH}, *picture, part, m, side, side, colour));
+  const Difference off = difference(bySdl, straight);
+  EXPECT_LE(off.most, 12) << off.pixels << " pixels differ";  // no blue from the sheet's other half
+  for (const SDL_Rect& clip : {SDL_Rect{0, 0, 70, 40}, SDL_Rect{70, 0, 50, 40}, SDL_Rect{0, 40, kTargetW, 50}})
+    ASSERT_TRUE(blendPicture(cut.s, clip, *picture, part, m, side, side, colour));
+  EXPECT_EQ(difference(straight, cut).pixels, 0);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+}
+
 TEST(AddedPicture, ATargetOfAnotherLayoutIsLeftToSdl) {
   const std::vector<Uint32> pixels = glow(8, 8);
   std::shared_ptr<AddedPicture> picture = AddedPicture::of(pixels.data(), 8, 8, 32);
