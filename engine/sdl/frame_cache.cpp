@@ -191,10 +191,21 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
   const std::size_t still = damage_.stillUnits();
   if (!targets_ || still <= kept) return kept;
   if (!underlay_ && !(underlay_ = makeTarget())) return kept;
-  SDL_SetRenderTarget(renderer_, underlay_);
+  // On a target that keeps its pixels and that the drawer draws on straight (a software
+  // window: added and turned pictures are drawn there by the drawer itself, faster, and not
+  // quite as SDL draws them into a texture), the underlay is drawn there and copied in, so that
+  // it holds what drawing its units on the target leaves; the frame is then drawn whole over it.
+  SDL_Surface* surface = keepsPixels_ ? drawer_.ownSurface() : nullptr;
+  SDL_SetRenderTarget(renderer_, surface ? nullptr : underlay_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (kept == 0) clearToBlack(SDL_Rect{0, 0, w_, h_});
+  else if (surface) SDL_RenderCopy(renderer_, underlay_, nullptr, nullptr);
   drawer_.drawUnits(stage, content, std::nullopt, kept, still, &damage_.units());
+  if (surface) {
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateTexture(underlay_, nullptr, surface->pixels, surface->pitch);
+    wholeFrame_ = true;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   const std::vector<ScreenDamage::Unit>& units = damage_.units();
   for (std::size_t i = kept; i < still; ++i) underlayUnits_.push_back({units[i].object, units[i].state});
@@ -224,6 +235,7 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (!boxes || still == lastStill_) {
     const std::size_t extended = extendUnderlay(stage, content, kept);
     if (extended != kept) boxes = redrawBoxes(content, kept = extended);
+    if (wholeFrame_) boxes.reset(), wholeFrame_ = false;
   }
   lastStill_ = still;
   // A target that keeps no pixels draws a small change into the kept frame (made whole first

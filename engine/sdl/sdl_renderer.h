@@ -37,6 +37,7 @@ class SdlRenderer {
   // its own): added pictures and see-through rectangles are then drawn straight into its pixels
   // (added_picture.h, blended_fill.h).
   void setOwnSurface(std::function<SDL_Surface*()> surface) { ownSurface_ = std::move(surface); }
+  SDL_Surface* ownSurface() const { return ownSurface_ ? ownSurface_() : nullptr; }
   // Makes textures now of the pictures read ahead, before their first draw.
   void uploadReadyPictures() { pictures_.uploadReady(); }
   // Clears to black and draws the tree; the caller presents or reads the

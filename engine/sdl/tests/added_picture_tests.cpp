@@ -227,8 +227,9 @@ TEST(AddedPicture, ATargetOfAnotherLayoutIsLeftToSdl) {
   EXPECT_FALSE(addPicture(nullptr, SDL_Rect{0, 0, 1, 1}, *picture, Affine{}, 8, 8, {255, 255, 255, 255}));
 }
 
-// Through the renderer and the frame cache: pictures added straight into the surface, moving,
-// growing and turning frame by frame over a backdrop, leave exactly a whole redraw's pixels.
+// Through the renderer and the frame cache: pictures added and laid straight into the surface,
+// moving, growing and turning frame by frame over a backdrop that now and then changes (the
+// underlay then made anew on the surface), leave exactly a whole redraw's pixels.
 TEST(AddedPicture, DrawnByTheRendererTheyLeaveAWholeRedrawsPixels) {
   struct Target {
     Surface surface;
@@ -245,6 +246,9 @@ TEST(AddedPicture, DrawnByTheRendererTheyLeaveAWholeRedrawsPixels) {
   auto backdrop = std::make_shared<Rect>(kTargetW, kTargetH);
   backdrop->fill = {0.1f, 0.3f, 0.15f, 1};
   stage->insert(backdrop);
+  auto card = std::make_shared<Image>("icons/plenwick-32.png", 40, 40);
+  card->x = 60, card->y = 45, card->rotation = 7;
+  stage->insert(card);
   std::vector<std::shared_ptr<Image>> sparks;
   for (int i = 0; i < 3; ++i) {
     auto spark = std::make_shared<Image>("gfx_particles/sparks1.png", 384, 384);
@@ -263,6 +267,8 @@ TEST(AddedPicture, DrawnByTheRendererTheyLeaveAWholeRedrawsPixels) {
       s.rotation = i == 1 ? 10.0 * frame : 0;
       s.alpha = 1 - 0.07 * frame;
     }
+    if (frame % 4 == 3) backdrop->fill = {0.1f, 0.3f, 0.15f + 0.05f * frame, 1};
+    if (frame % 5 == 4) card->rotation += 11, card->x += 3;
     cache.update(*stage, content);
     whole.drawer.draw(*stage, content);
     const Difference d = difference(cached.surface, whole.surface);
