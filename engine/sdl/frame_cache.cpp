@@ -194,7 +194,8 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
   // On a target that keeps its pixels and that the drawer draws on straight (a software
   // window: added and turned pictures are drawn there by the drawer itself, faster, and not
   // quite as SDL draws them into a texture), the underlay is drawn there and copied in, so that
-  // it holds what drawing its units on the target leaves; the frame is then drawn whole over it.
+  // it holds what drawing its units on the target leaves; the rest of the frame is then drawn
+  // over all of the target, and only what changed is shown anew.
   SDL_Surface* surface = keepsPixels_ ? drawer_.ownSurface() : nullptr;
   SDL_SetRenderTarget(renderer_, surface ? nullptr : underlay_);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -232,10 +233,12 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   const std::size_t still = damage_.stillUnits();
   std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
+  // an underlay made on the target: all of the target is drawn again, only the boxes shown anew
+  std::optional<Boxes> shownBoxes;
   if (!boxes || still == lastStill_) {
     const std::size_t extended = extendUnderlay(stage, content, kept);
     if (extended != kept) boxes = redrawBoxes(content, kept = extended);
-    if (wholeFrame_) boxes.reset(), wholeFrame_ = false;
+    if (wholeFrame_) shownBoxes = std::move(boxes), boxes.reset(), wholeFrame_ = false;
   }
   lastStill_ = still;
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
@@ -254,6 +257,7 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
     forget();  // neither the frame nor the underlay holds what the units say
     return Drawn::Stopped;
   }
+  if (!boxes) boxes = std::move(shownBoxes);
   if (!boxes) return Drawn::Whole;
   drawn_ = std::move(*boxes);
   return Drawn::Box;

@@ -77,7 +77,7 @@ class FrameCache {
   std::vector<KeptUnit> underlayUnits_;
   static constexpr std::size_t kNoUnits = static_cast<std::size_t>(-1);
   std::size_t lastStill_ = kNoUnits;  // the units below the change at the last frame drawn
-  bool wholeFrame_ = false;           // the underlay was made on the target: draw all of it anew
+  bool wholeFrame_ = false;           // the underlay was made on the target: draw all of it again
   Boxes drawn_;
 };
 
