@@ -130,13 +130,20 @@ SDL_Surface* SdlRenderer::straightTarget(SDL_Rect* clip) {
   return surface;
 }
 
+// The texture's pixels made ready to be drawn straight, made at its first such draw; null when
+// there is no own surface or they cannot be read.
+const AddedPicture* SdlRenderer::straightPicture(const Texture& t) {
+  if (!ownSurface_) return nullptr;
+  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
+  return t.added.get();
+}
+
 // Adds a whole picture straight into the own surface's pixels; false when SDL is to draw it.
 bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c) {
-  if (!ownSurface_) return false;
-  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
+  const AddedPicture* picture = straightPicture(t);
   SDL_Rect clip;
-  SDL_Surface* surface = t.added ? straightTarget(&clip) : nullptr;
-  return surface && addPicture(surface, clip, *t.added, m, w, h, c);
+  SDL_Surface* surface = picture ? straightTarget(&clip) : nullptr;
+  return surface && addPicture(surface, clip, *picture, m, w, h, c);
 }
 
 // Lays a turned picture (the part `uv` of its texture, in fractions) straight over the own
@@ -144,15 +151,14 @@ bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, doubl
 // card lies turned a little). False when SDL is to draw it, as it draws every upright one.
 bool SdlRenderer::blendStraight(const Texture& t, const Affine& m, double w, double h, const SDL_FRect& uv,
                                 SDL_Color c) {
-  if (!ownSurface_ || (m.b == 0 && m.c == 0)) return false;
-  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
+  const AddedPicture* picture = m.b == 0 && m.c == 0 ? nullptr : straightPicture(t);
   SDL_Rect clip;
-  SDL_Surface* surface = t.added ? straightTarget(&clip) : nullptr;
+  SDL_Surface* surface = picture ? straightTarget(&clip) : nullptr;
   if (!surface) return false;
   const int x0 = static_cast<int>(std::lround(uv.x * t.w)), y0 = static_cast<int>(std::lround(uv.y * t.h));
   const SDL_Rect part{x0, y0, static_cast<int>(std::lround((uv.x + uv.w) * t.w)) - x0,
                       static_cast<int>(std::lround((uv.y + uv.h) * t.h)) - y0};
-  return blendPicture(surface, clip, *t.added, part, m, w, h, c);
+  return blendPicture(surface, clip, *picture, part, m, w, h, c);
 }
 
 void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
@@ -426,9 +432,8 @@ void SdlRenderer::drawShape(const DisplayObject& o, const Affine& m, SDL_Color c
 
 // An upright rectangle is filled as one: as triangles, SDL's software renderer fills each into
 // a temporary surface the size of its box and blends that over the target (four allocations of
-// half a window a frame for a cover over the whole screen). The pixels whose centres lie inside
-// are filled as the triangles fill them (their corners cut to whole pixels). False when the
-// rectangle is turned.
+// half a window a frame for a cover over the whole screen). The pixels filled are those the
+// triangles fill (their corners cut to whole pixels). False when the rectangle is turned.
 bool SdlRenderer::fillUprightRect(const DisplayObject& o, const Affine& m, SDL_Color c) {
   if (m.b != 0 || m.c != 0) return false;
   const Bounds box = m.mapBox(0, 0, o.width(), o.height());

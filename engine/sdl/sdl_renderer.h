@@ -73,6 +73,7 @@ class SdlRenderer {
   // set).
   void drawMaskedChildren(const Group& g, const Affine& m, float alpha);
   SDL_Surface* straightTarget(SDL_Rect* clip);
+  const AddedPicture* straightPicture(const Texture& t);
   bool addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c);
   bool blendStraight(const Texture& t, const Affine& m, double w, double h, const SDL_FRect& uv, SDL_Color c);
   void drawTexture(const Texture& t, const Affine& m, double w, double h, double u0, double v0, double u1, double v1,
