@@ -30,7 +30,8 @@ Uint32 premultiplied(Uint32 p) {
   return out;
 }
 
-// The first and past-the-last texels that are not black along each row, and down each column.
+// The first and past-the-last texels that are not empty (all bytes 0) along each row, and down
+// each column.
 void findLit(Level& l) {
   auto at = [&](int x, int y) {
     return l.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(l.w) + static_cast<std::size_t>(x)];

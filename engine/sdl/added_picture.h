@@ -4,9 +4,10 @@
 // small it is drawn: the victory's fireworks, hundreds of large sparks over one another, cost it
 // over 100 ms a frame at 1920x1080. Here an added picture is drawn straight into the target's
 // pixels instead: from a premultiplied copy halved (box filtered) as often as its drawn size
-// lets it be, nearest texel, upright or turned, only the span of each row that is not black.
-// Each pixel takes its texel from where it lies alone, so a part drawn within a clip equals the
-// same part of the whole.
+// lets it be, nearest texel, upright or turned, only the span of each row that is not empty.
+// A turned picture laid over (a card lies turned a little) is drawn the same way, for the same
+// reason. Each pixel takes its texel from where it lies alone, so a part drawn within a clip
+// equals the same part of the whole.
 #include <SDL.h>
 
 #include <memory>
@@ -22,8 +23,8 @@ struct AddedPicture {
   struct Level {
     int w = 0, h = 0;
     std::vector<Uint32> pixels;  // ARGB8888, row after row
-    // per row, the first texel that is not black and the one past the last (equal: none); and
-    // the same per column
+    // per row, the first texel that is not empty (all bytes 0) and the one past the last
+    // (equal: none); and the same per column
     std::vector<std::pair<int, int>> lit, litColumns;
   };
   std::vector<Level> levels;  // levels[0] at the picture's own size, then each half the one before
