@@ -1,0 +1,34 @@
+#include "engine/sdl/window_presenter.h"
+
+namespace eng {
+
+namespace {
+bool drawsIntoWindowPixels(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+WindowPresenter::WindowPresenter(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& drawer)
+    : window_(window), renderer_(renderer), software_(drawsIntoWindowPixels(renderer)) {
+  // OpenGL's back buffer keeps its pixels only where it is never swapped
+  if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
+  frames_ = std::make_unique<FrameCache>(renderer_, drawer, software_ || subPresent_,
+                                         software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
+}
+
+// The software renderer's present would put the whole window surface on the screen: only the
+// boxes drawn need to reach it.
+bool WindowPresenter::present() {
+  const std::vector<SDL_Rect>& boxes = frames_->drawnBoxes();
+  if (software_ && !boxes.empty()) {
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return true;
+  }
+  if (subPresent_) return subPresent_->present(boxes);
+  frames_->present();
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+}  // namespace eng
