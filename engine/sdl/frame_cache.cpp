@@ -219,10 +219,10 @@ double FrameCache::boxesCost(const Boxes& boxes, const ContentArea& c, std::size
 
 // Drawing the units from `kept` to `still` into the underlay costs them drawn whole, once; it
 // saves, at each frame the change repeats, the difference between drawing the boxes over the
-// smaller underlay and over the larger one. A change that repeated for n frames is taken to go
-// on for n more, and for a few at least (a drag, a fade); an underlay that would not repay
-// itself by then is not drawn: a dragged card over a few units, or the clock's box, draws
-// them within its box at each frame for less than one whole table costs.
+// smaller underlay and over the larger one. An underlay that would not repay itself within half
+// a second of frames is not drawn: a dragged card over a few units, or the clock's box, draws
+// them within its box at each frame for less than a whole table costs, and a frame costs at most
+// a thirtieth of that more than it would over the larger underlay.
 bool FrameCache::underlayRepays(const Boxes& overKept, const Boxes& overStill, const ContentArea& c, std::size_t kept,
                                 std::size_t still) const {
   const std::vector<ScreenDamage::Unit>& units = damage_.units();
@@ -232,7 +232,7 @@ bool FrameCache::underlayRepays(const Boxes& overKept, const Boxes& overStill, c
     whole += double(unit.w) * unit.h;
   }
   const double saving = boxesCost(overKept, c, kept) - boxesCost(overStill, c, still);
-  return saving * std::max(kFramesToRepayAnUnderlay, double(repeats_)) >= whole;
+  return saving * kFramesToRepayAnUnderlay >= whole;
 }
 
 FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& content) {
@@ -256,10 +256,10 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   const std::size_t still = damage_.stillUnits();
   std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
-  repeats_ = still == lastStill_ ? repeats_ + 1 : 0;
+  const bool repeated = still == lastStill_;
   lastStill_ = still;
   std::optional<Boxes> overStill;
-  if (boxes && repeats_ > 0 && still > kept && targets_) overStill = redrawBoxes(content, still);
+  if (boxes && repeated && still > kept && targets_) overStill = redrawBoxes(content, still);
   if (!boxes || (overStill && underlayRepays(*boxes, *overStill, content, kept, still))) {
     const std::size_t extended = extendUnderlay(stage, content, kept);
     if (extended != kept) boxes = redrawBoxes(content, kept = extended);

@@ -80,9 +80,8 @@ class FrameCache {
   std::vector<KeptUnit> underlayUnits_;
   static constexpr std::size_t kNoUnits = static_cast<std::size_t>(-1);
   std::size_t lastStill_ = kNoUnits;  // the units below the change at the last frame drawn
-  std::size_t repeats_ = 0;           // the frames in a row before this one with the same still units
-  // The fewest frames a change that repeats is taken to go on for, when weighing an underlay.
-  static constexpr double kFramesToRepayAnUnderlay = 10;
+  // The frames an underlay drawn for a change that repeats is to repay itself within.
+  static constexpr double kFramesToRepayAnUnderlay = 30;
   Boxes drawn_;
 };
 
