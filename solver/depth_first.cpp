@@ -49,12 +49,14 @@ int moveWorth(const Board& board, const BoardMove& move) {
 
 }  // namespace
 
-DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits) : limits_(limits) {
+DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits, std::uint64_t seed, int spread)
+    : limits_(limits), random_(seed * 0x9E3779B97F4A7C15ull + 1), spread_(spread) {
   // most deals are won within this depth: no regrowing of the frames (a board each) on the way
   frames_.reserve(128);
   moves_.reserve(2048);
-  seen_.insert(fingerprintOf(root));
-  push(root, {});
+  ColumnPrints prints;
+  seen_.insert(fingerprintOf(root, prints));
+  push(root, {}, prints);
 }
 
 std::optional<Verdict> DepthFirst::run(std::size_t budget) {
@@ -71,7 +73,8 @@ std::optional<Verdict> DepthFirst::run(std::size_t budget) {
       Board child = frame.board;
       child.apply(move);
       child.autoplay();
-      if (!seen_.insert(fingerprintOf(child))) continue;
+      ColumnPrints prints;
+      if (!seen_.insert(fingerprintFrom(child, frame.board, frame.prints, prints))) continue;
       const StoredMove stored{move.card, move.dest, move.targetCard};
       if (child.isWon() || child.isSorted()) {
         for (std::size_t i = 1; i < frames_.size(); ++i) path_.push_back(frames_[i].via);
@@ -86,24 +89,34 @@ std::optional<Verdict> DepthFirst::run(std::size_t budget) {
         depthCut_ = true;
         continue;
       }
-      push(child, stored);
+      push(child, stored, prints);
     }
     return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
 }
 
-void DepthFirst::push(const Board& board, const StoredMove& via) {
+void DepthFirst::push(const Board& board, const StoredMove& via, const ColumnPrints& prints) {
   generateMoves(board, scratch_, limits_.takeFromFoundations);
   // Sort keys: the worth, highest first, then the generator's order, in one word each.
   ranked_.clear();
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
-    const auto rank = static_cast<std::uint32_t>(kWorthBias - moveWorth(board, scratch_[i]));
+    int worth = moveWorth(board, scratch_[i]);
+    if (spread_ > 0) worth += static_cast<int>(nextRandom() % static_cast<std::uint64_t>(spread_));
+    const auto rank = static_cast<std::uint32_t>(kWorthBias - worth);
     ranked_.push_back(rank << 16 | static_cast<std::uint32_t>(i));
   }
   std::sort(ranked_.begin(), ranked_.end());
   const auto begin = static_cast<std::uint32_t>(moves_.size());
   for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
-  frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
+  frames_.push_back({board, prints, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
   ++expanded_;
+}
+
+std::uint64_t DepthFirst::nextRandom() {
+  // xorshift: cheap, and the same seed gives the same order on every machine
+  random_ ^= random_ << 13;
+  random_ ^= random_ >> 7;
+  random_ ^= random_ << 17;
+  return random_;
 }
 
 bool DepthFirst::cancelRequested() const {

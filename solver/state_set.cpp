@@ -1,5 +1,6 @@
 #include "solver/state_set.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plenwick::solver::detail {
@@ -31,24 +32,14 @@ struct CardWords {
 
 const CardWords kWords;
 
-}  // namespace
-
-Fingerprint fingerprintOf(const Board& board) {
-  // A column's hash is the sum of its cards' words, each by height; the columns' hashes are
-  // mixed and added, and a sum does not care about the order of its terms. A cell holds a
-  // card as a column of one would, at a height no column reaches. The foundations follow
-  // from the rest.
+// A column's share is the sum of its cards' words, each by height, mixed; the shares of the
+// columns are added, and a sum does not care about the order of its terms. A cell holds a card
+// as a column of one would, at a height no column reaches. The foundations follow from the rest.
+Fingerprint finish(const Board& board, const ColumnPrints& prints) {
   Fingerprint print{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
   for (int c = 0; c < board.columns; ++c) {
-    const int n = board.length[c];
-    if (n == 0) continue;
-    std::uint64_t a = 0, b = 0;
-    for (int k = 0; k < n; ++k) {
-      a += kWords.high[k][board.column[c][k]];
-      b += kWords.low[k][board.column[c][k]];
-    }
-    print.high += mix(a);
-    print.low += mix(b);
+    print.high += prints.mixedHigh[c];
+    print.low += prints.mixedLow[c];
   }
   for (CardByte card : board.cell) {
     if (card == 0) continue;
@@ -57,6 +48,57 @@ Fingerprint fingerprintOf(const Board& board) {
   }
   if (print.high == 0 && print.low == 0) print.low = 1;
   return print;
+}
+
+void mixColumn(const Board& board, int c, ColumnPrints& prints) {
+  const bool empty = board.length[c] == 0;
+  prints.mixedHigh[c] = empty ? 0 : mix(prints.high[c]);
+  prints.mixedLow[c] = empty ? 0 : mix(prints.low[c]);
+}
+
+}  // namespace
+
+Fingerprint fingerprintOf(const Board& board) {
+  ColumnPrints prints;
+  return fingerprintOf(board, prints);
+}
+
+Fingerprint fingerprintOf(const Board& board, ColumnPrints& prints) {
+  for (int c = 0; c < board.columns; ++c) {
+    std::uint64_t a = 0, b = 0;
+    for (int k = 0; k < board.length[c]; ++k) {
+      a += kWords.high[k][board.column[c][k]];
+      b += kWords.low[k][board.column[c][k]];
+    }
+    prints.high[c] = a;
+    prints.low[c] = b;
+    mixColumn(board, c, prints);
+  }
+  return finish(board, prints);
+}
+
+Fingerprint fingerprintFrom(const Board& board, const Board& parent, const ColumnPrints& parentPrints,
+                            ColumnPrints& prints) {
+  prints = parentPrints;
+  for (int c = 0; c < board.columns; ++c) {
+    const int was = parent.length[c], now = board.length[c];
+    if (was == now && (now == 0 || board.column[c][now - 1] == parent.column[c][now - 1])) continue;
+    // the cards below the lower of the two heights stayed where they were
+    const int kept = std::min(was, now);
+    std::uint64_t a = prints.high[c], b = prints.low[c];
+    for (int k = kept; k < was; ++k) {
+      a -= kWords.high[k][parent.column[c][k]];
+      b -= kWords.low[k][parent.column[c][k]];
+    }
+    for (int k = kept; k < now; ++k) {
+      a += kWords.high[k][board.column[c][k]];
+      b += kWords.low[k][board.column[c][k]];
+    }
+    prints.high[c] = a;
+    prints.low[c] = b;
+    mixColumn(board, c, prints);
+  }
+  return finish(board, prints);
 }
 
 bool StateSet::insert(const Fingerprint& print) {
