@@ -93,7 +93,7 @@ std::optional<Verdict> BestFirst::expand(std::uint32_t current) {
   for (const BoardMove& move : moves_) {
     Board child = board;
     child.apply(move);
-    child.autoplay();
+    child.autoplayAfter(move);
     const Key key = child.key();
     const std::uint64_t hash = hashKey(key);
     if (table_.find(key, hash, nodes_) >= 0) continue;

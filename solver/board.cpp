@@ -136,6 +136,15 @@ int Board::autoplay(std::vector<CardByte>* sent) {
   return count;
 }
 
+int Board::autoplayAfter(const BoardMove& move) {
+  if (move.dest != Dest::foundation) {
+    if (move.fromKind != Where::column) return 0;
+    const CardByte uncovered = top(move.fromIndex);
+    if (uncovered == 0 || !canGoHome(uncovered) || !isSafeHome(uncovered, home)) return 0;
+  }
+  return autoplay();
+}
+
 Key Board::key() const {
   // Room for a whole column array past the key's end: each column is copied whole (a copy
   // of fixed length is cheaper than one of the column's), and what lies past its cards is

@@ -103,6 +103,9 @@ struct Board {
   // Sends safe cards home until none is left; returns how many went. `sent`, when given,
   // gets the cards in the order they went.
   int autoplay(std::vector<CardByte>* sent = nullptr);
+  // The same after `move` on a board that had none left to send: only a card sent home or a
+  // card uncovered can let another go (a card taken back off its foundation never can).
+  int autoplayAfter(const BoardMove& move);
 
   Key key() const;
   static Board fromKey(const Key& key, int columns, bool unlimitedMove);

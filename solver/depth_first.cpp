@@ -54,60 +54,70 @@ DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits, std::uint64
   // most deals are won within this depth: no regrowing of the frames (a board each) on the way
   frames_.reserve(128);
   moves_.reserve(2048);
-  ColumnPrints prints;
-  seen_.insert(fingerprintOf(root, prints));
-  push(root, {}, prints);
+  frames_.emplace_back();
+  frames_[0].board = root;
+  seen_.insert(fingerprintOf(root, frames_[0].prints));
+  open({});
 }
 
 std::optional<Verdict> DepthFirst::run(std::size_t budget) {
-    while (!frames_.empty()) {
-      Frame& frame = frames_.back();
-      if (frame.next == frame.end) {
-        moves_.resize(frame.begin);
-        frames_.pop_back();
-        continue;
-      }
-      // the cap counts every position stored; the next one might be new
-      if (stored() >= budget) return std::nullopt;
-      const BoardMove move = moves_[frame.next++];
-      Board child = frame.board;
-      child.apply(move);
-      child.autoplay();
-      ColumnPrints prints;
-      if (!seen_.insert(fingerprintFrom(child, frame.board, frame.prints, prints))) continue;
-      const StoredMove stored{move.card, move.dest, move.targetCard};
-      if (child.isWon() || child.isSorted()) {
-        for (std::size_t i = 1; i < frames_.size(); ++i) path_.push_back(frames_[i].via);
-        path_.push_back(stored);
-        return Verdict::winnable;
-      }
-      if (cancelRequested()) {
-        cancelled_ = true;
-        return Verdict::unknown;
-      }
-      if (frames_.size() >= kMaxDepth) {
-        depthCut_ = true;
-        continue;
-      }
-      push(child, stored, prints);
+  while (depth_ > 0) {
+    Frame& frame = frames_[depth_ - 1];
+    if (frame.next == frame.end) {
+      moves_.resize(frame.begin);
+      --depth_;
+      continue;
     }
-    return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
+    // the cap counts every position stored; the next one might be new
+    if (stored() >= budget) return std::nullopt;
+    const BoardMove move = moves_[frame.next++];
+    // the child is made in its frame's place: a frame is only made once per depth
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    const Frame& parent = frames_[depth_ - 1];
+    Frame& child = frames_[depth_];
+    child.board = parent.board;
+    child.board.apply(move);
+    child.board.autoplayAfter(move);
+    if (!seen_.insert(fingerprintFrom(child.board, parent.board, parent.prints, child.prints))) continue;
+    const StoredMove stored{move.card, move.dest, move.targetCard};
+    if (child.board.isWon() || child.board.isSorted()) {
+      for (std::size_t i = 1; i < depth_; ++i) path_.push_back(frames_[i].via);
+      path_.push_back(stored);
+      return Verdict::winnable;
+    }
+    if (cancelRequested()) {
+      cancelled_ = true;
+      return Verdict::unknown;
+    }
+    if (depth_ >= kMaxDepth) {
+      depthCut_ = true;
+      continue;
+    }
+    open(stored);
+  }
+  return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
 }
 
-void DepthFirst::push(const Board& board, const StoredMove& via, const ColumnPrints& prints) {
+void DepthFirst::open(const StoredMove& via) {
+  Frame& frame = frames_[depth_++];
+  const Board& board = frame.board;
   generateMoves(board, scratch_, limits_.takeFromFoundations);
-  // Sort keys: the worth, highest first, then the generator's order, in one word each.
+  // Sort keys: the worth, highest first, then the generator's order, in one word each; the
+  // lists are short, so an insertion sort.
   ranked_.clear();
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     int worth = moveWorth(board, scratch_[i]);
     if (spread_ > 0) worth += static_cast<int>(nextRandom() % static_cast<std::uint64_t>(spread_));
-    const auto rank = static_cast<std::uint32_t>(kWorthBias - worth);
-    ranked_.push_back(rank << 16 | static_cast<std::uint32_t>(i));
+    const auto key = static_cast<std::uint32_t>(kWorthBias - worth) << 16 | static_cast<std::uint32_t>(i);
+    std::size_t at = ranked_.size();
+    ranked_.push_back(key);
+    for (; at > 0 && ranked_[at - 1] > key; --at) ranked_[at] = ranked_[at - 1];
+    ranked_[at] = key;
   }
-  std::sort(ranked_.begin(), ranked_.end());
-  const auto begin = static_cast<std::uint32_t>(moves_.size());
+  frame.begin = frame.next = static_cast<std::uint32_t>(moves_.size());
   for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
-  frames_.push_back({board, prints, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
+  frame.end = static_cast<std::uint32_t>(moves_.size());
+  frame.via = via;
   ++expanded_;
 }
 
@@ -127,6 +137,7 @@ void DepthFirst::releaseMemory() {
   released_ += seen_.size();
   seen_ = StateSet();
   frames_ = {};
+  depth_ = 0;
   moves_ = {};
 }
 

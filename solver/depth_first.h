@@ -39,13 +39,15 @@ class DepthFirst {
     StoredMove via;
   };
 
-  void push(const Board& board, const StoredMove& via, const ColumnPrints& prints);
+  // Lists the moves of the board in the frame at depth_, best first, and goes down to it.
+  void open(const StoredMove& via);
   bool cancelRequested() const;
   std::uint64_t nextRandom();
 
   const SolveLimits& limits_;
   StateSet seen_;
-  std::vector<Frame> frames_;
+  std::vector<Frame> frames_;  // the line from the root: the first depth_ of them
+  std::size_t depth_ = 0;
   std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
   std::vector<BoardMove> scratch_;
   std::vector<std::uint32_t> ranked_;
