@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "solver/depth_first.h"
 
@@ -54,6 +55,7 @@ DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits, std::uint64
   // most deals are won within this depth: no regrowing of the frames (a board each) on the way
   frames_.reserve(128);
   moves_.reserve(2048);
+  ranks_.reserve(2048);
   frames_.emplace_back();
   frames_[0].board = root;
   seen_.insert(fingerprintOf(root, frames_[0].prints));
@@ -65,12 +67,13 @@ std::optional<Verdict> DepthFirst::run(std::size_t budget) {
     Frame& frame = frames_[depth_ - 1];
     if (frame.next == frame.end) {
       moves_.resize(frame.begin);
+      ranks_.resize(frame.begin);
       --depth_;
       continue;
     }
     // the cap counts every position stored; the next one might be new
     if (stored() >= budget) return std::nullopt;
-    const BoardMove move = moves_[frame.next++];
+    const BoardMove move = takeBest(frame);
     // the child is made in its frame's place: a frame is only made once per depth
     if (depth_ == frames_.size()) frames_.emplace_back();
     const Frame& parent = frames_[depth_ - 1];
@@ -102,23 +105,29 @@ void DepthFirst::open(const StoredMove& via) {
   Frame& frame = frames_[depth_++];
   const Board& board = frame.board;
   generateMoves(board, scratch_, limits_.takeFromFoundations);
-  // Sort keys: the worth, highest first, then the generator's order, in one word each; the
-  // lists are short, so an insertion sort.
-  ranked_.clear();
+  frame.begin = frame.next = static_cast<std::uint32_t>(moves_.size());
+  moves_.insert(moves_.end(), scratch_.begin(), scratch_.end());
+  frame.end = static_cast<std::uint32_t>(moves_.size());
+  // Rank: the worth, highest first, then the generator's order, in one word each.
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     int worth = moveWorth(board, scratch_[i]);
     if (spread_ > 0) worth += static_cast<int>(nextRandom() % static_cast<std::uint64_t>(spread_));
-    const auto key = static_cast<std::uint32_t>(kWorthBias - worth) << 16 | static_cast<std::uint32_t>(i);
-    std::size_t at = ranked_.size();
-    ranked_.push_back(key);
-    for (; at > 0 && ranked_[at - 1] > key; --at) ranked_[at] = ranked_[at - 1];
-    ranked_[at] = key;
+    ranks_.push_back(static_cast<std::uint32_t>(kWorthBias - worth) << 16 | static_cast<std::uint32_t>(i));
   }
-  frame.begin = frame.next = static_cast<std::uint32_t>(moves_.size());
-  for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
-  frame.end = static_cast<std::uint32_t>(moves_.size());
   frame.via = via;
   ++expanded_;
+}
+
+BoardMove DepthFirst::takeBest(Frame& frame) {
+  // Picked one at a time rather than all sorted at once: most frames on a winning line try
+  // only a few of their moves.
+  std::uint32_t best = frame.next;
+  for (std::uint32_t i = frame.next + 1; i < frame.end; ++i) {
+    if (ranks_[i] < ranks_[best]) best = i;
+  }
+  std::swap(moves_[best], moves_[frame.next]);
+  std::swap(ranks_[best], ranks_[frame.next]);
+  return moves_[frame.next++];
 }
 
 std::uint64_t DepthFirst::nextRandom() {
@@ -139,10 +148,12 @@ void DepthFirst::releaseMemory() {
   frames_ = {};
   depth_ = 0;
   moves_ = {};
+  ranks_ = {};
 }
 
 std::size_t DepthFirst::memoryBytes() const {
-  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove);
+  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove) +
+         ranks_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace plenwick::solver::detail

@@ -41,6 +41,8 @@ class DepthFirst {
 
   // Lists the moves of the board in the frame at depth_, best first, and goes down to it.
   void open(const StoredMove& via);
+  // The frame's best move not yet tried.
+  BoardMove takeBest(Frame& frame);
   bool cancelRequested() const;
   std::uint64_t nextRandom();
 
@@ -48,9 +50,9 @@ class DepthFirst {
   StateSet seen_;
   std::vector<Frame> frames_;  // the line from the root: the first depth_ of them
   std::size_t depth_ = 0;
-  std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
+  std::vector<BoardMove> moves_;  // the moves of every frame, those tried first in the order tried
+  std::vector<std::uint32_t> ranks_;  // each move's rank, lowest tried first
   std::vector<BoardMove> scratch_;
-  std::vector<std::uint32_t> ranked_;
   std::vector<StoredMove> path_;
   std::uint64_t random_ = 0;
   int spread_ = 0;
