@@ -16,9 +16,11 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
-// A random word for each card at each height in a column, two sets for the two halves.
+// A random word for each card at each height in a column, two sets for the two halves; and
+// each card's share in a cell (none for an empty one).
 struct CardWords {
   std::array<std::array<std::uint64_t, 53>, kMaxColumnCards> high{}, low{};
+  std::array<std::uint64_t, 53> cellHigh{}, cellLow{};
   CardWords() {
     std::uint64_t seed = 0x243F6A8885A308D3ull;
     for (int k = 0; k < kMaxColumnCards; ++k) {
@@ -26,6 +28,10 @@ struct CardWords {
         high[k][card] = mix(seed += 0x9E3779B97F4A7C15ull);
         low[k][card] = mix(seed += 0x9E3779B97F4A7C15ull);
       }
+    }
+    for (int card = 1; card <= 52; ++card) {
+      cellHigh[card] = mix(high[kMaxColumnCards - 1][card]);
+      cellLow[card] = mix(low[kMaxColumnCards - 1][card]);
     }
   }
 };
@@ -36,15 +42,10 @@ const CardWords kWords;
 // columns are added, and a sum does not care about the order of its terms. A cell holds a card
 // as a column of one would, at a height no column reaches. The foundations follow from the rest.
 Fingerprint finish(const Board& board, const ColumnPrints& prints) {
-  Fingerprint print{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
-  for (int c = 0; c < board.columns; ++c) {
-    print.high += prints.mixedHigh[c];
-    print.low += prints.mixedLow[c];
-  }
+  Fingerprint print{0x243F6A8885A308D3ull + prints.totalHigh, 0x13198A2E03707344ull + prints.totalLow};
   for (CardByte card : board.cell) {
-    if (card == 0) continue;
-    print.high += mix(kWords.high[kMaxColumnCards - 1][card]);
-    print.low += mix(kWords.low[kMaxColumnCards - 1][card]);
+    print.high += kWords.cellHigh[card];
+    print.low += kWords.cellLow[card];
   }
   if (print.high == 0 && print.low == 0) print.low = 1;
   return print;
@@ -52,8 +53,12 @@ Fingerprint finish(const Board& board, const ColumnPrints& prints) {
 
 void mixColumn(const Board& board, int c, ColumnPrints& prints) {
   const bool empty = board.length[c] == 0;
+  prints.totalHigh -= prints.mixedHigh[c];
+  prints.totalLow -= prints.mixedLow[c];
   prints.mixedHigh[c] = empty ? 0 : mix(prints.high[c]);
   prints.mixedLow[c] = empty ? 0 : mix(prints.low[c]);
+  prints.totalHigh += prints.mixedHigh[c];
+  prints.totalLow += prints.mixedLow[c];
 }
 
 }  // namespace
@@ -64,6 +69,7 @@ Fingerprint fingerprintOf(const Board& board) {
 }
 
 Fingerprint fingerprintOf(const Board& board, ColumnPrints& prints) {
+  prints = {};
   for (int c = 0; c < board.columns; ++c) {
     std::uint64_t a = 0, b = 0;
     for (int k = 0; k < board.length[c]; ++k) {

@@ -21,6 +21,7 @@ struct Fingerprint {
 struct ColumnPrints {
   std::array<std::uint64_t, kMaxColumns> high{}, low{};  // the sums of the cards' words
   std::array<std::uint64_t, kMaxColumns> mixedHigh{}, mixedLow{};
+  std::uint64_t totalHigh = 0, totalLow = 0;  // the mixed shares added up
 };
 
 Fingerprint fingerprintOf(const Board& board);
