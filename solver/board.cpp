@@ -38,14 +38,6 @@ int Board::moveLimit() const {
   return (emptyCells() + 1) << empties;
 }
 
-int Board::runLength(int c) const {
-  const int n = length[c];
-  if (n == 0) return 0;
-  int run = 1;
-  while (run < n && cardContinues(column[c][n - run], column[c][n - run - 1])) ++run;
-  return run;
-}
-
 bool Board::isWon() const {
   for (std::uint8_t count : home) {
     if (count != 13) return false;
