@@ -51,6 +51,20 @@ Fingerprint finish(const Board& board, const ColumnPrints& prints) {
   return print;
 }
 
+struct Words {
+  std::uint64_t high = 0, low = 0;
+};
+
+// The words of the column's cards from height `from` up to below `to`, added up.
+Words wordsOf(const Board& board, int c, int from, int to) {
+  Words words;
+  for (int k = from; k < to; ++k) {
+    words.high += kWords.high[k][board.column[c][k]];
+    words.low += kWords.low[k][board.column[c][k]];
+  }
+  return words;
+}
+
 void mixColumn(const Board& board, int c, ColumnPrints& prints) {
   const bool empty = board.length[c] == 0;
   prints.totalHigh -= prints.mixedHigh[c];
@@ -71,13 +85,9 @@ Fingerprint fingerprintOf(const Board& board) {
 Fingerprint fingerprintOf(const Board& board, ColumnPrints& prints) {
   prints = {};
   for (int c = 0; c < board.columns; ++c) {
-    std::uint64_t a = 0, b = 0;
-    for (int k = 0; k < board.length[c]; ++k) {
-      a += kWords.high[k][board.column[c][k]];
-      b += kWords.low[k][board.column[c][k]];
-    }
-    prints.high[c] = a;
-    prints.low[c] = b;
+    const Words words = wordsOf(board, c, 0, board.length[c]);
+    prints.high[c] = words.high;
+    prints.low[c] = words.low;
     mixColumn(board, c, prints);
   }
   return finish(board, prints);
@@ -91,17 +101,9 @@ Fingerprint fingerprintFrom(const Board& board, const Board& parent, const Colum
     if (was == now && (now == 0 || board.column[c][now - 1] == parent.column[c][now - 1])) continue;
     // the cards below the lower of the two heights stayed where they were
     const int kept = std::min(was, now);
-    std::uint64_t a = prints.high[c], b = prints.low[c];
-    for (int k = kept; k < was; ++k) {
-      a -= kWords.high[k][parent.column[c][k]];
-      b -= kWords.low[k][parent.column[c][k]];
-    }
-    for (int k = kept; k < now; ++k) {
-      a += kWords.high[k][board.column[c][k]];
-      b += kWords.low[k][board.column[c][k]];
-    }
-    prints.high[c] = a;
-    prints.low[c] = b;
+    const Words gone = wordsOf(parent, c, kept, was), added = wordsOf(board, c, kept, now);
+    prints.high[c] += added.high - gone.high;
+    prints.low[c] += added.low - gone.low;
     mixColumn(board, c, prints);
   }
   return finish(board, prints);
