@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/sdl/renderer_choice.h"
+
 namespace eng {
 
 namespace {
@@ -21,10 +23,7 @@ constexpr int kFarthestPixel = 1 << 14;
 
 }  // namespace
 
-FanFill::FanFill(SDL_Renderer* renderer) : renderer_(renderer) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+FanFill::FanFill(SDL_Renderer* renderer) : renderer_(renderer), software_(drawsInSoftware(renderer)) {}
 
 FanFill::~FanFill() {
   if (upload_) SDL_DestroyTexture(upload_);

@@ -1,16 +1,11 @@
 #include "engine/sdl/window_presenter.h"
 
+#include "engine/sdl/renderer_choice.h"
+
 namespace eng {
 
-namespace {
-bool drawsIntoWindowPixels(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-}  // namespace
-
 WindowPresenter::WindowPresenter(SDL_Window* window, SDL_Renderer* renderer, SdlRenderer& drawer)
-    : window_(window), renderer_(renderer), software_(drawsIntoWindowPixels(renderer)) {
+    : window_(window), renderer_(renderer), software_(drawsInSoftware(renderer)) {
   // OpenGL's back buffer keeps its pixels only where it is never swapped
   if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
   frames_ = std::make_unique<FrameCache>(renderer_, drawer, software_ || subPresent_,
