@@ -38,13 +38,13 @@ struct Connection {
   std::atomic<bool> handling{false};     // inside an endpoint: never cut
 };
 
-// The answers an endpoint gives later: each resumes its suspended connection, and stop() waits
-// for those still owed, so none resumes a connection of a stopped daemon.
+// The answers endpoints still owe: each resumes its suspended connection, and stop() waits for
+// all of them, so none resumes a connection of a stopped daemon. Counted without a lock, which
+// every request would take.
 struct Replies {
-  std::mutex mutex;
+  std::atomic<int> owed = 0;
+  std::mutex mutex;  // for stop() to wait on
   std::condition_variable settled;
-  int owed = 0;
-  bool open = true;
 };
 
 // What one endpoint answered, waited for while its connection is suspended.
@@ -72,10 +72,11 @@ Reply replyTo(std::shared_ptr<Outcome> outcome, std::shared_ptr<Replies> replies
       outcome->answer = std::move(a);
       suspended = outcome->suspended;
     }
-    std::lock_guard lock(replies->mutex);
-    if (suspended && replies->open) MHD_resume_connection(suspended);
-    --replies->owed;
-    replies->settled.notify_all();
+    if (suspended) MHD_resume_connection(suspended);
+    if (--replies->owed == 0) {
+      std::lock_guard lock(replies->mutex);
+      replies->settled.notify_all();
+    }
   };
 }
 
@@ -177,10 +178,7 @@ struct HttpListener::State {
   MHD_Result runEndpoint(MHD_Connection* c, Pending& p) {
     if (Connection* conn = connectionOf(c)) conn->handling = true;
     p.outcome = std::make_shared<Outcome>();
-    {
-      std::lock_guard lock(replies->mutex);
-      ++replies->owed;
-    }
+    ++replies->owed;
     Reply reply = replyTo(p.outcome, replies);
     try {
       if (p.request.method == "OPTIONS") reply(preflight(p.request));
@@ -362,10 +360,9 @@ void HttpListener::stop() {
   s.stopping.notify_all();
   if (s.sweeper.joinable()) s.sweeper.join();
   {
-    // answers still owed resume their connections first; one that never comes resumes nothing
+    // the answers still owed resume their connections first (every store call answers)
     std::unique_lock lock(s.replies->mutex);
-    s.replies->settled.wait_for(lock, std::chrono::seconds(30), [&s] { return s.replies->owed == 0; });
-    s.replies->open = false;
+    s.replies->settled.wait(lock, [&s] { return s.replies->owed == 0; });
   }
   if (s.daemon) {
     MHD_stop_daemon(s.daemon);  // closes the listening socket too

@@ -3,7 +3,6 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <tuple>
@@ -56,12 +55,11 @@ constexpr PgStatement mergeCards{
 
 // Lanes a kind: each a thread that runs one batch at a time on a connection of the pool. Calls
 // that come while every lane is busy go together into the next batch, one round trip and one
-// commit for many; fewer lanes make larger batches and less work for the database.
-int lanesFor(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v ? std::atoi(v) : fallback;
-}
-const int readLanes = lanesFor("PLENWICK_PG_READ_LANES", 4), writeLanes = lanesFor("PLENWICK_PG_WRITE_LANES", 8);
+// commit for many. Fewer lanes make larger batches and less work for the database: on a loaded
+// machine 2 read lanes answered more checkUser and one-player syncs than 4 and twice as many as
+// 16; writes wait for their commit's disk flush, and 8 lanes gave a new player's sync more than
+// 2 or 4 did.
+constexpr int readLanes = 2, writeLanes = 8;
 constexpr std::size_t readBatch = 256, writeBatch = 64;
 
 std::string now() { return std::to_string(std::time(nullptr)); }
