@@ -43,6 +43,7 @@ struct Connection {
 // every request would take.
 struct Replies {
   std::atomic<int> owed = 0;
+  std::atomic<bool> closing = false;  // stop() waits: a request that comes now is refused at once
   std::mutex mutex;  // for stop() to wait on
   std::condition_variable settled;
 };
@@ -166,7 +167,7 @@ struct HttpListener::State {
     if (p->tooLarge) {
       return answer(c, req, {413, "error", "body longer than " + std::to_string(limits.maxBodyBytes) + " bytes"});
     }
-    if (p->outcome) return answerLater(c, *p);  // resumed: the endpoint has answered
+    if (p->outcome) return sendOutcome(c, *p);  // resumed: the endpoint has answered
     req.body = std::move(p->body);
     MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, collectValue, &req.query);
     MHD_get_connection_values(c, MHD_HEADER_KIND, collectValue, &req.headers);
@@ -181,7 +182,8 @@ struct HttpListener::State {
     ++replies->owed;
     Reply reply = replyTo(p.outcome, replies);
     try {
-      if (p.request.method == "OPTIONS") reply(preflight(p.request));
+      if (replies->closing) reply({503, "error", "the service is stopping"});
+      else if (p.request.method == "OPTIONS") reply(preflight(p.request));
       else route(p.request, reply);
     } catch (const std::exception& e) {
       reply({500, "error", e.what()});
@@ -189,7 +191,7 @@ struct HttpListener::State {
     std::unique_lock lock(p.outcome->mutex);
     if (p.outcome->answer) {
       lock.unlock();
-      return answerLater(c, p);
+      return sendOutcome(c, p);
     }
     // the answer comes from another thread: the loop serves other connections meanwhile
     MHD_suspend_connection(c);
@@ -201,8 +203,8 @@ struct HttpListener::State {
     return static_cast<Connection*>(MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
   }
 
-  // Sends the endpoint's answer; the connection's deadline starts again.
-  MHD_Result answerLater(MHD_Connection* c, Pending& p) {
+  // Sends the endpoint's answer, given at once or later; the connection's deadline starts again.
+  MHD_Result sendOutcome(MHD_Connection* c, Pending& p) {
     Answer a;
     {
       std::lock_guard lock(p.outcome->mutex);
@@ -348,6 +350,7 @@ void HttpListener::start() {
       MHD_OPTION_NOTIFY_CONNECTION, &onConnection, &s, MHD_OPTION_END);
   if (!s.daemon) throw std::runtime_error("cannot serve the " + s.name + " listener");
   s.stop = false;
+  s.replies->closing = false;
   s.sweeper = std::thread([&s] { s.sweep(); });
 }
 
@@ -361,6 +364,7 @@ void HttpListener::stop() {
   if (s.sweeper.joinable()) s.sweeper.join();
   {
     // the answers still owed resume their connections first (every store call answers)
+    s.replies->closing = true;
     std::unique_lock lock(s.replies->mutex);
     s.replies->settled.wait(lock, [&s] { return s.replies->owed == 0; });
   }
