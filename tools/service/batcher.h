@@ -27,7 +27,7 @@ class Batcher {
  public:
   // One Out for each In, in the same order; a failure throws.
   using Run = std::function<std::vector<Out>(const std::vector<const In*>&)>;
-  // A call's answer, or the text of the exception its run threw.
+  // A call's answer, or the text of the exception its run threw; runs on a lane and must not throw.
   using Done = std::function<void(plenwick::Result<Out>)>;
 
   Batcher(int lanes, std::size_t maxBatch, Run run)

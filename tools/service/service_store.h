@@ -62,18 +62,20 @@ struct CollectionMerge {
 };
 
 // Where a call that answers later sends its outcome: the value, or the store fault's text. It
-// may be called on any thread, before the call returns or after.
+// may be called on any thread, before the call returns or after, and must not throw.
 template <class T>
 using Then = std::function<void(plenwick::Result<T>)>;
 
 // Runs a blocking store call and hands its outcome to then.
 template <class Call, class T>
 void answerNow(Call call, const Then<T>& then) {
+  std::optional<plenwick::Result<T>> outcome;
   try {
-    then(plenwick::Result<T>::success(call()));
+    outcome.emplace(plenwick::Result<T>::success(call()));
   } catch (const StoreError& e) {
-    then(plenwick::Result<T>::failure(e.what()));
+    outcome.emplace(plenwick::Result<T>::failure(e.what()));
   }
+  then(std::move(*outcome));
 }
 
 class ServiceStore {
