@@ -33,7 +33,8 @@ struct ServiceRequest {
 };
 
 // Answers through its Reply, at once or later from another thread: the connection waits
-// without holding its event loop.
+// without holding its event loop. The request lives until the endpoint returns: what the answer
+// needs later is copied.
 using Endpoint = std::function<void(const ServiceRequest&, Reply)>;
 // An endpoint that answers at once.
 Endpoint atOnce(std::function<Answer(const ServiceRequest&)> answer);
