@@ -214,6 +214,36 @@ TEST_F(GameScreen, AResizedWindowLaysTheTableOutForItsNewSize) {
   }
 }
 
+// A move-limit warning on its way when the window takes another size goes on from where a
+// warning raised at the new size would be: centred, rising from the new bottom.
+TEST_F(GameScreen, AWarningOnItsWayFollowsAResizedWindow) {
+  SavedTable t;
+  t.stack[0] = {"312", "111"};  // a run of two with a move limit of 1
+  t.stack[1] = {"412"}, t.stack[2] = {"212"};
+  t.stack[3] = {"11"}, t.stack[4] = {"31"}, t.stack[5] = {"41"}, t.stack[6] = {"26"};
+  t.stash[4] = {"22"}, t.stash[5] = {"23"}, t.stash[6] = {"24"}, t.stash[7] = {"25"};
+  auto warnAt = [&](const std::string& size, const std::string& resize) {
+    freshRun();
+    resume(t, {"--size", size});
+    const eng::Point c3 = columnSpot(3);
+    dragTo("312", c3.x, c3.y, /*settle=*/false);
+    game->wait(100);
+    if (!resize.empty()) game->send(resize);
+    game->wait(150);
+    return table()["warnPlace"];
+  };
+  for (const char* to : {"1024x768", "1080x1920", "900x1200"}) {
+    const nlohmann::json built = warnAt(to, "");
+    ASSERT_FALSE(built.is_null()) << to << ": the warning shows";
+    std::string command = "resize " + std::string(to);
+    command[command.find('x')] = ' ';
+    const nlohmann::json moved = warnAt("768x1024", command);
+    ASSERT_FALSE(moved.is_null()) << to;
+    EXPECT_NEAR(moved["x"].get<double>(), built["x"].get<double>(), 1e-6) << "768x1024 -> " << to;
+    EXPECT_NEAR(moved["y"].get<double>(), built["y"].get<double>(), 1e-6) << "768x1024 -> " << to;
+  }
+}
+
 // A restarted deal comes back with the clock it had at its fan-out, past the restart's two
 // seconds at once; the rest of a run of fast presses must not restart it again.
 TEST_F(GameScreen, ARunOfFastPressesOnRestartRestartsOnce) {

@@ -225,6 +225,7 @@ void GameScene::onOrientationChangeGame() {
   if (app_.screen.W == laidOutW_ && app_.screen.H == laidOutH_) return;
   victory_->recentre();
   assist_->clearHint();
+  warning_->fitScreen();
   table_->setGrid(calculateGrid(), app_.screen.W, app_.screen.H);
   buildControls();
   realignCards(true);

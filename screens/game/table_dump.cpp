@@ -66,6 +66,7 @@ eng::DumpValue dumpTable(const TableDumpSources& s) {
   j.set("handsFree", s.drag.dragging() ? 0 : 1)
       .set("warnActive", s.warning.active() ? 1 : 0)
       .set("warnShown", s.warning.shown())
+      .set("warnPlace", s.warning.dumpPlace())
       .set("shadow", s.drag.dumpShadow())
       .set("fireworksActive", s.session.fireworksActive() ? 1 : 0)
       .set("columns", s.session.options().columns)

@@ -31,6 +31,8 @@ void WarningPanel::show(const model::MoveCapacity& capacity) {
 
 void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   const auto& look = tuning::kWarningPanel;
+  builtW_ = app_.screen.W;
+  builtH_ = app_.screen.H;
   const double panelY = app_.screen.H + look.belowScreen;
   auto image = app_.tamberlo->display().newImageRect(panel_.get(), "images/notification.png", look.width, look.height);
   image->x = app_.screen.W / 2;
@@ -55,6 +57,23 @@ void WarningPanel::build(const model::MoveCapacity& capacity, int limit) {
   const eng::Bounds b = block->childrenBox();
   block->x = app_.screen.W / 2 - (b.xMin + b.xMax) / 2;
   block->y = panelY - (b.yMin + b.yMax) / 2;
+}
+
+void WarningPanel::fitScreen() {
+  if (!panel_ || panel_->isRemoved()) return;
+  const double dx = (app_.screen.W - builtW_) / 2, dy = app_.screen.H - builtH_;
+  for (const eng::ObjectPtr& part : panel_->children()) {
+    part->x += dx;
+    part->y += dy;
+  }
+  builtW_ = app_.screen.W;
+  builtH_ = app_.screen.H;
+}
+
+eng::DumpValue WarningPanel::dumpPlace() const {
+  if (!shown()) return nullptr;
+  const eng::ObjectPtr& image = panel_->children().front();
+  return eng::DumpValue::object().set("x", panel_->x + image->x).set("y", panel_->y + image->y);
 }
 
 }  // namespace plenwick

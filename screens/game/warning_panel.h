@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/display.h"
+#include "engine/core/dump_value.h"
 #include "model/move_rules.h"
 #include "context/app_context.h"
 
@@ -19,6 +20,10 @@ class WarningPanel {
 
   bool active() const { return active_; }  // within the second after a warning
   bool shown() const { return panel_ && !panel_->isRemoved() && panel_->alpha > 0; }
+  // The screen took another size: a panel on its way stays centred and rises from the new bottom.
+  void fitScreen();
+  // Where the panel's picture is centred on the screen now, or null while none shows.
+  eng::DumpValue dumpPlace() const;
 
  private:
   void build(const model::MoveCapacity& capacity, int limit);
@@ -26,6 +31,7 @@ class WarningPanel {
   AppContext& app_;
   eng::Group& layer_;
   std::shared_ptr<eng::Group> panel_;
+  double builtW_ = 0, builtH_ = 0;  // the screen the panel's parts were placed for
   bool active_ = false;
 };
 
