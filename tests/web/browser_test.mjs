@@ -1,8 +1,9 @@
 // The web build played in Debian's Chromium, headless, over the DevTools protocol, with a phone's
-// viewport and touch: the intro and the menu, a deal, a drag and a double tap by touch, the
-// table after a reload and after turning the phone, a page closed right after a move, a second
-// tab, a dead service and a bad command, the card pictures arriving after the table, and a game
-// won. The table is compared with the desktop binary's for the same deal and moves.
+// viewport and touch: the intro and the menu, a deal, sound from the first touch, a drag and a
+// double tap by touch, the table after a reload and after turning the phone, a page closed right
+// after a move, a second tab, a dead service and a bad command, the card pictures arriving after
+// the table, and a game won. The table is compared with the desktop binary's for the same deal
+// and moves.
 //   node browser_test.mjs SOURCE_DIR SITE_DIR DESKTOP_BINARY OUT_DIR   (tests/web/run runs it)
 import assert from "node:assert/strict";
 import {spawn, spawnSync} from "node:child_process";
