@@ -245,8 +245,11 @@ try {
 
   await step("sound starts at the first touch", async () => {
     assert.equal(soundBeforeTouch, "none", "no sound before the player touched the page");
-    await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
-                               window.Module.SDL2.audioContext.state === "running", {timeout: kStepMs});
+    // the context runs, and SDL's device feeds it (the mixer's output node is made when it opens)
+    await page.waitForFunction(() => {
+      const sdl = window.Module.SDL2;
+      return sdl && sdl.audioContext && sdl.audioContext.state === "running" && sdl.audio && sdl.audio.scriptProcessorNode;
+    }, {timeout: kStepMs});
   });
 
   await step("a card dragged by touch to a free cell moves there", async () => {
