@@ -15,6 +15,14 @@ find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# A case's time limit. Under the sanitizers a game scenario runs several times slower, and a
+# loaded machine slows it again: the longest took 92 s at load 25 and ran past 300 s at load 80.
+if(PLENWICK_SANITIZE)
+  set(PLENWICK_TEST_TIMEOUT 900)
+else()
+  set(PLENWICK_TEST_TIMEOUT 300)
+endif()
+
 function(plenwick_test name)
   cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -30,5 +38,5 @@ function(plenwick_test name)
   if(NOT "app" IN_LIST PLENWICK_SKIP)
     target_compile_definitions(${name} PRIVATE PLENWICK_BINARY="$<TARGET_FILE:plenwick>")
   endif()
-  gtest_discover_tests(${name} TEST_PREFIX "${T_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} TEST_PREFIX "${T_PREFIX}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PLENWICK_TEST_TIMEOUT})
 endfunction()

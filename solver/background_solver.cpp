@@ -62,6 +62,9 @@ void BackgroundSolver::cancel() {
 
 std::optional<BackgroundAnswer> BackgroundSolver::poll() {
   std::unique_lock lock(mutex_, std::try_to_lock);
+  // A worker that is no longer busy holds the lock only on its way back to sleep, its answer
+  // handed in: that short moment is waited for, so that the answer is never a frame late.
+  if (!lock.owns_lock() && !busy_) lock.lock();
   if (!lock.owns_lock() || answers_.empty()) return std::nullopt;
   BackgroundAnswer answer = std::move(answers_.front());
   answers_.pop_front();

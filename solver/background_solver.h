@@ -44,7 +44,7 @@ class BackgroundSolver {
   // Drops the waiting job, cancels the running one and forgets the answers not yet polled.
   void cancel();
 
-  // The oldest answer not yet collected, or nothing (also while the worker is handing one in).
+  // The oldest answer not yet collected, or nothing (also while a busy worker is handing one in).
   std::optional<BackgroundAnswer> poll();
   // Whether a job is waiting or running.
   bool busy() const { return busy_.load(); }

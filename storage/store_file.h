@@ -48,8 +48,13 @@ class StoreFile {
   StoreFile& operator=(const StoreFile&) = delete;
 
   // The connection in use: the file, or its stand-in in memory. The reference stays valid when
-  // the store moves into memory.
-  eng::Database& db() { return db_; }
+  // the store moves into memory. While changes wait for the lock, each use first tries (without
+  // waiting) to write them, so that reads go back to the file as soon as it is let go: the
+  // holder may have changed it meanwhile (the game's own worker swaps in a synced collection).
+  eng::Database& db() {
+    if (waiting_) (void)flush();
+    return db_;
+  }
 
   // Runs a statement that changes the store; true when the change is in the file. When the
   // file is locked, the change is kept (and read back) until it can be written; when the file

@@ -33,9 +33,10 @@ TEST(Announcements, ShownOnceOverTheFirstMenuAndNotInTheRunWhoseAnswerCameLate) 
   publish(service, "--button Join --ios-link https://example.org/ios --android-link https://example.org/android");
   Install install;
   {
-    // the service holds every answer until the menu has appeared
-    auto game = install.start(service.mainUrl(), service.mainUrl(), {"--size", "768x1024"});
+    // the service holds every answer until the menu has appeared (held from before the start: a
+    // loaded machine may leave the test a while between starting the game and its next step)
     service.pause();
+    auto game = install.start(service.mainUrl(), service.mainUrl(), {"--size", "768x1024"});
     game->send("wait 7500");
     service.resume();
     game->send("settle");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/net/tests/loopback_server.h"
 #include "modules/online/service_request.h"
@@ -103,14 +104,21 @@ TEST(OnlineFaults, ACheckUserAnswerThatIsNoNumberDropsTheId) {
 }
 
 TEST(OnlineFaults, ASlowServiceHoldsNoFrameAndItsLateAnswerStillCounts) {
-  CannedServer slow(200, "57", std::chrono::seconds(10));
+  CannedServer slow(200, "57", CannedServer::Answers::heldUntilReleased);
   KnownInstall known;
   auto game = known.install.start(slow.url(), slow.url(), {"--platform", "ios"});
+  // the first request goes out once the probe's answer is in, which takes real time; the frames
+  // run on meanwhile (the real-time pause between them only spares the processor)
+  for (int i = 0; i < 6000 && slow.seen().empty(); ++i) {
+    game->send("wait 50");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(slow.seen().empty());
   playOn(*game);
   // the virtual clock ran past the intro while every request was still held by the service
   EXPECT_EQ(slow.answered(), 0);
-  EXPECT_FALSE(slow.seen().empty());
-  for (int i = 0; i < 4 && slow.answered() < static_cast<int>(slow.seen().size()); ++i) game->send("settle");
+  slow.release();
+  for (int i = 0; i < 100 && slow.answered() < static_cast<int>(slow.seen().size()); ++i) game->send("settle");
   game->send("settle");
   game->finish();
   ASSERT_GT(slow.answered(), 0);

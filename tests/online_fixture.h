@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
@@ -64,6 +65,7 @@ class ServiceProcess {
   ~ServiceProcess() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
+      kill(pid_, SIGCONT);  // a service a failed test left paused takes its SIGTERM only once it runs
       waitpid(pid_, nullptr, 0);
     }
     if (!::testing::Test::HasFailure()) fs::remove_all(dir_);
@@ -73,7 +75,14 @@ class ServiceProcess {
 
   const std::string& mainUrl() const { return main_; }
   // Holds the service still (SIGSTOP) and lets it go on: its answers come late meanwhile.
-  void pause() const { kill(pid_, SIGSTOP); }
+  // A stop reaches a process's threads only as each next runs: on a loaded machine one of them
+  // can still answer a request after kill() returns, so pause waits until every thread is held.
+  void pause() const {
+    kill(pid_, SIGSTOP);
+    int status = 0;
+    while (waitpid(pid_, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+  }
   void resume() const { kill(pid_, SIGCONT); }
   const std::string& syncUrl() const { return sync_; }
   // The output of `plenwick-service admin <store> <command>`.

@@ -14,7 +14,9 @@ namespace eng {
 namespace {
 
 constexpr double kTapGapMs = 150;   // between the taps of one tap command: a finger needs a moment
-constexpr double kSettleMs = 5000;  // the longest settle waits for the network
+// The longest settle waits: past a request's own 30 s limit, so that on a loaded machine it ends
+// with the work done rather than with the work still out; it only guards against a hang.
+constexpr double kSettleMs = 60000;
 
 // A number within [lo, hi]; with `whole`, also without a fraction.
 bool numberIn(const std::string& s, double lo, double hi, double* out, bool whole = false) {

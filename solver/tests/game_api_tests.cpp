@@ -190,6 +190,21 @@ TEST(BackgroundSolver, CancelDropsTheAnswerAndFreesTheWorker) {
   EXPECT_FALSE(background.poll().has_value());
 }
 
+// A worker that is no longer busy has its answer ready: the first poll after it takes it (the
+// automation's settle waits for busy() to end and then runs one frame).
+TEST(BackgroundSolver, OnceNotBusyTheNextPollHasTheAnswer) {
+  BackgroundSolver background;
+  const Position position{dealtTable(1, 8), 8, false};
+  int missed = 0;
+  for (int question = 0; question < 300; ++question) {
+    background.check(position);
+    while (background.busy()) {
+    }
+    if (!background.poll().has_value()) ++missed;
+  }
+  EXPECT_EQ(missed, 0) << "of 300 questions";
+}
+
 TEST(BackgroundSolver, FindsTheSameDealAsTheFinder) {
   model::DealRandom random(9), direct(9);
   const std::vector<int> deck = shuffledDeck(random);

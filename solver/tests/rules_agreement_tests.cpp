@@ -70,12 +70,24 @@ TEST(RulesAgreement, GeneratedMovesMatchTheModelOnSparseTables) {
   }
 }
 
-TEST(RulesAgreement, VerdictsMatchAPlainSearchOfEveryModelMove) {
+// The plain search is slow (under the sanitizers minutes for all the rounds): the rounds run in
+// shards, each a test of its own, so that they run side by side. Each shard draws the tables of
+// every round before its own, so together they check the very tables one run of all would.
+constexpr int kVerdictRounds = 300, kVerdictShards = 6;
+
+class RulesAgreementVerdicts : public ::testing::TestWithParam<int> {
+ protected:
+  int firstRound() const { return GetParam() * kVerdictRounds / kVerdictShards; }
+  int endRound() const { return (GetParam() + 1) * kVerdictRounds / kVerdictShards; }
+};
+
+TEST_P(RulesAgreementVerdicts, MatchAPlainSearchOfEveryModelMove) {
   std::mt19937 random(99);
   std::set<bool> verdictsSeen;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < endRound(); ++round) {
     // Tight tables (cells full, low cards buried) hold losses and keep the plain search small.
     const Position position = smallPosition(5, 12 + round % 17, 4, round % 3 != 0, random);
+    if (round < firstRound()) continue;
     const std::optional<bool> winnable = bruteForceWinnable(position, 20000);
     if (!winnable) continue;
     SCOPED_TRACE("round " + std::to_string(round));
@@ -90,6 +102,12 @@ TEST(RulesAgreement, VerdictsMatchAPlainSearchOfEveryModelMove) {
   }
   EXPECT_EQ(verdictsSeen.size(), 2u) << "the random tables should hold wins and losses";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rounds, RulesAgreementVerdicts, ::testing::Range(0, kVerdictShards),
+                         [](const ::testing::TestParamInfo<int>& shard) {
+                           return std::to_string(shard.param * kVerdictRounds / kVerdictShards) + "to" +
+                                  std::to_string((shard.param + 1) * kVerdictRounds / kVerdictShards - 1);
+                         });
 
 }  // namespace
 }  // namespace plenwick::solver::testing

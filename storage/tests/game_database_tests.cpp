@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/data/tests/open_database.h"
+#include "storage/collection_replacement.h"
 #include "storage/tests/store_test_support.h"
 
 namespace plenwick {
@@ -182,6 +183,25 @@ TEST_F(StorageGameDatabase, AReplacedCollectionKeepsTheRowsNewerThanTheSync) {
   EXPECT_THAT(data.cardsOfType(1), ElementsAre(CollectionCard{5, "sync"}, CollectionCard{5, "sync"}));
   auto db = raw();
   EXPECT_EQ(countRows(db, R"(SELECT count(*) FROM collection WHERE "date" = 20)"), 3) << "in the file";
+}
+
+// The game's own sync worker holds the file's lock while it writes: an award made meanwhile is
+// kept, and once the worker has swapped its collection in, the next look at the cards reads the
+// file again: the synced cards and the award, none of the old ones.
+TEST_F(StorageGameDatabase, AnAwardKeptWhileTheSyncWorkerWritesIsReadBackWithTheSyncedCards) {
+  data.addCard(11, 2, "sent", 10);
+  const std::int64_t lastRowSent = data.lastCollectionRow();
+  auto worker = raw();
+  ASSERT_TRUE(worker.exec("BEGIN IMMEDIATE").ok());
+  data.addCard(7, 3, "awarded while the worker writes", 11);
+  EXPECT_EQ(data.file().pendingWrites(), 1u);
+  ASSERT_TRUE(worker.exec("ROLLBACK").ok());
+  const Result<void> swapped = replaceCollectionIn(dir / GameDatabase::kFileName, {{1, 5, 2}}, 20, lastRowSent);
+  ASSERT_TRUE(swapped.ok()) << swapped.error();
+  EXPECT_THAT(data.allCards(), ElementsAre(CollectionKey{5, 1}, CollectionKey{5, 1}, CollectionKey{7, 3}));
+  EXPECT_EQ(data.file().pendingWrites(), 0u);
+  EXPECT_EQ(data.storageNotice(), "");
+  EXPECT_EQ(countRows(worker, R"(SELECT count(*) FROM collection WHERE "type" = 3)"), 1) << "the award is in the file";
 }
 
 TEST_F(StorageGameDatabase, AReplacementAStatementRefusesChangesNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP server on a free loopback port that answers every POST with one canned answer,
-// optionally after holding it for a while: a stand-in for a game service that is slow or talks
+// optionally held until the test lets it go: a stand-in for a game service that is slow or talks
 // garbage. It remembers each request's path and body.
 #include <httplib.h>
 
@@ -16,15 +16,17 @@ namespace plenwick::online::testing {
 
 class CannedServer {
  public:
-  CannedServer(int status, std::string body, std::chrono::milliseconds hold = std::chrono::milliseconds(0))
-      : status_(status), body_(std::move(body)), hold_(hold) {
+  enum class Answers { atOnce, heldUntilReleased };
+
+  CannedServer(int status, std::string body, Answers answers = Answers::atOnce)
+      : status_(status), body_(std::move(body)), held_(answers == Answers::heldUntilReleased) {
     server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
       {
         std::lock_guard lock(mutex_);
         seen_.push_back(req.path + "?" + req.body);
       }
       std::unique_lock lock(mutex_);
-      released_.wait_for(lock, hold_, [this] { return stopping_; });
+      released_.wait(lock, [this] { return stopping_ || !held_; });
       res.status = status_;
       res.set_content(body_, "text/html");
       ++answered_;
@@ -47,6 +49,14 @@ class CannedServer {
   CannedServer& operator=(const CannedServer&) = delete;
 
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  // Lets the held answers go, and answers every later request at once.
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
   // "path?body" of every request seen, in order.
   std::vector<std::string> seen() {
     std::lock_guard lock(mutex_);
@@ -58,7 +68,7 @@ class CannedServer {
   httplib::Server server_;
   int status_;
   std::string body_;
-  std::chrono::milliseconds hold_;
+  bool held_;
   std::mutex mutex_;
   std::condition_variable released_;
   bool stopping_ = false;

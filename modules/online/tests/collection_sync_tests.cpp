@@ -19,6 +19,10 @@ namespace {
 
 using testing::CannedServer;
 
+// How long a test waits for the sync to end before it gives up: only against a hang, far past
+// what a loaded machine under the sanitizers takes.
+constexpr std::chrono::seconds kGiveUpAfter{120};
+
 TEST(SyncVersionText, NamesVersionPlatformLetterAndLanguage) {
   EXPECT_EQ(syncVersionText("", "android", "ru"), "1.0");
   EXPECT_EQ(syncVersionText("2.3.1", "android", "ru"), "2.3.1 A/ru");
@@ -37,7 +41,7 @@ std::vector<CollectionKey> syncOnce(eng::HttpClient& http, GameDatabase& db, Can
   CollectionSync sync(&http, db, {.syncHost = server.url(), .versionText = "1.0"}, [] { return 1700000000; });
   sync.syncCollection("G:player");
   if (whileOut) whileOut();
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto end = std::chrono::steady_clock::now() + kGiveUpAfter;
   while ((http.inFlight() > 0 || sync.replacing()) && std::chrono::steady_clock::now() < end) {
     http.waitForActivity(10);
     http.poll();
@@ -118,7 +122,7 @@ TEST_F(SyncFixture, TheLargestCollectionIsWrittenByAWorkerAndSwappedInWhole) {
                                std::to_string(kMaxCollectionRows - 60000) + "}]}");
   CollectionSync sync(&http, db, {.syncHost = server.url(), .versionText = "1.0"}, [] { return 1700000000; });
   sync.syncCollection("G:player");
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto end = std::chrono::steady_clock::now() + kGiveUpAfter;
   while (http.inFlight() > 0 && std::chrono::steady_clock::now() < end) {
     http.waitForActivity(10);
     http.poll();
@@ -126,6 +130,8 @@ TEST_F(SyncFixture, TheLargestCollectionIsWrittenByAWorkerAndSwappedInWhole) {
   db.addCard(7, 3, "awarded while the worker writes", 2);
   while (sync.replacing() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_FALSE(sync.replacing());
+  // what the game sees; an award that met the worker's lock was kept, and is written by this look
+  EXPECT_EQ(db.distinctCards(), (std::vector<CollectionKey>{{11, 1}, {52, 2}, {7, 3}}));
   eng::Database file = eng::testing::openDatabase(dir / GameDatabase::kFileName);
   auto rows = file.query(R"(SELECT "type", "card", "hash", count(*) FROM collection GROUP BY 1, 2, 3 ORDER BY 1, 2)")
                   .valueOr({});
