@@ -127,7 +127,8 @@ void WindowPlatform::attach(Runtime& runtime) {
                   .arrived = [this](const std::string& path) {
                     session_->awaited().arrived(path);
                     forceRedraw_ = true;
-                  }});
+                  },
+                  .touched = [this] { session_->audio().openOnThisThread(); }});
 #endif
   if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
