@@ -14,6 +14,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${PLENWICK_WEB_PREFIX})
 # built with atomics, as the libraries were.
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# The code's errors are exceptions caught where they are handled (the runtime's guard among
+# them): emscripten leaves catching out unless asked, and a throw then ends the frame half done.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 find_package(Threads REQUIRED)  # HarfBuzz's package names Threads::Threads
 find_package(SQLite3 REQUIRED)

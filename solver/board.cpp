@@ -38,14 +38,6 @@ int Board::moveLimit() const {
   return (emptyCells() + 1) << empties;
 }
 
-int Board::runLength(int c) const {
-  const int n = length[c];
-  if (n == 0) return 0;
-  int run = 1;
-  while (run < n && cardContinues(column[c][n - run], column[c][n - run - 1])) ++run;
-  return run;
-}
-
 bool Board::isWon() const {
   for (std::uint8_t count : home) {
     if (count != 13) return false;
@@ -134,6 +126,15 @@ int Board::autoplay(std::vector<CardByte>* sent) {
     }
   }
   return count;
+}
+
+int Board::autoplayAfter(const BoardMove& move) {
+  if (move.dest != Dest::foundation) {
+    if (move.fromKind != Where::column) return 0;
+    const CardByte uncovered = top(move.fromIndex);
+    if (uncovered == 0 || !canGoHome(uncovered) || !isSafeHome(uncovered, home)) return 0;
+  }
+  return autoplay();
 }
 
 Key Board::key() const {

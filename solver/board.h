@@ -87,8 +87,16 @@ struct Board {
   int emptyCells() const;
   // (F + 1) * 2^E, no limit from three empty columns on or with `unlimited_move`.
   int moveLimit() const;
-  // Length of the column's top run: cards that each continue the card under them.
-  int runLength(int c) const;
+  // Length of the column's top run: cards that each continue the card under them. Inline:
+  // the move generator asks it of every column of every board.
+  int runLength(int c) const {
+    const int n = length[c];
+    if (n == 0) return 0;
+    const CardByte* cards = column[c].data();
+    int run = 1;
+    while (run < n && kContinues[cards[n - run]][cards[n - run - 1]]) ++run;
+    return run;
+  }
   bool isWon() const;
   // Every column is one run: the cards can then go home in order of rank, so it is won.
   bool isSorted() const;
@@ -103,6 +111,9 @@ struct Board {
   // Sends safe cards home until none is left; returns how many went. `sent`, when given,
   // gets the cards in the order they went.
   int autoplay(std::vector<CardByte>* sent = nullptr);
+  // The same after `move` on a board that had none left to send: only a card sent home or a
+  // card uncovered can let another go (a card taken back off its foundation never can).
+  int autoplayAfter(const BoardMove& move);
 
   Key key() const;
   static Board fromKey(const Key& key, int columns, bool unlimitedMove);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "solver/depth_first.h"
 
@@ -49,61 +50,92 @@ int moveWorth(const Board& board, const BoardMove& move) {
 
 }  // namespace
 
-DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits) : limits_(limits) {
+DepthFirst::DepthFirst(const Board& root, const SolveLimits& limits, std::uint64_t seed, int spread)
+    : limits_(limits), random_(seed * 0x9E3779B97F4A7C15ull + 1), spread_(spread) {
   // most deals are won within this depth: no regrowing of the frames (a board each) on the way
   frames_.reserve(128);
   moves_.reserve(2048);
-  seen_.insert(fingerprintOf(root));
-  push(root, {});
+  ranks_.reserve(2048);
+  frames_.emplace_back();
+  frames_[0].board = root;
+  seen_.insert(fingerprintOf(root, frames_[0].prints));
+  open({});
 }
 
 std::optional<Verdict> DepthFirst::run(std::size_t budget) {
-    while (!frames_.empty()) {
-      Frame& frame = frames_.back();
-      if (frame.next == frame.end) {
-        moves_.resize(frame.begin);
-        frames_.pop_back();
-        continue;
-      }
-      // the cap counts every position stored; the next one might be new
-      if (stored() >= budget) return std::nullopt;
-      const BoardMove move = moves_[frame.next++];
-      Board child = frame.board;
-      child.apply(move);
-      child.autoplay();
-      if (!seen_.insert(fingerprintOf(child))) continue;
-      const StoredMove stored{move.card, move.dest, move.targetCard};
-      if (child.isWon() || child.isSorted()) {
-        for (std::size_t i = 1; i < frames_.size(); ++i) path_.push_back(frames_[i].via);
-        path_.push_back(stored);
-        return Verdict::winnable;
-      }
-      if (cancelRequested()) {
-        cancelled_ = true;
-        return Verdict::unknown;
-      }
-      if (frames_.size() >= kMaxDepth) {
-        depthCut_ = true;
-        continue;
-      }
-      push(child, stored);
+  while (depth_ > 0) {
+    Frame& frame = frames_[depth_ - 1];
+    if (frame.next == frame.end) {
+      moves_.resize(frame.begin);
+      ranks_.resize(frame.begin);
+      --depth_;
+      continue;
     }
-    return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
+    // the cap counts every position stored; the next one might be new
+    if (stored() >= budget) return std::nullopt;
+    const BoardMove move = takeBest(frame);
+    // the child is made in its frame's place: a frame is only made once per depth
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    const Frame& parent = frames_[depth_ - 1];
+    Frame& child = frames_[depth_];
+    child.board = parent.board;
+    child.board.apply(move);
+    child.board.autoplayAfter(move);
+    if (!seen_.insert(fingerprintFrom(child.board, parent.board, parent.prints, child.prints))) continue;
+    const StoredMove stored{move.card, move.dest, move.targetCard};
+    if (child.board.isWon() || child.board.isSorted()) {
+      for (std::size_t i = 1; i < depth_; ++i) path_.push_back(frames_[i].via);
+      path_.push_back(stored);
+      return Verdict::winnable;
+    }
+    if (cancelRequested()) {
+      cancelled_ = true;
+      return Verdict::unknown;
+    }
+    if (depth_ >= kMaxDepth) {
+      depthCut_ = true;
+      continue;
+    }
+    open(stored);
+  }
+  return depthCut_ ? Verdict::unknown : Verdict::notWinnable;
 }
 
-void DepthFirst::push(const Board& board, const StoredMove& via) {
+void DepthFirst::open(const StoredMove& via) {
+  Frame& frame = frames_[depth_++];
+  const Board& board = frame.board;
   generateMoves(board, scratch_, limits_.takeFromFoundations);
-  // Sort keys: the worth, highest first, then the generator's order, in one word each.
-  ranked_.clear();
+  frame.begin = frame.next = static_cast<std::uint32_t>(moves_.size());
+  moves_.insert(moves_.end(), scratch_.begin(), scratch_.end());
+  frame.end = static_cast<std::uint32_t>(moves_.size());
+  // Rank: the worth, highest first, then the generator's order, in one word each.
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
-    const auto rank = static_cast<std::uint32_t>(kWorthBias - moveWorth(board, scratch_[i]));
-    ranked_.push_back(rank << 16 | static_cast<std::uint32_t>(i));
+    int worth = moveWorth(board, scratch_[i]);
+    if (spread_ > 0) worth += static_cast<int>(nextRandom() % static_cast<std::uint64_t>(spread_));
+    ranks_.push_back(static_cast<std::uint32_t>(kWorthBias - worth) << 16 | static_cast<std::uint32_t>(i));
   }
-  std::sort(ranked_.begin(), ranked_.end());
-  const auto begin = static_cast<std::uint32_t>(moves_.size());
-  for (const std::uint32_t entry : ranked_) moves_.push_back(scratch_[entry & 0xFFFF]);
-  frames_.push_back({board, begin, static_cast<std::uint32_t>(moves_.size()), begin, via});
+  frame.via = via;
   ++expanded_;
+}
+
+BoardMove DepthFirst::takeBest(Frame& frame) {
+  // Picked one at a time rather than all sorted at once: most frames on a winning line try
+  // only a few of their moves.
+  std::uint32_t best = frame.next;
+  for (std::uint32_t i = frame.next + 1; i < frame.end; ++i) {
+    if (ranks_[i] < ranks_[best]) best = i;
+  }
+  std::swap(moves_[best], moves_[frame.next]);
+  std::swap(ranks_[best], ranks_[frame.next]);
+  return moves_[frame.next++];
+}
+
+std::uint64_t DepthFirst::nextRandom() {
+  // xorshift: cheap, and the same seed gives the same order on every machine
+  random_ ^= random_ << 13;
+  random_ ^= random_ >> 7;
+  random_ ^= random_ << 17;
+  return random_;
 }
 
 bool DepthFirst::cancelRequested() const {
@@ -114,11 +146,14 @@ void DepthFirst::releaseMemory() {
   released_ += seen_.size();
   seen_ = StateSet();
   frames_ = {};
+  depth_ = 0;
   moves_ = {};
+  ranks_ = {};
 }
 
 std::size_t DepthFirst::memoryBytes() const {
-  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove);
+  return seen_.bytes() + frames_.capacity() * sizeof(Frame) + moves_.capacity() * sizeof(BoardMove) +
+         ranks_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace plenwick::solver::detail

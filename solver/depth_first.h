@@ -13,7 +13,9 @@ namespace plenwick::solver::detail {
 
 class DepthFirst {
  public:
-  DepthFirst(const Board& root, const SolveLimits& limits);
+  // With a `spread`, each move's worth gets a random amount below it, drawn from `seed`: the
+  // same seed, the same order.
+  DepthFirst(const Board& root, const SolveLimits& limits, std::uint64_t seed = 0, int spread = 0);
 
   // Goes on until `budget` positions are stored in all (nothing then), a win, a cancel
   // (`unknown`) or no position left: `notWinnable`, or `unknown` when a line was cut for depth.
@@ -32,20 +34,28 @@ class DepthFirst {
  private:
   struct Frame {
     Board board;
+    ColumnPrints prints;
     std::uint32_t begin = 0, end = 0, next = 0;
     StoredMove via;
   };
 
-  void push(const Board& board, const StoredMove& via);
+  // Lists the moves of the board in the frame at depth_, best first, and goes down to it.
+  void open(const StoredMove& via);
+  // The frame's best move not yet tried.
+  BoardMove takeBest(Frame& frame);
   bool cancelRequested() const;
+  std::uint64_t nextRandom();
 
   const SolveLimits& limits_;
   StateSet seen_;
-  std::vector<Frame> frames_;
-  std::vector<BoardMove> moves_;  // the moves of every frame, in the order they are tried
+  std::vector<Frame> frames_;  // the line from the root: the first depth_ of them
+  std::size_t depth_ = 0;
+  std::vector<BoardMove> moves_;  // the moves of every frame, those tried first in the order tried
+  std::vector<std::uint32_t> ranks_;  // each move's rank, lowest tried first
   std::vector<BoardMove> scratch_;
-  std::vector<std::uint32_t> ranked_;
   std::vector<StoredMove> path_;
+  std::uint64_t random_ = 0;
+  int spread_ = 0;
   std::size_t expanded_ = 0, released_ = 0;
   bool depthCut_ = false, cancelled_ = false;
 };

@@ -1,6 +1,7 @@
 #include "solver/model_replay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/move_rules.h"
 
@@ -126,14 +127,14 @@ void sendAllHome(detail::Board& board, std::vector<detail::CardByte>& sent) {
 
 bool ModelReplay::sendHome(bool safeOnly) {
   detail::Board board = board_;
-  std::vector<detail::CardByte> sent;
+  sent_.clear();
   if (safeOnly) {
-    board.autoplay(&sent);
+    board.autoplay(&sent_);
   } else {
-    sendAllHome(board, sent);
+    sendAllHome(board, sent_);
   }
   const model::Table& table = position_.table;
-  for (const detail::CardByte cardIndex : sent) {
+  for (const detail::CardByte cardIndex : sent_) {
     const model::Card& card = table.card(cardIndex);
     if (!play({cardIndex, card.pile(), model::stashSlot(model::foundationSlotOfSuit(card.lair)), 1})) return false;
   }
@@ -165,13 +166,14 @@ std::optional<SolverMove> ModelReplay::resolve(const detail::StoredMove& stored)
 
 std::optional<std::vector<SolverMove>> ModelReplay::replay(const std::vector<detail::StoredMove>& path) {
   played_.clear();
+  played_.reserve(path.size() + 52);  // every move of the path, and each card's move home
   if (!sendHome(true)) return std::nullopt;
   for (const detail::StoredMove& stored : path) {
     const std::optional<SolverMove> move = resolve(stored);
     if (!move || !play(*move) || !sendHome(true)) return std::nullopt;
   }
   if (!sendHome(false) || !model::isWon(position_.table)) return std::nullopt;
-  return played_;
+  return std::move(played_);
 }
 
 }  // namespace plenwick::solver

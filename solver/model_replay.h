@@ -39,6 +39,7 @@ class ModelReplay {
   Position position_;
   detail::Board board_;  // the table as the search's board, kept in step
   std::vector<SolverMove> played_;
+  std::vector<detail::CardByte> sent_;  // sendHome's cards, kept to save an allocation per move
 };
 
 }  // namespace plenwick::solver

@@ -7,11 +7,24 @@ namespace plenwick::solver::detail {
 
 namespace {
 
+// The cards that may lie on each card, as bits by card byte (none on an empty place).
+constexpr auto kTakes = [] {
+  std::array<std::uint64_t, 53> takes{};
+  for (int lower = 1; lower <= 52; ++lower) {
+    for (int upper = 1; upper <= 52; ++upper) {
+      if (kContinues[upper][lower]) takes[lower] |= std::uint64_t{1} << upper;
+    }
+  }
+  return takes;
+}();
+
 // What the generator asks of every column, worked out once per board.
 struct Tops {
   std::array<CardByte, kMaxColumns> card{};
-  std::array<std::uint8_t, kMaxColumns> nominal{};  // 0 for an empty column
   std::array<std::uint8_t, kMaxColumns> run{};
+  // Per column, the cards that may go on its top, as bits by card byte; and all of them.
+  std::array<std::uint64_t, kMaxColumns> takes{};
+  std::uint64_t takenAnywhere = 0;
   int emptyColumn = -1;
   int emptyCell = -1;
 };
@@ -20,8 +33,9 @@ Tops topsOf(const Board& board) {
   Tops tops;
   for (int c = 0; c < board.columns; ++c) {
     tops.card[c] = board.top(c);
-    tops.nominal[c] = static_cast<std::uint8_t>(tops.card[c] ? nominalOf(tops.card[c]) : 0);
     tops.run[c] = static_cast<std::uint8_t>(board.runLength(c));
+    tops.takes[c] = kTakes[tops.card[c]];
+    tops.takenAnywhere |= tops.takes[c];
     if (board.length[c] == 0 && tops.emptyColumn < 0) tops.emptyColumn = c;
   }
   for (int i = 0; i < kCells && tops.emptyCell < 0; ++i) {
@@ -34,12 +48,10 @@ Tops topsOf(const Board& board) {
 // first empty column.
 void singleCardToColumns(const Board& board, const Tops& tops, Where fromKind, int fromIndex, CardByte card,
                          std::vector<BoardMove>& out) {
-  const auto& continues = kContinues[card];
-  for (int t = 0; t < board.columns; ++t) {
-    const CardByte top = tops.card[t];
-    if (continues[top]) {
+  for (int t = 0; tops.takenAnywhere >> card & 1 && t < board.columns; ++t) {
+    if (tops.takes[t] >> card & 1) {
       out.push_back({fromKind, static_cast<std::uint8_t>(fromIndex), Dest::onCard,
-                     static_cast<std::uint8_t>(t), 1, card, top});
+                     static_cast<std::uint8_t>(t), 1, card, tops.card[t]});
     }
   }
   if (tops.emptyColumn >= 0) {
@@ -56,17 +68,25 @@ void columnMoves(const Board& board, const Tops& tops, int s, int limit, std::ve
     out.push_back({Where::column, from, Dest::foundation, static_cast<std::uint8_t>(suitOf(top)), 1, top, 0});
   }
   const int run = std::min<int>(tops.run[s], limit);
-  const int topNominal = tops.nominal[s];
-  for (int t = 0; t < board.columns; ++t) {
-    // Along a run the rank climbs by one per card, so only one depth can fit the target (an
-    // empty column's nominal 0 fits none).
-    const int depth = tops.nominal[t] - topNominal;
-    if (depth < 1 || depth > run) continue;
-    const CardByte target = tops.card[t];
+  // Along the run each card may go on at most the two tops that take it: find those first,
+  // then list the moves by target column.
+  std::array<std::uint8_t, kMaxColumns> depthOnto{};
+  bool anyOnto = false;
+  for (int depth = 1; depth <= run; ++depth) {
     const CardByte base = board.column[s][n - depth];
-    if (!cardContinues(base, target)) continue;
+    if (!(tops.takenAnywhere >> base & 1)) continue;
+    for (int t = 0; t < board.columns; ++t) {
+      if (tops.takes[t] >> base & 1) {
+        depthOnto[t] = static_cast<std::uint8_t>(depth);
+        anyOnto = true;
+      }
+    }
+  }
+  for (int t = 0; anyOnto && t < board.columns; ++t) {
+    const int depth = depthOnto[t];
+    if (depth == 0) continue;
     out.push_back({Where::column, from, Dest::onCard, static_cast<std::uint8_t>(t),
-                   static_cast<std::uint8_t>(depth), base, target});
+                   static_cast<std::uint8_t>(depth), board.column[s][n - depth], tops.card[t]});
   }
   if (tops.emptyColumn >= 0) {
     for (int depth = 1; depth <= run; ++depth) {

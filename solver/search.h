@@ -1,6 +1,6 @@
 #pragma once
-// The search over the positions of the board: a quick depth-first scan, then a best-first
-// search over canonical board states beside it for the hard deals.
+// The search over the positions of the board: a quick depth-first scan, then for the hard deals
+// a best-first search over canonical board states beside it, and at first a race of scans.
 #include <vector>
 
 #include "solver/board.h"

@@ -1,5 +1,6 @@
 #include "solver/state_set.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plenwick::solver::detail {
@@ -15,9 +16,11 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
-// A random word for each card at each height in a column, two sets for the two halves.
+// A random word for each card at each height in a column, two sets for the two halves; and
+// each card's share in a cell (none for an empty one).
 struct CardWords {
   std::array<std::array<std::uint64_t, 53>, kMaxColumnCards> high{}, low{};
+  std::array<std::uint64_t, 53> cellHigh{}, cellLow{};
   CardWords() {
     std::uint64_t seed = 0x243F6A8885A308D3ull;
     for (int k = 0; k < kMaxColumnCards; ++k) {
@@ -26,37 +29,84 @@ struct CardWords {
         low[k][card] = mix(seed += 0x9E3779B97F4A7C15ull);
       }
     }
+    for (int card = 1; card <= 52; ++card) {
+      cellHigh[card] = mix(high[kMaxColumnCards - 1][card]);
+      cellLow[card] = mix(low[kMaxColumnCards - 1][card]);
+    }
   }
 };
 
 const CardWords kWords;
 
-}  // namespace
-
-Fingerprint fingerprintOf(const Board& board) {
-  // A column's hash is the sum of its cards' words, each by height; the columns' hashes are
-  // mixed and added, and a sum does not care about the order of its terms. A cell holds a
-  // card as a column of one would, at a height no column reaches. The foundations follow
-  // from the rest.
-  Fingerprint print{0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
-  for (int c = 0; c < board.columns; ++c) {
-    const int n = board.length[c];
-    if (n == 0) continue;
-    std::uint64_t a = 0, b = 0;
-    for (int k = 0; k < n; ++k) {
-      a += kWords.high[k][board.column[c][k]];
-      b += kWords.low[k][board.column[c][k]];
-    }
-    print.high += mix(a);
-    print.low += mix(b);
-  }
+// A column's share is the sum of its cards' words, each by height, mixed; the shares of the
+// columns are added, and a sum does not care about the order of its terms. A cell holds a card
+// as a column of one would, at a height no column reaches. The foundations follow from the rest.
+Fingerprint finish(const Board& board, const ColumnPrints& prints) {
+  Fingerprint print{0x243F6A8885A308D3ull + prints.totalHigh, 0x13198A2E03707344ull + prints.totalLow};
   for (CardByte card : board.cell) {
-    if (card == 0) continue;
-    print.high += mix(kWords.high[kMaxColumnCards - 1][card]);
-    print.low += mix(kWords.low[kMaxColumnCards - 1][card]);
+    print.high += kWords.cellHigh[card];
+    print.low += kWords.cellLow[card];
   }
   if (print.high == 0 && print.low == 0) print.low = 1;
   return print;
+}
+
+struct Words {
+  std::uint64_t high = 0, low = 0;
+};
+
+// The words of the column's cards from height `from` up to below `to`, added up.
+Words wordsOf(const Board& board, int c, int from, int to) {
+  Words words;
+  for (int k = from; k < to; ++k) {
+    words.high += kWords.high[k][board.column[c][k]];
+    words.low += kWords.low[k][board.column[c][k]];
+  }
+  return words;
+}
+
+void mixColumn(const Board& board, int c, ColumnPrints& prints) {
+  const bool empty = board.length[c] == 0;
+  prints.totalHigh -= prints.mixedHigh[c];
+  prints.totalLow -= prints.mixedLow[c];
+  prints.mixedHigh[c] = empty ? 0 : mix(prints.high[c]);
+  prints.mixedLow[c] = empty ? 0 : mix(prints.low[c]);
+  prints.totalHigh += prints.mixedHigh[c];
+  prints.totalLow += prints.mixedLow[c];
+}
+
+}  // namespace
+
+Fingerprint fingerprintOf(const Board& board) {
+  ColumnPrints prints;
+  return fingerprintOf(board, prints);
+}
+
+Fingerprint fingerprintOf(const Board& board, ColumnPrints& prints) {
+  prints = {};
+  for (int c = 0; c < board.columns; ++c) {
+    const Words words = wordsOf(board, c, 0, board.length[c]);
+    prints.high[c] = words.high;
+    prints.low[c] = words.low;
+    mixColumn(board, c, prints);
+  }
+  return finish(board, prints);
+}
+
+Fingerprint fingerprintFrom(const Board& board, const Board& parent, const ColumnPrints& parentPrints,
+                            ColumnPrints& prints) {
+  prints = parentPrints;
+  for (int c = 0; c < board.columns; ++c) {
+    const int was = parent.length[c], now = board.length[c];
+    if (was == now && (now == 0 || board.column[c][now - 1] == parent.column[c][now - 1])) continue;
+    // the cards below the lower of the two heights stayed where they were
+    const int kept = std::min(was, now);
+    const Words gone = wordsOf(parent, c, kept, was), added = wordsOf(board, c, kept, now);
+    prints.high[c] += added.high - gone.high;
+    prints.low[c] += added.low - gone.low;
+    mixColumn(board, c, prints);
+  }
+  return finish(board, prints);
 }
 
 bool StateSet::insert(const Fingerprint& print) {

@@ -1,6 +1,7 @@
 // Starts the game in the page: one tab at a time, the documents folder kept in IndexedDB, the asset
-// packages (what the intro and the menu need before the first frame, the rest after it), sound
-// from the first touch, and the options a test or a player gives in the address.
+// packages (what the intro and the menu need before the first frame, the rest after it), and the
+// options a test or a player gives in the address. (The game's own side of the page, sound from
+// the first touch among it, is engine/sdl/web_page.cpp.)
 "use strict";
 
 const notice = (text) => { document.getElementById("notice").textContent = text; };
@@ -101,18 +102,6 @@ function loadScript(src) {
   });
 }
 
-// Browsers start sound only from a touch or a key: the first one starts it.
-function startSoundAtFirstTouch() {
-  const resume = () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === "suspended") context.resume();
-    if (!context || context.state !== "suspended") {
-      for (const type of ["touchend", "mousedown", "keydown"]) window.removeEventListener(type, resume, true);
-    }
-  };
-  for (const type of ["touchend", "mousedown", "keydown"]) window.addEventListener(type, resume, true);
-}
-
 // The time of the first frame the game draws: the first animation frame after the runtime began.
 function noteFirstFrame() {
   const request = window.requestAnimationFrame.bind(window);
@@ -192,7 +181,6 @@ function start(packages) {
     },
     plenwickTimes: {start: performance.now()},
   };
-  startSoundAtFirstTouch();
   noteFirstFrame();
   Promise.all(["assets-first", ...first.map((p) => p.name)].map((name) => loadScript(name + ".js")))
     .then(() => loadScript("plenwick.js"))

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/sdl/renderer_choice.h"
+
 namespace eng {
 
 namespace {
@@ -65,10 +67,7 @@ struct Steps {
 
 }  // namespace
 
-ClippedStretch::ClippedStretch(SDL_Renderer* renderer) : renderer_(renderer) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+ClippedStretch::ClippedStretch(SDL_Renderer* renderer) : renderer_(renderer), software_(drawsInSoftware(renderer)) {}
 
 ClippedStretch::~ClippedStretch() {
   if (strip_) SDL_DestroyTexture(strip_);

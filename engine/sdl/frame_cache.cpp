@@ -213,6 +213,40 @@ std::size_t FrameCache::extendUnderlay(const Group& stage, const ContentArea& co
   return still;
 }
 
+// The pixels a frame drawn in `boxes` over the underlay of `kept` units touches: the underlay's
+// copy and the units above it, each within the boxes.
+double FrameCache::boxesCost(const Boxes& boxes, const ContentArea& c, std::size_t kept) const {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  double cost = 0;
+  for (const SDL_Rect& box : boxes) {
+    cost += double(box.w) * box.h;
+    for (std::size_t i = kept; i < units.size(); ++i) {
+      const SDL_Rect unit = pixelBox(units[i].box, c);
+      SDL_Rect part;
+      if (SDL_IntersectRect(&unit, &box, &part)) cost += double(part.w) * part.h;
+    }
+  }
+  return cost;
+}
+
+// Drawing the units from `kept` to `still` into the underlay costs them drawn whole, once; it
+// saves, at each frame the change repeats, the difference between drawing the boxes over the
+// smaller underlay and over the larger one. An underlay that would not repay itself within half
+// a second of frames is not drawn: a dragged card over a few units, or the clock's box, draws
+// them within its box at each frame for less than a whole table costs, and a frame costs at most
+// a thirtieth of that more than it would over the larger underlay.
+bool FrameCache::underlayRepays(const Boxes& overKept, const Boxes& overStill, const ContentArea& c, std::size_t kept,
+                                std::size_t still) const {
+  const std::vector<ScreenDamage::Unit>& units = damage_.units();
+  double whole = 0;
+  for (std::size_t i = kept; i < still; ++i) {
+    const SDL_Rect unit = pixelBox(units[i].box, c);
+    whole += double(unit.w) * unit.h;
+  }
+  const double saving = boxesCost(overKept, c, kept) - boxesCost(overStill, c, still);
+  return saving * kFramesToRepayAnUnderlay >= whole;
+}
+
 FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& content) {
   drawn_.clear();
   int w = 0, h = 0;
@@ -228,19 +262,23 @@ FrameCache::Drawn FrameCache::update(const Group& stage, const ContentArea& cont
   if (box.w == 0 || box.h == 0) return Drawn::Nothing;  // it changed off the screen
   // The units below the change join the underlay (drawn into it whole) when the frame would be
   // drawn whole anyway, or when the change came above the same units at the frame before too (a
-  // drag, a fade, the clock): a one-off change low in the tree (a card put down) draws its
-  // boxes from the bottom instead, which costs far less than drawing the underlay anew.
+  // drag, a fade, the clock) and the underlay repays itself (underlayRepays): a one-off change
+  // low in the tree (a card put down) draws its boxes from the bottom instead, which costs far
+  // less than drawing the underlay anew.
   const std::size_t still = damage_.stillUnits();
   std::size_t kept = validUnderlay();
   std::optional<Boxes> boxes = redrawBoxes(content, kept);
+  const bool repeated = still == lastStill_;
+  lastStill_ = still;
+  std::optional<Boxes> overStill;
+  if (boxes && repeated && still > kept && targets_) overStill = redrawBoxes(content, still);
   // an underlay made on the target: all of the target is drawn again, only the boxes shown anew
   std::optional<Boxes> shownBoxes;
-  if (!boxes || still == lastStill_) {
+  if (!boxes || (overStill && underlayRepays(*boxes, *overStill, content, kept, still))) {
     const std::size_t extended = extendUnderlay(stage, content, kept);
     if (extended != kept) boxes = redrawBoxes(content, kept = extended);
     if (wholeFrame_) shownBoxes = std::move(boxes), boxes.reset(), wholeFrame_ = false;
   }
-  lastStill_ = still;
   // A target that keeps no pixels draws a small change into the kept frame (made whole first
   // if it is not up to date), and a large one straight onto itself: copying the frame at
   // every present would cost a moving screen a whole-window quad a frame.

@@ -56,6 +56,9 @@ class FrameCache {
   std::optional<Boxes> redrawBoxes(const ContentArea& content, std::size_t kept) const;
   bool takeInCutUnits(Boxes& boxes, std::size_t kept, const ContentArea& content) const;
   std::size_t validUnderlay();
+  double boxesCost(const Boxes& boxes, const ContentArea& content, std::size_t kept) const;
+  bool underlayRepays(const Boxes& overKept, const Boxes& overStill, const ContentArea& content, std::size_t kept,
+                      std::size_t still) const;
   std::size_t extendUnderlay(const Group& stage, const ContentArea& content, std::size_t kept);
   void drawFrame(const Group& stage, const ContentArea& content, SDL_Texture* into, const std::optional<Boxes>& boxes,
                  std::size_t kept);
@@ -78,6 +81,8 @@ class FrameCache {
   static constexpr std::size_t kNoUnits = static_cast<std::size_t>(-1);
   std::size_t lastStill_ = kNoUnits;  // the units below the change at the last frame drawn
   bool wholeFrame_ = false;           // the underlay was made on the target: draw all of it again
+  // The frames an underlay drawn for a change that repeats is to repay itself within.
+  static constexpr double kFramesToRepayAnUnderlay = 30;
   Boxes drawn_;
 };
 

@@ -12,5 +12,7 @@ std::string hostRenderer();
 // The renderer named ("opengl", "software", or another of SDL's drivers); whatever SDL can start
 // when that one cannot, software last.
 SDL_Renderer* createRenderer(SDL_Window* window, const std::string& name);
+// Whether `renderer` is SDL's software renderer, which draws into a surface's own pixels.
+bool drawsInSoftware(SDL_Renderer* renderer);
 
 }  // namespace eng

@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 
 constexpr unsigned long long kSpread = 0x9E3779B97F4A7C15ull;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // FNV's step a word at a time (every frame hashes every object's few dozen fields): each step is
 // one-to-one, so two states that differ in one field never hash alike.
@@ -60,7 +61,7 @@ void kindState(const DisplayObject& o, Hasher& hs) {
   }
 }
 
-// The object's own state, seeded with what it inherits (its group's state and its place there).
+// The object's own state, seeded with what it inherits (its group's state).
 unsigned long long ownState(const DisplayObject& o, unsigned long long inherited) {
   Hasher hs{inherited};
   hs.num(static_cast<int>(o.kind()));
@@ -116,7 +117,8 @@ std::optional<Bounds> overlap(const Bounds& a, const std::optional<Bounds>& b) {
 void findWhereChangesShow(std::vector<ScreenDamage::Unit>& units) {
   std::optional<Bounds> drawn;  // around everything the units so far drew that is not black
   for (ScreenDamage::Unit& u : units) {
-    if (u.blank) continue;
+    // a unit with no area draws nothing (a stroke or an antialiased edge gives its box an area)
+    if (u.blank || u.box.xMax <= u.box.xMin || u.box.yMax <= u.box.yMin) continue;
     u.shows = allBlack(*u.object) ? overlap(u.box, drawn) : std::optional<Bounds>(u.box);
     if (u.shows) unite(drawn, *u.shows);
   }
@@ -134,12 +136,34 @@ void grow(std::optional<Bounds>& into, std::vector<Bounds>& boxes, const std::op
   into->xMax = std::max(into->xMax, b.xMax), into->yMax = std::max(into->yMax, b.yMax);
 }
 
+// Of units found again as they were, given as (place now, place before) in the order they are
+// drawn now, the ones to take as moved in the drawing order: all but a longest run whose places
+// before rise too. Two units that swapped their order have one of them among these, so a redraw
+// of these units' boxes before and after draws every overlap of two such units anew.
+std::vector<std::size_t> movedInOrder(const std::vector<std::pair<std::size_t, std::size_t>>& units) {
+  std::vector<std::size_t> tails;            // tails[k]: the unit ending the best rising run of k + 1
+  std::vector<std::size_t> previous(units.size(), kNone);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    auto at = std::lower_bound(tails.begin(), tails.end(), units[i].second,
+                               [&](std::size_t t, std::size_t place) { return units[t].second < place; });
+    if (at != tails.begin()) previous[i] = *(at - 1);
+    if (at == tails.end()) tails.push_back(i);
+    else *at = i;
+  }
+  std::vector<bool> inRun(units.size(), false);
+  for (std::size_t i = tails.empty() ? kNone : tails.back(); i != kNone; i = previous[i]) inRun[i] = true;
+  std::vector<std::size_t> moved;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    if (!inRun[i]) moved.push_back(i);
+  return moved;
+}
+
 }  // namespace
 
 unsigned long long childrenState(const Group& g) {
   std::vector<ScreenDamage::Unit> units;
-  unsigned long long place = 0;
-  for (const auto& c : g.children()) ScreenDamage::visitUnits(*c, 1469598103934665603ull ^ (++place * kSpread), units);
+  for (const auto& c : g.children()) ScreenDamage::visitUnits(*c, 1469598103934665603ull, units);
+  // folded in drawing order: the same children in another order make another picture
   Hasher folded{kSpread};
   for (const auto& u : units) folded.bytes(&u.state, sizeof u.state);
   return folded.h;
@@ -152,11 +176,12 @@ void ScreenDamage::visitUnits(const DisplayObject& o, unsigned long long inherit
     out.push_back(Unit{&o, state, drawnBox(o)});
     return;
   }
-  // a group's state (its transform, opacity, clip) and each child's place pass to the child
+  // a group's state (its transform, opacity, clip) passes to the child; the child's place in the
+  // drawing order is no part of its state, so that a unit put in below others changes nothing
+  // of theirs (look() finds the units whose order changed)
   const auto& g = static_cast<const Group&>(o);
   const std::size_t first = out.size();
-  unsigned long long place = 0;
-  for (const auto& c : g.children()) visitUnits(*c, state ^ (++place * kSpread), out);
+  for (const auto& c : g.children()) visitUnits(*c, state, out);
   if (!isOneUnit(g)) return;
   // one unit: its children's states folded into its own
   Hasher folded{state};
@@ -169,8 +194,7 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
   std::vector<Unit> now;
   now.reserve(units_.size());
   // the stage itself is drawn as a plain list of its children
-  unsigned long long place = 0;
-  for (const auto& c : root.children()) visitUnits(*c, (1469598103934665603ull ^ seed) ^ (++place * kSpread), now);
+  for (const auto& c : root.children()) visitUnits(*c, 1469598103934665603ull ^ seed, now);
   // black shapes at the very bottom (an intro's backdrop) draw over the black a frame starts
   // from: however they change, nothing shows
   constexpr unsigned long long kBlank = 0x42;
@@ -199,9 +223,10 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
         grow(damage, boxes_, now[same].shows);
         grow(damage, boxes_, units_[same].shows);
       }
-    std::unordered_map<const DisplayObject*, const Unit*> before;
+    std::unordered_map<const DisplayObject*, std::size_t> before;
     before.reserve(units_.size() - same);
-    for (std::size_t i = same; i < units_.size(); ++i) before.emplace(units_[i].object, &units_[i]);
+    for (std::size_t i = same; i < units_.size(); ++i) before.emplace(units_[i].object, i);
+    std::vector<std::pair<std::size_t, std::size_t>> kept;  // (now, before) of the units as they were
     for (std::size_t i = same; i < now.size(); ++i) {
       const Unit& u = now[i];
       auto was = before.find(u.object);
@@ -209,13 +234,20 @@ std::optional<Bounds> ScreenDamage::look(const Group& root, unsigned long long s
         grow(damage, boxes_, u.shows);
         continue;
       }
-      if (was->second->state != u.state) {
+      const Unit& old = units_[was->second];
+      if (old.state != u.state) {
         grow(damage, boxes_, u.shows);
-        grow(damage, boxes_, was->second->shows);
+        grow(damage, boxes_, old.shows);
+      } else {
+        kept.emplace_back(i, was->second);
       }
       before.erase(was);
     }
-    for (const auto& [object, gone] : before) grow(damage, boxes_, gone->shows);
+    for (std::size_t k : movedInOrder(kept)) {
+      grow(damage, boxes_, now[kept[k].first].shows);
+      grow(damage, boxes_, units_[kept[k].second].shows);
+    }
+    for (const auto& [object, gone] : before) grow(damage, boxes_, units_[gone].shows);
   }
   units_ = std::move(now);
   primed_ = true;

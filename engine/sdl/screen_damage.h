@@ -37,7 +37,7 @@ class ScreenDamage {
     Bounds box;
     bool blank = false;          // it draws black on the black a frame starts from: nothing shows
     // Where a change of it can show: its box, or for a black shape the part of it over what the
-    // units below drew (over the black a frame starts from it changes nothing); none when nowhere.
+    // units below drew (over the black a frame starts from it changes nothing); none when nowhere (a box without area).
     std::optional<Bounds> shows;
   };
   // Forgets the last look: the next `look` knows nothing to compare with.

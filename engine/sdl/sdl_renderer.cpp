@@ -70,6 +70,7 @@ std::vector<Point> circleOutline(double radius) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetRoot, const SdlTextEngine& text)
     : renderer_(renderer),
       stretch_(renderer),
+      fan_(renderer),
       pictures_(renderer, std::move(assetRoot), stretch_.wantsReadablePictures()),
       text_(text),
       id_(++drawersMade) {}
@@ -167,15 +168,12 @@ void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SD
   Point centre{0, 0};
   for (auto& p : pts) centre.x += p.x / pts.size(), centre.y += p.y / pts.size();
   std::vector<SDL_Vertex> v;
+  const auto vertex = [&](Point p) { p = m.apply(p), v.push_back({{float(p.x), float(p.y)}, c, {0, 0}}); };
+  vertex(centre);
+  for (const Point& p : pts) vertex(p);
+  if (fan_.draw(v, sdlBlend(blend))) return;
   std::vector<int> idx;
-  Point mc = m.apply(centre);
-  v.push_back({SDL_FPoint{float(mc.x), float(mc.y)}, c, SDL_FPoint{0, 0}});
-  for (auto& p : pts) {
-    Point q = m.apply(p);
-    v.push_back({SDL_FPoint{float(q.x), float(q.y)}, c, SDL_FPoint{0, 0}});
-  }
-  int n = static_cast<int>(pts.size());
-  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  for (int i = 0, n = static_cast<int>(pts.size()); i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
   SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }

@@ -13,6 +13,7 @@
 #include "engine/core/device.h"
 #include "engine/core/display.h"
 #include "engine/sdl/clipped_stretch.h"
+#include "engine/sdl/fan_fill.h"
 #include "engine/sdl/picture_cache.h"
 #include "engine/sdl/screen_damage.h"
 #include "engine/sdl/sdl_text_engine.h"
@@ -85,6 +86,7 @@ class SdlRenderer {
 
   SDL_Renderer* renderer_;
   ClippedStretch stretch_;  // before the pictures: it says whether they must be readable
+  FanFill fan_;
   PictureCache pictures_;
   const SdlTextEngine& text_;
   std::function<SDL_Surface*()> ownSurface_;

@@ -22,9 +22,10 @@ constexpr std::uintmax_t kLargestEffectBytes = 16u << 20;
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string assetRoot, bool silent) : assetRoot_(std::move(assetRoot)) {
+SdlAudio::SdlAudio(std::string assetRoot, bool silent, bool awaitTouch) : assetRoot_(std::move(assetRoot)) {
   if (silent) return;
   device_ = Device::Opening;
+  if (awaitTouch) return;
   opener_ = std::thread([this] {
     openDevice();
     SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
@@ -54,6 +55,10 @@ SdlAudio::~SdlAudio() {
   for (Effect& e : effects_)
     if (e.chunk) Mix_FreeChunk(e.chunk);
   if (device_ == Device::Open) Mix_CloseAudio();
+}
+
+void SdlAudio::openOnThisThread() {
+  if (device_ == Device::Opening && !opener_.joinable()) openDevice();
 }
 
 bool SdlAudio::waitForDevice() {

@@ -20,8 +20,10 @@ namespace eng {
 // the same handle, so the screens that each load a click share one copy.
 class SdlAudio : public Audio {
  public:
-  // Opens the mixer; when no device can be opened the effects are recorded but silent.
-  SdlAudio(std::string assetRoot, bool silent);
+  // Opens the mixer (on a thread of its own: a sound server can take a while to answer); when no
+  // device can be opened the effects are recorded but silent. `awaitTouch`: the device is opened
+  // by openOnThisThread instead, and the effects are silent until then.
+  SdlAudio(std::string assetRoot, bool silent, bool awaitTouch = false);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -31,6 +33,10 @@ class SdlAudio : public Audio {
   void setRecording(bool on) override { recording_ = on; }
   // Waits until the device is open or known to be missing; true when it is open.
   bool waitForDevice();
+  // Opens the device here and now unless it is open, missing or being opened: a web page's
+  // sound is its script's, which runs on the page's thread alone, and the browser starts it only
+  // in the handler of a touch or a key.
+  void openOnThisThread();
   // What the effects hold now: the file bytes still waiting to be decoded, and the decoded sound.
   std::size_t compressedBytes() const;
   std::size_t decodedBytes() const;

@@ -68,7 +68,12 @@ plenwick::Result<void> SdlSession::begin(const std::string& assetRoot, const Fon
   }
   pictures_ = std::make_unique<PictureDecoder>(assetRoot, std::move(wake), &awaited_);
   images_ = std::make_unique<SdlImageInfo>(assetRoot, *pictures_);
-  audio_ = std::make_unique<SdlAudio>(assetRoot, false);
+#ifdef __EMSCRIPTEN__
+  constexpr bool kSoundAwaitsTouch = true;  // the page's first touch opens it (the window backend)
+#else
+  constexpr bool kSoundAwaitsTouch = false;
+#endif
+  audio_ = std::make_unique<SdlAudio>(assetRoot, false, kSoundAwaitsTouch);
   native_ = std::make_unique<SdlNative>(headless);
   return Started::success();
 }

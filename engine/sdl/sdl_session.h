@@ -28,6 +28,7 @@ class SdlSession {
   Services services();
   SdlTextEngine& text() { return *text_; }
   SdlNative& native() { return *native_; }
+  SdlAudio& audio() { return *audio_; }
   // Reads ahead the pictures the screen announced, for the renderers that draw them.
   PictureDecoder* pictures() { return pictures_.get(); }
   // The assets still on their way (a web page's later packages), which the pictures, their

@@ -32,6 +32,14 @@ EM_JS(void, plenwick_watch_page, (), {
   const hidden = () => _plenwick_page_hidden();
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") hidden(); });
   window.addEventListener("pagehide", hidden);
+  // a browser starts sound only in the handler of a touch (its end), a click or a key: the first
+  // one opens the sound device, each one resumes a sound the browser suspended meanwhile
+  const touched = () => {
+    _plenwick_page_touched();
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
+  };
+  for (const type of ["touchend", "mousedown", "keydown"]) window.addEventListener(type, touched, true);
   // one entry of the page's own, so that the browser's back comes here rather than leaving
   history.pushState({plenwick: true}, "");
   window.addEventListener("popstate", () => {
@@ -92,6 +100,10 @@ void acceptCommands(std::function<std::string(const std::string& line)> answer) 
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_hidden() {
   if (eng::web::hooks().hidden) eng::web::hooks().hidden();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_page_touched() {
+  if (eng::web::hooks().touched) eng::web::hooks().touched();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plenwick_assets_arrived(const char* path) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the window backend asks of the web page it runs in (the web build only): the screen's
-// safe-area insets, the page being hidden or closed, the browser's back, the asset packages
-// still on their way, full screen, and writing the documents folder through to the browser's
-// storage.
+// safe-area insets, the page being hidden or closed, the browser's back, the player's touches
+// (sound starts at the first), the asset packages still on their way, full screen, and writing
+// the documents folder through to the browser's storage.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ struct PageHooks {
   std::function<void()> hidden;  // the tab went to the background or the page is closing
   std::function<void()> back;    // the browser's back (the page keeps one history entry of its own)
   std::function<void(const std::string& path)> arrived;  // the assets under path are here now
+  // a touch, a click or a key, in the page's handler of it (where a browser lets sound start)
+  std::function<void()> touched;
 };
 // Called once; the hooks run on the event thread, between frames.
 void watchPage(PageHooks hooks);

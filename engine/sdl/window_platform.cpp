@@ -12,6 +12,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/sdl_event_words.h"
 #include "engine/sdl/window_placement.h"
 #include "engine/sdl/save_picture.h"
 
@@ -25,17 +26,6 @@
 namespace eng {
 
 namespace {
-
-// The platform names of SDL's display orientations (phones and tablets report them).
-std::optional<DeviceOrientation> orientationFromSdl(int orientation) {
-  switch (orientation) {
-    case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
-    case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeRight;
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeLeft;
-    default: return std::nullopt;  // unknown: the device lies flat
-  }
-}
 
 // The desktop's usable area (without panels and docks); the whole first display when the
 // system does not say.
@@ -78,20 +68,6 @@ void setWindowIcon(SDL_Window* window, const std::string& assetRoot, const std::
   }
 }
 
-// The key listeners hear for a pressed key (key_names.h); none for a key that is no shortcut.
-// A letter with Ctrl is a shortcut of the screen showing; a letter alone too, unless a field
-// takes typing.
-std::optional<Key> listenedKey(const SDL_Keysym& key, bool typing) {
-  const SDL_Keycode sym = key.sym;
-  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || sym == SDLK_BACKSPACE) return Key::back();
-  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return Key::enter();
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key::function(static_cast<int>(sym - SDLK_F1) + 1);
-  if (sym < SDLK_a || sym > SDLK_z || (key.mod & (KMOD_ALT | KMOD_GUI))) return std::nullopt;
-  const char letter = static_cast<char>(sym);
-  if (key.mod & KMOD_CTRL) return Key::ctrl(letter);
-  return typing ? std::nullopt : std::optional<Key>(Key::plain(letter));
-}
-
 }  // namespace
 
 plenwick::Result<std::unique_ptr<Platform>> WindowPlatform::open(std::unique_ptr<SdlSession> session,
@@ -117,14 +93,7 @@ plenwick::Result<void> WindowPlatform::makeWindow(const PlatformOptions& options
   if (!renderer_) return plenwick::Result<void>::failure(std::string("cannot draw into the window: ") + SDL_GetError());
   drawer_ = std::make_unique<SdlRenderer>(renderer_, options.assetRoot, session_->text());
   drawer_->setPictureDecoder(session_->pictures());
-  // the software renderer draws into the window's own pixels, which stay between frames;
-  // OpenGL's back buffer keeps them only where it is never swapped
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (software_) drawer_->setOwnSurface([window = window_] { return SDL_GetWindowSurface(window); });
-  if (!software_) subPresent_ = GlSubPresent::forWindow(window_, renderer_);
-  frames_ = std::make_unique<FrameCache>(renderer_, *drawer_, software_ || subPresent_,
-                                         software_ ? SDL_GetWindowPixelFormat(window_) : Uint32(SDL_PIXELFORMAT_ARGB8888));
+  presenter_ = std::make_unique<WindowPresenter>(window_, renderer_, *drawer_);
   return plenwick::Result<void>::success();
 }
 
@@ -140,7 +109,7 @@ WindowPlatform::~WindowPlatform() {
     if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) r.x -= left, r.y -= top;
     rememberWindow(placeFile_, r);
   }
-  frames_.reset();
+  presenter_.reset();
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -158,7 +127,8 @@ void WindowPlatform::attach(Runtime& runtime) {
                   .arrived = [this](const std::string& path) {
                     session_->awaited().arrived(path);
                     forceRedraw_ = true;
-                  }});
+                  },
+                  .touched = [this] { session_->audio().openOnThisThread(); }});
 #endif
   if (w != runtime.device().pixelWidth || h != runtime.device().pixelHeight) runtime.resize(w, h);
   drawer_->setImageSuffix(runtime.imageSuffix());
@@ -316,31 +286,15 @@ void WindowPlatform::frame(double dtMs, bool polled) {
   if (rt_->idleTimerDisabled()) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
   if (!forceRedraw_ && !reached && !rt_->lastFrameAnimated() && !rt_->lastFrameFiredTimers() && !polled) return;
-  if (forceRedraw_) frames_->forget();
+  if (forceRedraw_) presenter_->frames().forget();
   forceRedraw_ = false;
   if (rt_->scenes().currentName() != drawnScene_) {
     if (!drawnScene_.empty()) drawer_->sceneEnded();
     drawnScene_ = rt_->scenes().currentName();
   }
-  const FrameCache::Drawn drawn = frames_->update(rt_->stage(), rt_->content());
+  const FrameCache::Drawn drawn = presenter_->frames().update(rt_->stage(), rt_->content());
   if (drawn == FrameCache::Drawn::Nothing || drawn == FrameCache::Drawn::Stopped) return;
-  present();
-}
-
-// The software renderer draws into the window's own pixels: only the boxes drawn need to reach
-// the screen (what a present of the renderer would do, but for those boxes alone).
-void WindowPlatform::present() {
-  const std::vector<SDL_Rect>& boxes = frames_->drawnBoxes();
-  if (software_ && !boxes.empty()) {
-    SDL_RenderFlush(renderer_);
-    if (SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) == 0) return;
-  }
-  if (subPresent_) {
-    if (!subPresent_->present(boxes)) forceRedraw_ = true;
-    return;
-  }
-  frames_->present();
-  SDL_RenderPresent(renderer_);
+  if (!presenter_->present()) forceRedraw_ = true;
 }
 
 // Sleeps until the next frame is needed: at the frame rate while something moves (or was just

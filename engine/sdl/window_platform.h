@@ -10,11 +10,10 @@
 #include "engine/core/platform.h"
 #include "engine/sdl/mouse_finger.h"
 #include "engine/sdl/platform_factory.h"
-#include "engine/sdl/frame_cache.h"
-#include "engine/sdl/gl_sub_present.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/window_placement.h"
+#include "engine/sdl/window_presenter.h"
 
 namespace eng {
 
@@ -49,7 +48,6 @@ class WindowPlatform : public Platform {
   void toBackground();
   // `polled`: answers or background jobs were awaited, so their listeners may have changed the screen.
   void frame(double dtMs, bool polled);
-  void present();
   void waitForWork(Clock::time_point frameStart, bool polling, std::optional<Clock::time_point> end);
   bool pumpEvents();
   void toggleFullScreen();
@@ -63,9 +61,7 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
-  std::unique_ptr<FrameCache> frames_;  // what was drawn, so that a frame draws only what changed
-  bool software_ = false;  // the renderer draws into the window's own pixels
-  std::unique_ptr<GlSubPresent> subPresent_;  // OpenGL shown a box at a time, its pixels kept
+  std::unique_ptr<WindowPresenter> presenter_;  // draws only what changed and shows it
   bool forceRedraw_ = true;
   MouseFinger finger_;
   std::string placeFile_;

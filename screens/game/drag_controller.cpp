@@ -8,6 +8,10 @@ namespace plenwick {
 
 using model::PileKind;
 
+namespace {
+constexpr const char* kShadowPicture = "images/card-shadow.png";
+}  // namespace
+
 DragController::DragController(eng::Runtime& rt, model::GameSession& session, TableView& table,
                                eng::Group& pilesLayer, std::function<void(int, bool)> released)
     : rt_(rt), session_(session), pilesLayer_(pilesLayer), table_(table), released_(std::move(released)) {
@@ -15,9 +19,11 @@ DragController::DragController(eng::Runtime& rt, model::GameSession& session, Ta
   shadowGroup_ = table_.display().newGroup(&pilesLayer);
   shadowGroup_->name = "shadow";
   shadowGroup_->keptAsPicture = true;
-  shadow_ = table_.display().newImageRect(shadowGroup_.get(), "images/card-shadow.png", kShadowArtWidth, kShadowArtHeight);
+  shadow_ = table_.display().newImageRect(shadowGroup_.get(), kShadowPicture, kShadowArtWidth, kShadowArtHeight);
   shadow_->anchorY = 0;
   shadow_->isVisible = false;
+  // hidden until the first pick-up: read off the event thread now, not in the pick-up's frame
+  rt_.images().prefetch({kShadowPicture});
   lift_ = table_.display().newGroup(&pilesLayer);
   lift_->name = "lifted run";
   lift_->keptAsPicture = true;

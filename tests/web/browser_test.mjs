@@ -1,8 +1,9 @@
 // The web build played in Debian's Chromium, headless, over the DevTools protocol, with a phone's
-// viewport and touch: the intro and the menu, a deal, a drag and a double tap by touch, the
-// table after a reload and after turning the phone, a page closed right after a move, a second
-// tab, a dead service and a bad command, the card pictures arriving after the table, and a game
-// won. The table is compared with the desktop binary's for the same deal and moves.
+// viewport and touch: the intro and the menu, a deal, sound from the first touch, a drag and a
+// double tap by touch, the table after a reload and after turning the phone, a page closed right
+// after a move, a second tab, a dead service and a bad command, the card pictures arriving after
+// the table, and a game won. The table is compared with the desktop binary's for the same deal
+// and moves.
 //   node browser_test.mjs SOURCE_DIR SITE_DIR DESKTOP_BINARY OUT_DIR   (tests/web/run runs it)
 import assert from "node:assert/strict";
 import {spawn, spawnSync} from "node:child_process";
@@ -44,8 +45,10 @@ function serve() {
 }
 
 async function launch(profile) {
+  // sound as a phone's browser has it: started only by a touch or a key
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile];
+                "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
+                "--user-data-dir=" + profile];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root cannot use the sandbox
   return puppeteer.launch({executablePath: process.env.PLENWICK_CHROMIUM || "/usr/bin/chromium", args,
                            ignoreDefaultArgs: true, protocolTimeout: 60000});
@@ -55,13 +58,18 @@ async function phonePage(browser, url, size) {
   const page = await browser.newPage();
   await page.emulate({viewport: {...size, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
                       userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel) Mobile"});
-  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  page.on("pageerror", (e) => console.log("page error: " + (e.stack || e.message)));
   page.on("console", (m) => { if (m.type() === "error") console.log("page console: " + m.text()); });
   await page.goto(url);
   return page;
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// The page's sound: "none" before the game opened it, else its AudioContext's state.
+const soundState = (page) => page.evaluate(() => {
+  const sdl = window.Module && window.Module.SDL2;
+  return sdl && sdl.audioContext ? sdl.audioContext.state : "none";
+});
 const dump = (page) => page.evaluate(() => (window.plenwick ? window.plenwick.dump() : null));
 
 // Polls the dump until `ok` holds; fails with what the dump said last.
@@ -174,7 +182,7 @@ async function pageHolding(context, held) {
   const page = await context.newPage();
   await page.emulate({viewport: {...kPortrait, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
                       userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel) Mobile"});
-  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  page.on("pageerror", (e) => console.log("page error: " + (e.stack || e.message)));
   const waiting = [];
   let released = false;
   await page.setRequestInterception(true);
@@ -204,7 +212,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), "plenwick-chromium-"));
 const server = await serve();
 const browser = await launch(profile);
 const url = `${server.url}?${process.env.PLENWICK_WEB_QUERY || ""}&now=${kNow}&service=${encodeURIComponent(kDeadService)}&sync-service=${encodeURIComponent(kDeadService)}&ui-language=en_US`;
-let page, dealt, moved;
+let page, dealt, moved, soundBeforeTouch;
 const moves = {};  // what was done, in content units, to do again on the desktop
 
 try {
@@ -220,6 +228,7 @@ try {
     fs.writeFileSync(path.join(outDir, "times.json"), JSON.stringify({firstFrameMs, menuMs: Date.now() - start, sizes}, null, 1));
     moves.play = menu.menu.buttons.find((b) => b.name === "start_game");
     assert.ok(moves.play, "the menu has its play button");
+    soundBeforeTouch = await soundState(page);
   });
 
   await step("a tap on PLAY deals a game", async () => {
@@ -232,6 +241,15 @@ try {
     await page.screenshot({path: path.join(outDir, "dealt-portrait.png")});
     const unexpected = dealt.failures.filter((f) => !f.where.startsWith(kDeadService));
     assert.deepEqual(unexpected, [], "only the dead service fails");
+  });
+
+  await step("sound starts at the first touch", async () => {
+    assert.equal(soundBeforeTouch, "none", "no sound before the player touched the page");
+    // the context runs, and SDL's device feeds it (the mixer's output node is made when it opens)
+    await page.waitForFunction(() => {
+      const sdl = window.Module.SDL2;
+      return sdl && sdl.audioContext && sdl.audioContext.state === "running" && sdl.audio && sdl.audio.scriptProcessorNode;
+    }, {timeout: kStepMs});
   });
 
   await step("a card dragged by touch to a free cell moves there", async () => {

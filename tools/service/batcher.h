@@ -1,29 +1,50 @@
 #pragma once
-// Runs calls of one kind together: a caller that finds fewer than `lanes` batches running takes
-// every call waiting at that moment (its own among them) and runs them as one batch; the others
-// wait for its result. While the store keeps up, a call runs alone and at once; under load one
-// round trip or one transaction serves many calls, and they are taken in the order they came.
-// A batch that fails is run again one call at a time, so one bad call fails alone.
+// Runs calls of one kind together on a few threads of its own (its lanes): a lane that comes
+// free takes every call waiting at that moment and runs them as one batch. While the store
+// keeps up a call runs alone and at once; under load one round trip or one transaction serves
+// many calls, taken in the order they came. The caller does not wait: each call's answer goes to
+// its own function, on the lane's thread (call(in) without one waits for it). A batch that fails
+// is run again one call at a time, so one bad call fails alone.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
-#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
+
+#include "base/result.h"
 
 namespace service {
 
 template <class In, class Out>
 class Batcher {
  public:
-  // One Out for each In, in the same order.
+  // One Out for each In, in the same order; a failure throws.
   using Run = std::function<std::vector<Out>(const std::vector<const In*>&)>;
+  // A call's answer, or the text of the exception its run threw; runs on a lane and must not throw.
+  using Done = std::function<void(plenwick::Result<Out>)>;
 
   Batcher(int lanes, std::size_t maxBatch, Run run)
-      : lanes_(lanes < 1 ? 1 : lanes), maxBatch_(maxBatch < 1 ? 1 : maxBatch), run_(std::move(run)) {}
+      : maxBatch_(maxBatch < 1 ? 1 : maxBatch), run_(std::move(run)) {
+    for (int i = 0; i < (lanes < 1 ? 1 : lanes); ++i) lanes_.emplace_back([this] { serve(); });
+  }
+  // Answers every call already made, then stops its lanes.
+  ~Batcher() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& lane : lanes_) lane.join();
+  }
+  Batcher(const Batcher&) = delete;
+  Batcher& operator=(const Batcher&) = delete;
 
   // Calls in line, not yet taken by a batch.
   std::size_t waiting() {
@@ -31,76 +52,77 @@ class Batcher {
     return waiting_.size();
   }
 
-  Out call(const In& in) {
-    Call me{&in};
-    std::unique_lock lock(mutex_);
-    waiting_.push_back(&me);
-    while (!me.done) {
-      // the first in line leads the next batch once a lane is free; the rest wait for theirs
-      // (a call already taken by a batch is in line no more, and may wake before it is done)
-      bool laneFree = running_ < lanes_ && !waiting_.empty();
-      if (laneFree && waiting_.front() == &me) {
-        runOneBatch(lock);
-        continue;
-      }
-      if (laneFree) waiting_.front()->wake.notify_one();
-      me.wake.wait(lock);
+  void call(In in, Done done) {
+    {
+      std::lock_guard lock(mutex_);
+      waiting_.push_back({std::move(in), std::move(done)});
     }
-    if (me.error) std::rethrow_exception(me.error);
-    return std::move(*me.out);
+    wake_.notify_one();
+  }
+
+  // The same, waited for; a failure throws Error with the run's text.
+  template <class Error = std::runtime_error>
+  Out call(In in) {
+    std::promise<plenwick::Result<Out>> answer;
+    auto future = answer.get_future();
+    call(std::move(in), [&answer](plenwick::Result<Out> r) { answer.set_value(std::move(r)); });
+    plenwick::Result<Out> r = future.get();
+    if (!r.ok()) throw Error(r.error());
+    return std::move(r).value();
   }
 
  private:
   struct Call {
-    const In* in;
-    std::optional<Out> out;
-    std::exception_ptr error;
-    bool done = false;
-    std::condition_variable wake;
+    In in;
+    Done done;
   };
 
-  void runOneBatch(std::unique_lock<std::mutex>& lock) {
-    std::vector<Call*> batch;
-    while (!waiting_.empty() && batch.size() < maxBatch_) {
-      batch.push_back(waiting_.front());
-      waiting_.pop_front();
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;  // stopping, and every call answered
+      std::vector<Call> batch;
+      while (!waiting_.empty() && batch.size() < maxBatch_) {
+        batch.push_back(std::move(waiting_.front()));
+        waiting_.pop_front();
+      }
+      lock.unlock();
+      if (!runTogether(batch)) {
+        for (Call& c : batch) runTogether(std::span<Call>(&c, 1));
+      }
+      lock.lock();
     }
-    ++running_;
-    lock.unlock();
-    if (!runTogether(batch)) {
-      for (Call* c : batch) runTogether({c});
-    }
-    lock.lock();
-    --running_;
-    for (Call* c : batch) {
-      c->done = true;
-      c->wake.notify_one();
-    }
-    if (!waiting_.empty()) waiting_.front()->wake.notify_one();
   }
 
-  // Fills every call's outcome; false when a batch of several failed (nothing was filled).
-  bool runTogether(const std::vector<Call*>& batch) {
+  // Answers every call of the batch; false when a batch of several failed (none was answered).
+  bool runTogether(std::span<Call> batch) {
     std::vector<const In*> ins;
-    for (Call* c : batch) ins.push_back(c->in);
+    for (const Call& c : batch) ins.push_back(&c.in);
+    std::vector<Out> outs;
     try {
-      std::vector<Out> outs = run_(ins);
+      outs = run_(ins);
       if (outs.size() != batch.size()) throw std::logic_error("a batch answered a different number of calls");
-      for (std::size_t i = 0; i < batch.size(); ++i) batch[i]->out = std::move(outs[i]);
+    } catch (const std::exception& e) {
+      if (batch.size() > 1) return false;
+      batch[0].done(plenwick::Result<Out>::failure(e.what()));
       return true;
     } catch (...) {
       if (batch.size() > 1) return false;
-      batch[0]->error = std::current_exception();
+      batch[0].done(plenwick::Result<Out>::failure("a failure of no known kind"));
       return true;
     }
+    for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(plenwick::Result<Out>::success(std::move(outs[i])));
+    return true;
   }
 
-  const int lanes_;
   const std::size_t maxBatch_;
   const Run run_;
   std::mutex mutex_;
-  std::deque<Call*> waiting_;
-  int running_ = 0;
+  std::condition_variable wake_;
+  std::deque<Call> waiting_;
+  bool stopping_ = false;
+  std::vector<std::thread> lanes_;  // last: they start once the rest is made
 };
 
 }  // namespace service

@@ -86,31 +86,44 @@ std::string collectionAnswer(const CardCounts& cards) {
   return nlohmann::json{{"collection", list}}.dump();
 }
 
+// "ok" when the store holds all the device sent, else the whole stored collection.
+Answer syncAnswer(const CardCounts& sent, const CardCounts& stored) {
+  return {200, holdsAll(sent, stored) ? "ok" : collectionAnswer(stored), ""};
+}
+
 }  // namespace
 
-Answer GameService::sync(std::string_view body) {
+void GameService::sync(std::string_view body, Reply reply) {
   FormFields f(body);
   std::string gcid = f.rawOr("gcid");
-  if (std::string fault = textFault("gcid", gcid, {128, false}); !fault.empty()) return badRequest(fault);
+  if (std::string fault = textFault("gcid", gcid, {128, false}); !fault.empty()) return reply(badRequest(fault));
   auto sent = parseCounts(f.rawOr("collection"));
-  if (!sent.ok()) return badRequest(sent.error());
-  try {
-    // a device that adds nothing writes nothing: the usual sync of a player costs one read
-    CardCounts stored = catalogueCards(store_.collection(gcid));
-    CardCounts raises = raisesOver(stored, sent.value());
-    if (!raises.empty()) {
-      CardCounts merged = stored;
-      for (const auto& [card, count] : raises) merged[card] = count;
-      if (rowsOf(merged) > kMaxCollectionRows) {
-        return badRequest("the merged collection would hold more than " + std::to_string(kMaxCollectionRows) +
-                          " rows");
-      }
-      stored = catalogueCards(store_.mergeCollection(gcid, raises));
-    }
-    return {200, holdsAll(sent.value(), stored) ? "ok" : collectionAnswer(stored), ""};
-  } catch (const StoreError& e) {
-    return storeFault(e.what());
+  if (!sent.ok()) return reply(badRequest(sent.error()));
+  // a device that adds nothing writes nothing: the usual sync of a player costs one read
+  store_.collectionThen(gcid, [this, gcid, sent = std::move(sent).value(),
+                               reply = std::move(reply)](plenwick::Result<CardCounts> stored) mutable {
+    if (!stored.ok()) return reply(storeFault(stored.error()));
+    mergeSent(gcid, std::move(sent), catalogueCards(std::move(stored).value()), std::move(reply));
+  });
+}
+
+void GameService::mergeSent(const std::string& gcid, CardCounts sent, CardCounts stored, Reply reply) {
+  CardCounts raises = raisesOver(stored, sent);
+  if (raises.empty()) return reply(syncAnswer(sent, stored));
+  CardCounts merged = stored;
+  for (const auto& [card, count] : raises) merged[card] = count;
+  if (rowsOf(merged) > kMaxCollectionRows) {
+    return reply(
+        badRequest("the merged collection would hold more than " + std::to_string(kMaxCollectionRows) + " rows"));
   }
+  store_.mergeCollectionThen(gcid, raises, [sent = std::move(sent), reply = std::move(reply)](
+                                               plenwick::Result<CardCounts> after) {
+    reply(after.ok() ? syncAnswer(sent, catalogueCards(after.value())) : storeFault(after.error()));
+  });
+}
+
+Answer GameService::sync(std::string_view body) {
+  return waitForAnswer([&](Reply reply) { sync(body, std::move(reply)); });
 }
 
 }  // namespace service

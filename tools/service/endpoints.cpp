@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/hmac.h"
@@ -50,44 +52,65 @@ std::string enhashdid(const DigestKeys& keys, std::string_view v, std::string_vi
   return eng::hmacMd5Hex(key, message);
 }
 
+Answer waitForAnswer(const std::function<void(Reply)>& ask) {
+  std::promise<Answer> answer;
+  auto future = answer.get_future();
+  ask([&answer](Answer a) { answer.set_value(std::move(a)); });
+  return future.get();
+}
+
 GameService::GameService(ServiceStore& store, DigestKeys keys) : store_(store), keys_(std::move(keys)) {}
 
-Answer GameService::dispatch(std::string_view body, std::initializer_list<Action> actions) {
+void GameService::dispatch(std::string_view body, std::initializer_list<Action> actions, Reply reply) {
   FormFields f(body);
   std::string action = f.rawOr("action");
-  for (const auto& [name, handler] : actions) {
-    if (action != name) continue;
+  for (const Action& a : actions) {
+    if (action != a.name) continue;
+    if (a.later) return (this->*a.later)(f, std::move(reply));
+    Answer answer;
     try {
-      return (this->*handler)(f);
+      answer = (this->*a.now)(f);
     } catch (const StoreError& e) {
-      return storeFault(e.what());
+      answer = storeFault(e.what());
     }
+    return reply(std::move(answer));
   }
-  return badRequest(action.empty() ? "no action" : "unknown action");
+  reply(badRequest(action.empty() ? "no action" : "unknown action"));
+}
+
+void GameService::gateway(std::string_view body, Reply reply) {
+  dispatch(body,
+           {{"getNewID", nullptr, &GameService::getNewId},
+            {"checkUser", nullptr, &GameService::checkUser},
+            {"getInfoAboutPlayer", &GameService::playerInfo},
+            {"setPushNotificationID", &GameService::pushToken},
+            {"addMultipleUserNotifications", &GameService::notificationPlan}},
+           std::move(reply));
 }
 
 Answer GameService::gateway(std::string_view body) {
-  return dispatch(body, {{"getNewID", &GameService::getNewId},
-                         {"checkUser", &GameService::checkUser},
-                         {"getInfoAboutPlayer", &GameService::playerInfo},
-                         {"setPushNotificationID", &GameService::pushToken},
-                         {"addMultipleUserNotifications", &GameService::notificationPlan}});
+  return waitForAnswer([&](Reply reply) { gateway(body, std::move(reply)); });
 }
 
-Answer GameService::getNewId(const FormFields& f) {
+void GameService::getNewId(const FormFields& f, Reply reply) {
   std::string name = f.rawOr("playerName"), device = f.rawOr("deviceID"), app = f.rawOr("app");
   std::string fault = firstFault({textFault("playerName", name, {64}), textFault("deviceID", device, {128, false}),
                                   textFault("app", app, {32})});
-  if (!fault.empty()) return badRequest(fault);
-  return ok(std::to_string(store_.addPlayer({name, device, app})));
+  if (!fault.empty()) return reply(badRequest(fault));
+  store_.addPlayerThen({name, device, app}, [reply = std::move(reply)](plenwick::Result<std::int64_t> id) {
+    reply(id.ok() ? ok(std::to_string(id.value())) : storeFault(id.error()));
+  });
 }
 
-Answer GameService::checkUser(const FormFields& f) {
+void GameService::checkUser(const FormFields& f, Reply reply) {
   auto id = parseId(f.rawOr("userid"));
-  if (!id) return ok("0");
-  auto replacement = store_.replacementOf(*id);
-  if (!replacement) return ok("0");
-  return ok(*replacement > 0 ? std::to_string(*replacement) : "1");
+  if (!id) return reply(ok("0"));
+  store_.replacementOfThen(*id, [reply = std::move(reply)](plenwick::Result<std::optional<std::int64_t>> found) {
+    if (!found.ok()) return reply(storeFault(found.error()));
+    const std::optional<std::int64_t>& replacement = found.value();
+    if (!replacement) return reply(ok("0"));
+    reply(ok(*replacement > 0 ? std::to_string(*replacement) : "1"));
+  });
 }
 
 Answer GameService::playerInfo(const FormFields& f) {
@@ -135,9 +158,13 @@ Answer GameService::notificationPlan(const FormFields& f) {
   return ok("1");
 }
 
+void GameService::registry(std::string_view body, Reply reply) {
+  dispatch(body, {{"registerUser", &GameService::registerInstall}, {"sendReferer", &GameService::referrer}},
+           std::move(reply));
+}
+
 Answer GameService::registry(std::string_view body) {
-  return dispatch(body, {{"registerUser", &GameService::registerInstall},
-                         {"sendReferer", &GameService::referrer}});
+  return waitForAnswer([&](Reply reply) { registry(body, std::move(reply)); });
 }
 
 Answer GameService::registerInstall(const FormFields& f) {

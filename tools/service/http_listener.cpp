@@ -12,7 +12,9 @@
 #include <map>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -36,11 +38,48 @@ struct Connection {
   std::atomic<bool> handling{false};     // inside an endpoint: never cut
 };
 
-// One request while its body comes in.
+// The answers endpoints still owe: each resumes its suspended connection, and stop() waits for
+// all of them, so none resumes a connection of a stopped daemon. Counted without a lock, which
+// every request would take.
+struct Replies {
+  std::atomic<int> owed = 0;
+  std::atomic<bool> closing = false;  // stop() waits: a request that comes now is refused at once
+  std::mutex mutex;  // for stop() to wait on
+  std::condition_variable settled;
+};
+
+// What one endpoint answered, waited for while its connection is suspended.
+struct Outcome {
+  std::mutex mutex;
+  std::optional<Answer> answer;
+  MHD_Connection* suspended = nullptr;  // set when the endpoint returned before answering
+};
+
+// One request while its body comes in, then while its endpoint works.
 struct Pending {
   std::string body;
   bool tooLarge = false;
+  ServiceRequest request;            // as the endpoint saw it, for the log and the answer's headers
+  std::shared_ptr<Outcome> outcome;  // once the endpoint runs
 };
+
+// The endpoint's Reply: the first answer counts (an endpoint that failed after answering adds none).
+Reply replyTo(std::shared_ptr<Outcome> outcome, std::shared_ptr<Replies> replies) {
+  return [outcome = std::move(outcome), replies = std::move(replies)](Answer a) {
+    MHD_Connection* suspended = nullptr;
+    {
+      std::lock_guard lock(outcome->mutex);
+      if (outcome->answer) return;
+      outcome->answer = std::move(a);
+      suspended = outcome->suspended;
+    }
+    if (suspended) MHD_resume_connection(suspended);
+    if (--replies->owed == 0) {
+      std::lock_guard lock(replies->mutex);
+      replies->settled.notify_all();
+    }
+  };
+}
 
 std::string addressOf(MHD_Connection* c) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
@@ -93,17 +132,18 @@ struct HttpListener::State {
   std::condition_variable stopping;
   bool stop = false;
   std::thread sweeper;
+  std::shared_ptr<Replies> replies = std::make_shared<Replies>();
 
-  Answer route(const ServiceRequest& req) const {
+  void route(const ServiceRequest& req, const Reply& reply) const {
     bool pathKnown = false;
     for (const Route& r : routes) {
       // a path ending in "/" takes every path below it (a folder of files)
       if (r.path.ends_with('/') ? !req.path.starts_with(r.path) || req.path.size() == r.path.size() : r.path != req.path)
         continue;
       pathKnown = true;
-      if (r.method == req.method) return r.endpoint(req);
+      if (r.method == req.method) return r.endpoint(req, reply);
     }
-    return pathKnown ? Answer{405, "error", "method not allowed here"} : Answer{404, "error", "no such path"};
+    reply(pathKnown ? Answer{405, "error", "method not allowed here"} : Answer{404, "error", "no such path"});
   }
 
   MHD_Result access(MHD_Connection* c, const char* url, const char* method, const char* data, size_t* size,
@@ -127,20 +167,51 @@ struct HttpListener::State {
     if (p->tooLarge) {
       return answer(c, req, {413, "error", "body longer than " + std::to_string(limits.maxBodyBytes) + " bytes"});
     }
+    if (p->outcome) return sendOutcome(c, *p);  // resumed: the endpoint has answered
     req.body = std::move(p->body);
     MHD_get_connection_values(c, MHD_GET_ARGUMENT_KIND, collectValue, &req.query);
     MHD_get_connection_values(c, MHD_HEADER_KIND, collectValue, &req.headers);
-    auto* conn = static_cast<Connection*>(
-        MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
-    if (conn) conn->handling = true;
-    Answer a;
+    p->request = std::move(req);
+    return runEndpoint(c, *p);
+  }
+
+  // Hands the whole request to its endpoint; the answer goes out now, or when the endpoint gives it.
+  MHD_Result runEndpoint(MHD_Connection* c, Pending& p) {
+    if (Connection* conn = connectionOf(c)) conn->handling = true;
+    p.outcome = std::make_shared<Outcome>();
+    ++replies->owed;
+    Reply reply = replyTo(p.outcome, replies);
     try {
-      a = req.method == "OPTIONS" ? preflight(req) : route(req);
+      if (replies->closing) reply({503, "error", "the service is stopping"});
+      else if (p.request.method == "OPTIONS") reply(preflight(p.request));
+      else route(p.request, reply);
     } catch (const std::exception& e) {
-      a = {500, "error", e.what()};
+      reply({500, "error", e.what()});
     }
-    MHD_Result queued = answer(c, req, a);
-    if (conn) {
+    std::unique_lock lock(p.outcome->mutex);
+    if (p.outcome->answer) {
+      lock.unlock();
+      return sendOutcome(c, p);
+    }
+    // the answer comes from another thread: the loop serves other connections meanwhile
+    MHD_suspend_connection(c);
+    p.outcome->suspended = c;
+    return MHD_YES;
+  }
+
+  static Connection* connectionOf(MHD_Connection* c) {
+    return static_cast<Connection*>(MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+  }
+
+  // Sends the endpoint's answer, given at once or later; the connection's deadline starts again.
+  MHD_Result sendOutcome(MHD_Connection* c, Pending& p) {
+    Answer a;
+    {
+      std::lock_guard lock(p.outcome->mutex);
+      a = std::move(*p.outcome->answer);
+    }
+    MHD_Result queued = answer(c, p.request, a);
+    if (Connection* conn = connectionOf(c)) {
       conn->sinceMs = nowMs();
       conn->handling = false;
     }
@@ -272,13 +343,14 @@ void HttpListener::start() {
   State& s = *state_;
   const ServerLimits& l = s.limits;
   s.daemon = MHD_start_daemon(
-      MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, 0, nullptr, nullptr, &onAccess, &s,
+      MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &onAccess, &s,
       MHD_OPTION_LISTEN_SOCKET, s.fd, MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(l.threads),
       MHD_OPTION_CONNECTION_LIMIT, l.connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, l.perAddress,
       MHD_OPTION_CONNECTION_TIMEOUT, l.requestSeconds, MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr,
       MHD_OPTION_NOTIFY_CONNECTION, &onConnection, &s, MHD_OPTION_END);
   if (!s.daemon) throw std::runtime_error("cannot serve the " + s.name + " listener");
   s.stop = false;
+  s.replies->closing = false;
   s.sweeper = std::thread([&s] { s.sweep(); });
 }
 
@@ -290,6 +362,12 @@ void HttpListener::stop() {
   }
   s.stopping.notify_all();
   if (s.sweeper.joinable()) s.sweeper.join();
+  {
+    // the answers still owed resume their connections first (every store call answers)
+    s.replies->closing = true;
+    std::unique_lock lock(s.replies->mutex);
+    s.replies->settled.wait(lock, [&s] { return s.replies->owed == 0; });
+  }
   if (s.daemon) {
     MHD_stop_daemon(s.daemon);  // closes the listening socket too
     s.daemon = nullptr;

@@ -45,9 +45,9 @@ int serve(const service::ServeOptions& o) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
   }
-  // Two listeners, each with its own event loops, any of which may be in the store at once; but
-  // PostgreSQL gives each connection a process: past 40 a request waits for one to come free.
-  auto store = openStore(o.store, std::min(2 * o.limits.threads, maxPgConnections));
+  // The store's lanes and the event loops (for the calls that do not batch) share the
+  // connections; PostgreSQL gives each a process: past 40 a call waits for one to come free.
+  auto store = openStore(o.store, maxPgConnections);
   auto extrasStore = openExtrasStore(o.store);
   service::GameService game(*store, o.keys);
   service::ExtrasService extras(*extrasStore, o.keys);

@@ -53,11 +53,13 @@ constexpr PgStatement mergeCards{
     " SELECT gcid, card, count FROM up UNION ALL"
     " SELECT gcid, card, count FROM cards WHERE gcid = ANY($4::text[]) AND (gcid, card) NOT IN (SELECT gcid, card FROM up)"};
 
-// Lanes a kind: calls beyond that many in flight wait and go together into the next batch, one
-// round trip and one commit for many. Fewer lanes make larger batches and less work for the
-// database, but each waiting call waits longer; on a loaded machine 16 gave reads a fifth more
-// than 4 did, and writes, which wait for their commit's WAL flush, twice as much.
-constexpr int readLanes = 16, writeLanes = 16;
+// Lanes a kind: each a thread that runs one batch at a time on a connection of the pool. Calls
+// that come while every lane is busy go together into the next batch, one round trip and one
+// commit for many. Fewer lanes make larger batches and less work for the database: on a loaded
+// machine 2 read lanes answered more checkUser and one-player syncs than 4 and twice as many as
+// 16; writes wait for their commit's disk flush, and 8 lanes gave a new player's sync more than
+// 2 or 4 did.
+constexpr int readLanes = 2, writeLanes = 8;
 constexpr std::size_t readBatch = 256, writeBatch = 64;
 
 std::string now() { return std::to_string(std::time(nullptr)); }
@@ -115,7 +117,8 @@ PgStore::PgStore(std::string conninfo, int maxConnections)
   lease.run("SELECT pg_advisory_unlock($1)", {schemaLock});
 }
 
-std::int64_t PgStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call(p); }
+std::int64_t PgStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call<StoreError>(p); }
+void PgStore::addPlayerThen(const NewPlayer& p, Then<std::int64_t> then) { newPlayerCalls_.call(p, std::move(then)); }
 
 std::vector<std::int64_t> PgStore::addPlayers(const std::vector<const NewPlayer*>& players) {
   auto r = PgPool::Lease(pool_).run(
@@ -160,7 +163,10 @@ std::optional<PlayerRecord> PgStore::player(std::int64_t id) {
   return found.front();
 }
 
-std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) { return replacementCalls_.call(id); }
+std::optional<std::int64_t> PgStore::replacementOf(std::int64_t id) { return replacementCalls_.call<StoreError>(id); }
+void PgStore::replacementOfThen(std::int64_t id, Then<std::optional<std::int64_t>> then) {
+  replacementCalls_.call(id, std::move(then));
+}
 
 std::vector<std::optional<std::int64_t>> PgStore::replacementsOf(const std::vector<const std::int64_t*>& ids) {
   PgResult r = PgPool::Lease(pool_).run(replacementsById, {intArray(ids, [](auto* id) { return *id; })});
@@ -237,7 +243,10 @@ ReferrerOutcome PgStore::setReferrer(std::int64_t installId, const std::string& 
 }
 
 CardCounts PgStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  return mergeCalls_.call({gcid, sent});
+  return mergeCalls_.call<StoreError>({gcid, sent});
+}
+void PgStore::mergeCollectionThen(const std::string& gcid, const CardCounts& sent, Then<CardCounts> then) {
+  mergeCalls_.call({gcid, sent}, std::move(then));
 }
 
 std::vector<CardCounts> PgStore::mergeCollections(const std::vector<const CollectionMerge*>& merges) {
@@ -262,7 +271,10 @@ std::vector<CardCounts> PgStore::mergeCollections(const std::vector<const Collec
   return answer;
 }
 
-CardCounts PgStore::collection(const std::string& gcid) { return collectionCalls_.call(gcid); }
+CardCounts PgStore::collection(const std::string& gcid) { return collectionCalls_.call<StoreError>(gcid); }
+void PgStore::collectionThen(const std::string& gcid, Then<CardCounts> then) {
+  collectionCalls_.call(gcid, std::move(then));
+}
 
 std::vector<CardCounts> PgStore::collections(const std::vector<const std::string*>& gcids) {
   PgResult r = PgPool::Lease(pool_).run(cardsOf, {textArray(gcids, [](auto* gcid) { return *gcid; })});

@@ -31,6 +31,10 @@ class PgStore : public ServiceStore {
   CardCounts mergeCollection(const std::string& gcid, const CardCounts& sent) override;
   CardCounts collection(const std::string& gcid) override;
   std::vector<std::string> collectionOwners() override;
+  void addPlayerThen(const NewPlayer& player, Then<std::int64_t> then) override;
+  void replacementOfThen(std::int64_t id, Then<std::optional<std::int64_t>> then) override;
+  void collectionThen(const std::string& gcid, Then<CardCounts> then) override;
+  void mergeCollectionThen(const std::string& gcid, const CardCounts& sent, Then<CardCounts> then) override;
 
  private:
   std::vector<PlayerRecord> readPlayers(PgPool::Lease& lease, const PgResult& found);
@@ -41,7 +45,8 @@ class PgStore : public ServiceStore {
   std::vector<CardCounts> mergeCollections(const std::vector<const CollectionMerge*>& merges);
 
   PgPool pool_;
-  // The requests every player sends, each kind batched when more wait than it has lanes.
+  // The requests every player sends, each kind batched when more wait than it has lanes
+  // (declared last: their lanes stop, answering what waits, before the pool closes).
   Batcher<std::int64_t, std::optional<std::int64_t>> replacementCalls_;
   Batcher<NewPlayer, std::int64_t> newPlayerCalls_;
   Batcher<std::string, CardCounts> collectionCalls_;

@@ -21,8 +21,7 @@ const char* const usageText =
     "--db keeps everything in one SQLite file (one instance); --pg in PostgreSQL, which several\n"
     "instances can share. Every request is logged on standard error, a refused or failed one\n"
     "with its reason.\n"
-    "--threads N: event loops a listener (8 with --db, 64 with --pg: a request waiting for\n"
-    "PostgreSQL holds its loop, and the more wait the more of them go in one round trip).\n"
+    "--threads N: event loops a listener (8; a request waiting for its store holds none).\n"
     "--per-address N: open connections one client address may hold (256; 0 for none, as behind\n"
     "a proxy that connects for everyone).\n"
     "A request must come whole within 10 s of connecting or of the last answer.\n"
@@ -56,8 +55,6 @@ const char* const usageText =
     "  errors screenshot ID FILE   writes that report's screenshot\n";
 
 namespace {
-
-constexpr int pgThreads = 64;
 
 ListenAddress parseAddress(const std::string& option, const std::string& text) {
   auto colon = text.rfind(':');
@@ -151,7 +148,6 @@ Options parseOptions(const std::vector<std::string>& args) {
   if (listen.empty() || syncListen.empty()) throw std::invalid_argument("give both --listen and --sync-listen");
   o.serve.listen = parseAddress("--listen", listen);
   o.serve.syncListen = parseAddress("--sync-listen", syncListen);
-  if (!store.pgConninfo.empty()) o.serve.limits.threads = pgThreads;
   if (!threads.empty()) o.serve.limits.threads = static_cast<int>(number("--threads", threads, 1, 256));
   if (!perAddress.empty()) o.serve.limits.perAddress = static_cast<unsigned>(number("--per-address", perAddress, 0, 100000));
   if (!origins.empty()) o.serve.limits.allowedOrigins = parseOrigins(origins);

@@ -20,31 +20,35 @@ std::string forLog(std::string_view s, std::size_t max = 64) {
 
 }  // namespace
 
+Endpoint atOnce(std::function<Answer(const ServiceRequest&)> answer) {
+  return [answer = std::move(answer)](const ServiceRequest& r, const Reply& reply) { reply(answer(r)); };
+}
+
 Routes mainRoutes(GameService& game) {
   return {
-      {"POST", gatewayPath, [&game](const ServiceRequest& r) { return game.gateway(r.body); }},
-      {"POST", registryPath, [&game](const ServiceRequest& r) { return game.registry(r.body); }},
+      {"POST", gatewayPath, [&game](const ServiceRequest& r, Reply reply) { game.gateway(r.body, std::move(reply)); }},
+      {"POST", registryPath, [&game](const ServiceRequest& r, Reply reply) { game.registry(r.body, std::move(reply)); }},
       // the app's reachability probe
-      {"GET", "/ping.txt", [](const ServiceRequest&) { return Answer{200, "PONG", ""}; }},
+      {"GET", "/ping.txt", atOnce([](const ServiceRequest&) { return Answer{200, "PONG", ""}; })},
   };
 }
 
 Routes extrasRoutes(ExtrasService& extras) {
   return {
-      {"POST", redeemPath, [&extras](const ServiceRequest& r) { return extras.redeemGateway(r.body); }},
-      {"GET", supportPath, [&extras](const ServiceRequest& r) { return extras.supportPage(r.query); }},
-      {"POST", gameListPath, [&extras](const ServiceRequest& r) { return extras.gameList(r.body); }},
-      {"GET", gameIconsPath, [&extras](const ServiceRequest& r) { return extras.gameIcon(r.path); }},
-      {"POST", errorGatewayPath, [&extras](const ServiceRequest& r) { return extras.errorGateway(r.body); }},
-      {"POST", errorUploadPath, [&extras](const ServiceRequest& r) { return extras.errorUpload(r.body, r.headers); }},
-      {"POST", announcementsPath, [&extras](const ServiceRequest& r) { return extras.announcements(r.body); }},
+      {"POST", redeemPath, atOnce([&extras](const ServiceRequest& r) { return extras.redeemGateway(r.body); })},
+      {"GET", supportPath, atOnce([&extras](const ServiceRequest& r) { return extras.supportPage(r.query); })},
+      {"POST", gameListPath, atOnce([&extras](const ServiceRequest& r) { return extras.gameList(r.body); })},
+      {"GET", gameIconsPath, atOnce([&extras](const ServiceRequest& r) { return extras.gameIcon(r.path); })},
+      {"POST", errorGatewayPath, atOnce([&extras](const ServiceRequest& r) { return extras.errorGateway(r.body); })},
+      {"POST", errorUploadPath, atOnce([&extras](const ServiceRequest& r) { return extras.errorUpload(r.body, r.headers); })},
+      {"POST", announcementsPath, atOnce([&extras](const ServiceRequest& r) { return extras.announcements(r.body); })},
       {"GET", announcementPicturesPath,
-       [&extras](const ServiceRequest& r) { return extras.announcementPicture(r.path); }},
+       atOnce([&extras](const ServiceRequest& r) { return extras.announcementPicture(r.path); })},
   };
 }
 
 Routes syncRoutes(GameService& game) {
-  return {{"POST", syncPath, [&game](const ServiceRequest& r) { return game.sync(r.body); }}};
+  return {{"POST", syncPath, [&game](const ServiceRequest& r, Reply reply) { game.sync(r.body, std::move(reply)); }}};
 }
 
 ServiceServer::ServiceServer(Routes main, Routes sync, ServerLimits limits, std::FILE* log)

@@ -32,7 +32,12 @@ struct ServiceRequest {
   std::map<std::string, std::string> query, headers;
 };
 
-using Endpoint = std::function<Answer(const ServiceRequest&)>;
+// Answers through its Reply, at once or later from another thread: the connection waits
+// without holding its event loop. The request lives until the endpoint returns: what the answer
+// needs later is copied.
+using Endpoint = std::function<void(const ServiceRequest&, Reply)>;
+// An endpoint that answers at once.
+Endpoint atOnce(std::function<Answer(const ServiceRequest&)> answer);
 
 struct Route {
   std::string method, path;  // a path ending in "/" matches every path below it
@@ -41,7 +46,7 @@ struct Route {
 using Routes = std::vector<Route>;
 
 struct ServerLimits {
-  int threads = 8;                  // event loops a listener; an endpoint runs on its loop's thread
+  int threads = 8;                  // event loops a listener; an endpoint starts on its loop's thread
   unsigned connections = 20000;     // open connections a listener, slow or not
   unsigned perAddress = 256;        // a client address's share of them (0: no cap, e.g. behind a proxy)
   unsigned requestSeconds = 10;     // the whole request head and body, from connecting or the last answer

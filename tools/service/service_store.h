@@ -2,12 +2,17 @@
 // What the game service keeps, behind one interface with a SQLite and a PostgreSQL backend.
 // Every method is safe to call from several request threads at once. A storage fault throws
 // StoreError; the request that met it answers an error and changes nothing.
+// The calls every player sends also come in a form that answers later, through a function,
+// so a request waiting for a store a round trip away holds no thread.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "base/result.h"
 
 namespace service {
 
@@ -56,6 +61,23 @@ struct CollectionMerge {
   CardCounts sent;
 };
 
+// Where a call that answers later sends its outcome: the value, or the store fault's text. It
+// may be called on any thread, before the call returns or after, and must not throw.
+template <class T>
+using Then = std::function<void(plenwick::Result<T>)>;
+
+// Runs a blocking store call and hands its outcome to then.
+template <class Call, class T>
+void answerNow(Call call, const Then<T>& then) {
+  std::optional<plenwick::Result<T>> outcome;
+  try {
+    outcome.emplace(plenwick::Result<T>::success(call()));
+  } catch (const StoreError& e) {
+    outcome.emplace(plenwick::Result<T>::failure(e.what()));
+  }
+  then(std::move(*outcome));
+}
+
 class ServiceStore {
  public:
   virtual ~ServiceStore() = default;
@@ -83,6 +105,21 @@ class ServiceStore {
   virtual CardCounts collection(const std::string& gcid) = 0;
   // Every platform player id that has a collection.
   virtual std::vector<std::string> collectionOwners() = 0;
+
+  // The same as addPlayer, replacementOf, collection and mergeCollection, answered through
+  // then; by default at once, on the caller's thread.
+  virtual void addPlayerThen(const NewPlayer& player, Then<std::int64_t> then) {
+    answerNow([&] { return addPlayer(player); }, then);
+  }
+  virtual void replacementOfThen(std::int64_t id, Then<std::optional<std::int64_t>> then) {
+    answerNow([&] { return replacementOf(id); }, then);
+  }
+  virtual void collectionThen(const std::string& gcid, Then<CardCounts> then) {
+    answerNow([&] { return collection(gcid); }, then);
+  }
+  virtual void mergeCollectionThen(const std::string& gcid, const CardCounts& sent, Then<CardCounts> then) {
+    answerNow([&] { return mergeCollection(gcid, sent); }, then);
+  }
 };
 
 }  // namespace service

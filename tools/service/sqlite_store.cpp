@@ -89,7 +89,8 @@ auto SqliteStore::withReader(Read read) {
   return read(*db);
 }
 
-// One writer: each batch takes the calls that came while the one before it ran (up to 64).
+// One writer: each batch takes the calls that came while the one before it ran (up to 64), on
+// the batcher's own thread, so no request thread waits for the file's lock.
 constexpr std::size_t writeBatch = 64;
 
 SqliteStore::SqliteStore(const std::filesystem::path& file)
@@ -133,7 +134,8 @@ void SqliteStore::inOneTransaction(std::size_t calls, Write write) {
   }
 }
 
-std::int64_t SqliteStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call(p); }
+std::int64_t SqliteStore::addPlayer(const NewPlayer& p) { return newPlayerCalls_.call<StoreError>(p); }
+void SqliteStore::addPlayerThen(const NewPlayer& p, Then<std::int64_t> then) { newPlayerCalls_.call(p, std::move(then)); }
 
 std::vector<std::int64_t> SqliteStore::addPlayers(const std::vector<const NewPlayer*>& players) {
   std::vector<std::int64_t> ids;
@@ -256,7 +258,10 @@ CardCounts SqliteStore::readCards(eng::Database& db, const std::string& gcid) {
 }
 
 CardCounts SqliteStore::mergeCollection(const std::string& gcid, const CardCounts& sent) {
-  return mergeCalls_.call({gcid, sent});
+  return mergeCalls_.call<StoreError>({gcid, sent});
+}
+void SqliteStore::mergeCollectionThen(const std::string& gcid, const CardCounts& sent, Then<CardCounts> then) {
+  mergeCalls_.call({gcid, sent}, std::move(then));
 }
 
 std::vector<CardCounts> SqliteStore::mergeCollections(const std::vector<const CollectionMerge*>& merges) {

@@ -38,6 +38,8 @@ class SqliteStore : public ServiceStore {
   CardCounts mergeCollection(const std::string& gcid, const CardCounts& sent) override;
   CardCounts collection(const std::string& gcid) override;
   std::vector<std::string> collectionOwners() override;
+  void addPlayerThen(const NewPlayer& player, Then<std::int64_t> then) override;
+  void mergeCollectionThen(const std::string& gcid, const CardCounts& sent, Then<CardCounts> then) override;
 
  private:
   // Runs statements that must all succeed; throws with the failing statement's error.

@@ -170,6 +170,14 @@ TEST_F(CachedDrawing, MotionOverTheStillUnitsLeavesAWholeRedrawsPixels) {
       [&] { stage->insert(std::make_shared<Rect>(120, 400)), stage->child(stage->numChildren() - 1)->fill = {0, 0, 0, 1}; },
       [&] { stage->child(stage->numChildren() - 1)->alpha = 0.5; },    // a black cover fades over a part
       [&] { stage->child(stage->numChildren() - 1)->x = 200; },
+      [&] {  // a shadow put in under a card raised over the others, as a pick-up does
+        auto shadow = std::make_shared<Rect>(60, 60);
+        shadow->fill = {0, 0, 0, 0.4f};
+        shadow->x = 110, shadow->y = 130;
+        table->insertAt(2, shadow);
+        cards[2]->toFront();
+      },
+      [&] { cards[0]->toFront(), cards[3]->toFront(); },  // two cards that overlap others swap places
   };
   int step = 0;
   for (const auto& change : frames) {

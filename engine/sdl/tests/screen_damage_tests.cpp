@@ -54,13 +54,35 @@ TEST_F(StillScreen, AChangeDamagesOnlyItsObjectsBoxesBeforeAndAfter) {
   expectBox(295, 295, 305, 305, "added");
 }
 
-TEST_F(StillScreen, WhatAGroupOrTheOrderChangesReachesEveryObjectInIt) {
+TEST_F(StillScreen, WhatAGroupChangesReachesEveryObjectInIt) {
   table->alpha = 0.5;
   expectBox(50, 50, 450, 150, "the group's opacity");
-  left->toFront();
-  expectBox(50, 50, 450, 150, "the order: both places change");
   damage.forget();
   EXPECT_TRUE(std::isinf(damage.look(*root)->xMax)) << "after forgetting, everything again";
+}
+
+// A card picked up is put in a group of its own above the others, its shadow below it: the
+// units that kept their order stay as they were, however their places in the tree moved.
+TEST_F(StillScreen, AnOrderChangeDamagesOnlyWhatMovedPastOthers) {
+  auto under = std::make_shared<Rect>(10, 10);
+  under->x = 300, under->y = 300;
+  table->insertAt(0, under);
+  expectBox(295, 295, 305, 305, "put in below the others: only its own box");
+  left->x = 380;  // now over the left part of `right`: 330..430
+  expectBox(50, 50, 430, 150, "moved over the other");
+  left->toFront();
+  std::optional<Bounds> b = damage.look(*root);
+  ASSERT_TRUE(b) << "drawn under the other before, over it now";
+  EXPECT_LE(b->xMin, 350) << "the overlap is drawn anew";
+  EXPECT_GE(b->xMax, 430) << "the overlap is drawn anew";
+  EXPECT_LE(b->yMax, 150) << "the unit below both kept its order";
+  auto raised = std::make_shared<Group>();
+  root->insert(raised);
+  raised->insert(right);
+  b = damage.look(*root);
+  EXPECT_TRUE(b && b->xMin >= 330) << "moved into a group above, still below `left`: the units of both swapped";
+  raised->insertAt(0, left);
+  EXPECT_EQ(damage.look(*root), std::nullopt) << "moved to another group in the same order: nothing to draw";
 }
 
 TEST_F(StillScreen, TheStillUnitsAreThoseBelowTheFirstThatChanged) {

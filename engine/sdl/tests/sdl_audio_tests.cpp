@@ -91,6 +91,38 @@ class SdlAudioOnDummyDevice : public ::testing::Test {
   std::optional<SdlAudio> audio_;
 };
 
+// A web page's sound waits for the player's first touch: until then no device is open and the
+// effects are recorded, silent, their files kept; opened then, they play.
+TEST_F(SdlAudioOnDummyDevice, AwaitingATouchIsSilentUntilOpenedAndPlaysAfter) {
+  SdlAudio audio(PLENWICK_ASSET_DIR, /*silent=*/false, /*awaitTouch=*/true);
+  audio.setRecording(true);
+  const int click = audio.load("snd/click.mp3");
+  audio.play(click);
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer opened before the touch";
+  EXPECT_EQ(audio.decodedBytes(), 0u);
+  EXPECT_EQ(audio.compressedBytes(), fileBytes("snd/click.mp3"));
+
+  audio.openOnThisThread();
+  EXPECT_TRUE(audio.waitForDevice());
+  audio.openOnThisThread();  // a later touch: the device stays as it is
+  audio.play(click);
+  EXPECT_EQ(audio.decodedBytes(), referenceDecodedBytes("snd/click.mp3"));
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"snd/click.mp3", "snd/click.mp3"}));
+}
+
+// No device at the touch: the effects' files are let go, as when the device is missing from the start.
+TEST(SdlAudio, AwaitingATouchWithoutADeviceKeepsNothingOnceTouched) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", /*overwrite=*/1);
+  SdlAudio audio(PLENWICK_ASSET_DIR, /*silent=*/false, /*awaitTouch=*/true);
+  const int click = audio.load("snd/click.mp3");
+  EXPECT_EQ(audio.compressedBytes(), fileBytes("snd/click.mp3"));
+  audio.openOnThisThread();
+  EXPECT_FALSE(audio.waitForDevice());
+  audio.play(click);
+  EXPECT_EQ(audio.compressedBytes(), 0u);
+  EXPECT_EQ(audio.decodedBytes(), 0u);
+}
+
 TEST_F(SdlAudioOnDummyDevice, LoadingKeepsTheFilesCompressed) {
   SdlAudio& audio = open();
   std::size_t files = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -70,6 +71,29 @@ TEST(Batcher, ACallThatFailsFailsAloneAndTheOthersAreAnswered) {
   EXPECT_EQ(answers[3].get(), 30);
   // the batch of three failed and ran again one call at a time
   EXPECT_EQ(held.batches.size(), 2u + 3u);
+}
+
+// The caller goes on at once: the answer, or the failure's text, comes to its function from a
+// lane, and a batcher that stops first answers every call still in line.
+TEST(Batcher, ACallerDoesNotWaitAndEveryCallIsAnswered) {
+  std::promise<plenwick::Result<int>> zero, refused;
+  std::atomic<int> later = 0;
+  {
+    HeldBatcher held;
+    held.batcher.call(0, [&](plenwick::Result<int> r) { zero.set_value(std::move(r)); });  // holds the lane
+    auto zeroAnswer = zero.get_future();
+    EXPECT_EQ(zeroAnswer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    held.batcher.call(13, [&](plenwick::Result<int> r) { refused.set_value(std::move(r)); });
+    for (int in = 1; in <= 5; ++in) {
+      held.batcher.call(in, [&, in](plenwick::Result<int> r) { later += r.ok() && r.value() == in * 10; });
+    }
+    held.release.set_value();
+    EXPECT_EQ(zeroAnswer.get().value(), 0);
+  }  // stops here, with calls perhaps still in line
+  plenwick::Result<int> r = refused.get_future().get();
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error(), "13 is refused");
+  EXPECT_EQ(later, 5);
 }
 
 TEST(Batcher, NoMoreBatchesRunAtOnceThanItHasLanes) {

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -166,6 +168,60 @@ TEST(ServiceSlowBodies, ASlowBodyHoldsNoStoreConnection) {
     EXPECT_NE(c->read(2000).find("HTTP/1.1 200"), std::string::npos);  // then closed, as asked
   }
   EXPECT_EQ(store.collection("G:slow").at(1011), 1);
+}
+
+// An endpoint that answers later, from another thread, holds no event loop: a listener of one
+// loop serves others while two requests wait, sends each answer when it comes, and stop()
+// waits for an answer still owed.
+TEST(ServiceLaterAnswers, AWaitingRequestHoldsNoEventLoop) {
+  std::mutex mutex;
+  std::vector<Reply> owed;
+  Routes routes = {
+      {"POST", "/later",
+       [&](const ServiceRequest&, Reply reply) {
+         std::lock_guard lock(mutex);
+         owed.push_back(std::move(reply));
+       }},
+      {"GET", "/ping.txt", atOnce([](const ServiceRequest&) { return Answer{200, "PONG", ""}; })},
+  };
+  auto owedCount = [&] {
+    std::lock_guard lock(mutex);
+    return owed.size();
+  };
+  auto waitForOwed = [&](std::size_t n) {
+    for (int i = 0; i < 200 && owedCount() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(owedCount(), n);
+  };
+  ServiceServer server(routes, {}, {.threads = 1}, nullptr);
+  server.bind({"127.0.0.1", 0}, {"127.0.0.1", 0});
+  server.start();
+  RawClient first(server.mainPort()), second(server.mainPort()), ping(server.mainPort());
+  first.send(post("/later", "n=1"));
+  second.send(post("/later", "n=2"));
+  waitForOwed(2);
+  ping.send("GET /ping.txt HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_NE(ping.read(300).find("PONG"), std::string::npos);
+  EXPECT_EQ(first.read(50), "");  // still waiting
+  owed[1]({200, "second", ""});
+  EXPECT_NE(second.read(300).find("second"), std::string::npos);
+  owed[0]({200, "first", ""});
+  owed[0]({500, "a second answer counts for nothing", ""});
+  std::string firstAnswer = first.read(300);
+  EXPECT_NE(firstAnswer.find("first"), std::string::npos);
+  EXPECT_EQ(firstAnswer.find("nothing"), std::string::npos);
+
+  RawClient third(server.mainPort());
+  third.send(post("/later", "n=3"));
+  waitForOwed(3);
+  std::atomic<bool> answered = false;
+  std::thread late([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    answered = true;
+    owed[2]({200, "third", ""});
+  });
+  server.stop();
+  EXPECT_TRUE(answered) << "stop() returned with an answer still owed";
+  late.join();
 }
 
 TEST_F(ServiceClientTest, APortInUseIsRefusedUnlessSharingIsAsked) {
