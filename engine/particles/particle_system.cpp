@@ -120,8 +120,7 @@ void ParticleSystem::emit(const ParticleType& t, int count, double x, double y, 
     }
     p.scale0 = std::max(0.0, between(t.scale - t.scaleVariation, t.scale + t.scaleVariation));
     p.alpha0 = clamp01(between(t.alpha - t.alphaVariation, t.alpha + t.alphaVariation));
-    double turn = t.randomRotation > 0 ? between(0, t.randomRotation) : 0;
-    if (t.rotationStep > 0) turn = std::floor(turn / t.rotationStep) * t.rotationStep;
+    const double turn = t.randomRotation > 0 ? between(0, t.randomRotation) : 0;
     p.rotation0 = (t.orientation == Orientation::AlongEmitter ? rotation : 0) + turn;
     p.color0 = t.startColor;
 

@@ -68,9 +68,6 @@ struct ParticleType {
   EmissionShape shape;
   Orientation orientation = Orientation::None;
   double randomRotation = 0;  // start rotation drawn from 0..randomRotation, added
-  // > 0: the drawn start rotation in whole steps of this many degrees (a picture turned by
-  // quarters is drawn far faster than one turned anyhow, and a round one looks no different)
-  double rotationStep = 0;
   double rotationChange = 0;
   Rgb startColor;
   Rgb colorChange{0, 0, 0};

@@ -18,9 +18,6 @@ const char* const kExplosionTypes[3] = {"Explosion1", "Explosion2", "Explosion3"
 const char* const kStars = "StarsAndSmoke";
 
 constexpr eng::Rgb kFading{-0.39, -0.39, -0.39};
-// The stars' picture, a field of small stars each turned its own way, is turned by quarters: it
-// looks as varied, and is drawn as fast as an upright one.
-constexpr double kStarsTurnStep = 90;
 
 // The fireworks' particle types; the rocket's line runs across 0.3 of the device's width.
 std::vector<eng::ParticleType> fireworkTypes(double deviceWidth) {
@@ -37,7 +34,7 @@ std::vector<eng::ParticleType> fireworkTypes(double deviceWidth) {
        .life = 4000, .speed = 10, .speedVariation = 20, .speedChange = -0.5, .directionSpread = 360, .scale = 0.45,
        .scaleVariation = 0.15, .scaleGrowth = 0.3, .weight = 0.008, .alphaVariation = 0.25, .fadeIn = 2,
        .fadeOut = -0.3, .fadeOutDelay = 500, .shape = {ShapeKind::Ring, 0, 20}, .randomRotation = 360,
-       .rotationStep = kStarsTurnStep, .colorChange = kFading},
+       .colorChange = kFading},
       {.name = "Explosion1", .image = "gfx_particles/fireworks_explosion.png", .imageWidth = 192, .imageHeight = 192,
        .life = 4000, .speed = 65, .speedVariation = 65, .speedChange = -1, .scale = 0.01, .scaleVariation = 0.2,
        .scaleGrowth = 0.65, .weight = 0.06, .alphaVariation = 0.25, .fadeIn = 2, .fadeOut = -0.85,

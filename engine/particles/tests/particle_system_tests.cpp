@@ -453,20 +453,6 @@ TEST(EngineParticleOrientation, RandomStartRotationThenSteadyTurn) {
   EXPECT_NEAR(f.system.particles()[0].image->rotation, 110, 1e-9);
 }
 
-TEST(EngineParticleOrientation, ARotationStepTurnsTheStartByWholeSteps) {
-  struct Case {
-    double draw, rotation;
-  };
-  for (const Case& c : {Case{0, 0}, Case{0.2, 0}, Case{0.26, 90}, Case{0.74, 180}, Case{0.999, 270}}) {
-    SCOPED_TRACE(c.draw);
-    Fixture f(always(c.draw));
-    ParticleType t = plain("stars");
-    t.randomRotation = 360;
-    t.rotationStep = 90;
-    EXPECT_DOUBLE_EQ(f.single(t).rotation, c.rotation);
-  }
-}
-
 // ---------------------------------------------------------------- off screen
 
 TEST(EngineParticleScreen, RemovedOnceTheWholePictureIsOut) {
