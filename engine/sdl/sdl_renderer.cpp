@@ -119,49 +119,6 @@ void SdlRenderer::drawTexture(const Texture& t, const Affine& m, double w, doubl
   SDL_RenderGeometry(renderer_, t.tex, v, 4, idx, 6);
 }
 
-// The own surface when it is the target, with SDL's drawing so far on it and its clip: to be
-// drawn on straight; null when SDL is to draw.
-SDL_Surface* SdlRenderer::straightTarget(SDL_Rect* clip) {
-  if (!ownSurface_ || SDL_GetRenderTarget(renderer_)) return nullptr;
-  SDL_Surface* surface = ownSurface_();
-  if (!surface || SDL_MUSTLOCK(surface)) return nullptr;
-  SDL_RenderFlush(renderer_);
-  *clip = SDL_Rect{0, 0, surface->w, surface->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, clip);
-  return surface;
-}
-
-// The texture's pixels made ready to be drawn straight, made at its first such draw; null when
-// there is no own surface or they cannot be read.
-const AddedPicture* SdlRenderer::straightPicture(const Texture& t) {
-  if (!ownSurface_) return nullptr;
-  if (!t.addedAsked) t.added = AddedPicture::of(t.tex), t.addedAsked = true;
-  return t.added.get();
-}
-
-// Adds a whole picture straight into the own surface's pixels; false when SDL is to draw it.
-bool SdlRenderer::addStraight(const Texture& t, const Affine& m, double w, double h, SDL_Color c) {
-  const AddedPicture* picture = straightPicture(t);
-  SDL_Rect clip;
-  SDL_Surface* surface = picture ? straightTarget(&clip) : nullptr;
-  return surface && addPicture(surface, clip, *picture, m, w, h, c);
-}
-
-// Lays a turned picture (the part `uv` of its texture, in fractions) straight over the own
-// surface's pixels: SDL's software renderer draws it as triangles, several times slower (every
-// card lies turned a little). False when SDL is to draw it, as it draws every upright one.
-bool SdlRenderer::blendStraight(const Texture& t, const Affine& m, double w, double h, const SDL_FRect& uv,
-                                SDL_Color c) {
-  const AddedPicture* picture = m.b == 0 && m.c == 0 ? nullptr : straightPicture(t);
-  SDL_Rect clip;
-  SDL_Surface* surface = picture ? straightTarget(&clip) : nullptr;
-  if (!surface) return false;
-  const int x0 = static_cast<int>(std::lround(uv.x * t.w)), y0 = static_cast<int>(std::lround(uv.y * t.h));
-  const SDL_Rect part{x0, y0, static_cast<int>(std::lround((uv.x + uv.w) * t.w)) - x0,
-                      static_cast<int>(std::lround((uv.y + uv.h) * t.h)) - y0};
-  return blendPicture(surface, clip, *picture, part, m, w, h, c);
-}
-
 void SdlRenderer::fillPolygon(const std::vector<Point>& pts, const Affine& m, SDL_Color c, Blend blend) {
   if (pts.size() < 3) return;
   // fan around the centroid: every outline the engine draws is convex
@@ -309,61 +266,6 @@ void SdlRenderer::drawGroup(const Group& g, const Affine& m, float alpha) {
     clip_ = saved;
     SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
   }
-}
-
-// Draws the group as its kept picture, made anew when its children, its scale or turn, or its
-// opacity changed; false when no picture can be made here (the group is then drawn as usual).
-bool SdlRenderer::drawKeptPicture(const Group& g, Affine m, float alpha) {
-  m.e = std::round(m.e), m.f = std::round(m.f);
-  const unsigned long long key = keptPictureKey(childrenState(g), m, alpha);
-  auto kept = std::static_pointer_cast<KeptPicture>(g.renderCache);
-  if (!kept || kept->key != key || kept->owner != id_) {
-    kept = makeKeptPicture(g, m, alpha);
-    if (!kept) return false;
-    kept->key = key;
-    g.renderCache = kept;
-  }
-  if (!kept->tex) return true;  // nothing of it shows
-  const SDL_Rect to{int(m.e) + kept->dx, int(m.f) + kept->dy, kept->w, kept->h};
-  SDL_RenderCopy(renderer_, kept->tex, nullptr, &to);
-  return true;
-}
-
-std::shared_ptr<KeptPicture> SdlRenderer::makeKeptPicture(const Group& g, const Affine& m, float alpha) {
-  auto kept = std::make_shared<KeptPicture>();
-  kept->owner = id_;
-  const Bounds b = g.localBox();
-  const Bounds px = m.mapBox(b.xMin, b.yMin, b.xMax, b.yMax);
-  const int x0 = int(std::floor(px.xMin)) - kDrawnMarginPixels, y0 = int(std::floor(px.yMin)) - kDrawnMarginPixels;
-  const int w = int(std::ceil(px.xMax)) + kDrawnMarginPixels - x0, h = int(std::ceil(px.yMax)) + kDrawnMarginPixels - y0;
-  if (w <= 0 || h <= 0 || b.width() <= 0) return kept;
-  if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE) return nullptr;
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!target) return nullptr;
-  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-  const std::optional<SDL_Rect> clip = clip_;
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  clip_.reset();
-  drawGroup(g, Affine::translate(-x0, -y0) * m, alpha);
-  std::vector<Uint32> pixels(std::size_t(w) * std::size_t(h));
-  // a picture cut short by a stop signal is not kept
-  const bool read =
-      !stopSignal() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-  SDL_SetRenderTarget(renderer_, screen);
-  SDL_DestroyTexture(target);
-  clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-  if (!read) return nullptr;
-  unmultiply(pixels);
-  kept->tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!kept->tex) return nullptr;
-  SDL_UpdateTexture(kept->tex, nullptr, pixels.data(), w * 4);
-  SDL_SetTextureBlendMode(kept->tex, SDL_BLENDMODE_BLEND);
-  kept->dx = x0 - int(m.e), kept->dy = y0 - int(m.f), kept->w = w, kept->h = h;
-  return kept;
 }
 
 void SdlRenderer::skipUnits(const Group& g) {
