@@ -1,5 +1,7 @@
 #include "engine/sdl/added_picture.h"
 
+#include "engine/sdl/colour_ops.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -195,7 +197,7 @@ void blendSpan(Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std:
     Uint32 out = 0;
     for (int c = 0; c < 4; ++c) {
       const Uint32 kept = ((dst[i] >> (8 * c)) & 255u) * (255 - alpha);
-      out |= std::min(255u, ((((p >> (8 * c)) & 255u) * weight[c]) >> 8) + ((kept + 1 + (kept >> 8)) >> 8)) << (8 * c);
+      out |= std::min(255u, ((((p >> (8 * c)) & 255u) * weight[c]) >> 8) + over255(kept)) << (8 * c);
     }
     dst[i] = out;
   }
@@ -204,15 +206,10 @@ void blendSpan(Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std:
 // Calls span(dst, n, level, u, v, du, dv) for each row's run of pixels that `part` of the picture
 // (level-0 texels; halved copies only for the whole picture), laid over [0, w] x [0, h] and put
 // on the target by `m`, covers within `clip`. False when the target's layout is not ARGB8888's.
-bool layoutFits(const SDL_Surface* target) {
-  const SDL_PixelFormat* f = target ? target->format : nullptr;
-  return f && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
-}
-
 template <class Span>
 bool forEachSpan(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& picture, const SDL_Rect& part,
                  const Affine& m, double w, double h, Span span) {
-  if (!layoutFits(target)) return false;
+  if (!hasArgbLayout(target)) return false;
   if (picture.levels.empty() || w <= 0 || h <= 0 || part.w <= 0 || part.h <= 0) return true;
   const Level* level = &picture.levels[0];
   const bool whole = part.x == 0 && part.y == 0 && part.w == level->w && part.h == level->h;
@@ -311,7 +308,7 @@ bool addPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture& p
                 double h, SDL_Color colour) {
   const Weights k = tintWeights(colour);
   const SDL_Rect whole{0, 0, picture.levels.empty() ? 0 : picture.levels[0].w, picture.levels.empty() ? 0 : picture.levels[0].h};
-  if ((k.r | k.g | k.b) == 0) return layoutFits(target);
+  if ((k.r | k.g | k.b) == 0) return hasArgbLayout(target);
   return forEachSpan(target, clip, picture, whole, m, w, h,
                      [&](Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
                          std::int64_t dv) { addSpan(dst, n, l, u, v, du, dv, k); });
@@ -321,7 +318,7 @@ bool blendPicture(SDL_Surface* target, const SDL_Rect& clip, const AddedPicture&
                   const Affine& m, double w, double h, SDL_Color colour) {
   const Weights k = tintWeights(colour);
   const Uint32 opacity = (Uint32(colour.a) * 256u + 127u) / 255u;
-  if (colour.a == 0) return layoutFits(target);
+  if (colour.a == 0) return hasArgbLayout(target);
   return forEachSpan(target, clip, picture, part, m, w, h,
                      [&](Uint32* dst, std::int64_t n, const Level& l, std::int64_t u, std::int64_t v, std::int64_t du,
                          std::int64_t dv) { blendSpan(dst, n, l, u, v, du, dv, k, opacity); });

@@ -1,5 +1,7 @@
 #include "engine/sdl/blended_fill.h"
 
+#include "engine/sdl/colour_ops.h"
+
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -8,18 +10,10 @@
 
 namespace eng {
 
-namespace {
-
-// x / 255 for x up to 65534, without a division.
-inline Uint32 over255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
-
-}  // namespace
-
 bool blendFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color colour) {
-  const SDL_PixelFormat* f = target ? target->format : nullptr;
-  if (!f || f->BytesPerPixel != 4 || f->Rmask != 0x00FF0000u || f->Gmask != 0x0000FF00u || f->Bmask != 0x000000FFu ||
-      (f->Amask != 0 && f->Amask != 0xFF000000u))
-    return false;
+  if (!hasArgbLayout(target)) return false;
+  const SDL_PixelFormat* f = target->format;
+  if (f->Amask != 0 && f->Amask != 0xFF000000u) return false;
   const SDL_Rect all{0, 0, target->w, target->h};
   SDL_Rect shown, area;
   if (!SDL_IntersectRect(&all, &clip, &shown) || !SDL_IntersectRect(&shown, &rect, &area)) return true;

@@ -1,5 +1,6 @@
 #pragma once
-// Colour arithmetic shared by the renderer and its picture cache.
+// Colour arithmetic shared by the renderer, its picture cache and the loops that draw straight
+// into a surface's pixels.
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,6 +9,16 @@
 #include "engine/core/display.h"
 
 namespace eng {
+
+// x / 255 for x up to 65534, without a division.
+inline Uint32 over255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A surface of 32-bit pixels with its red, green and blue bytes where ARGB8888 has them: the
+// layout the pixel loops that draw straight into a surface read and write.
+inline bool hasArgbLayout(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s ? s->format : nullptr;
+  return f && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+}
 
 // 0..1 to 0..255, rounded and clamped.
 inline Uint8 colourByte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
